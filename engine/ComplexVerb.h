@@ -1,0 +1,55 @@
+#pragma once
+// The verb the rest of the program works with: understands reflexive
+// infinitives, irregular past participles, pronoun placement, the "no " of
+// the negative command and an optional suffix text.
+
+#include <cstdint>
+#include <string>
+
+#include "SpanishVerb.h"
+#include "VerbRecord.h"
+
+class tComplexSpanishVerb : public tSpanishVerb {
+public:
+    // fullInfinitive may end in "se"; it must pass isValidInfinitive.
+    tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange, std::int8_t rule,
+                        const std::string& suffix);
+    explicit tComplexSpanishVerb(const tVerbContainer& record);
+
+    std::string form(std::int8_t tense, std::int8_t subject,
+                     std::int32_t subjunctiveVariant) const override;
+    int variantCount(std::int8_t tense) const override;
+
+    // The complete display text of one form: "no ", a pronoun before the
+    // verb where it belongs, the form, and the suffix after a space.
+    std::string fullForm(std::int8_t tense, std::int8_t subject,
+                         std::int32_t subjunctiveVariant) const;
+
+    const std::string& irregularParticiple() const { return irregularParticiple_; }
+    const std::string& suffix() const { return suffix_; }
+    bool reflexive() const { return reflexive_; }
+
+private:
+    void setUpParticiple(const std::string& fullInfinitive);
+
+    std::string irregularParticiple_;
+    std::string suffix_;
+    bool reflexive_ = false;
+};
+
+extern const char* const reflexivePronouns[SUBJECT_COUNT]; // "me", "te", "se", "nos", "os", "se"
+
+// s without a final "se" (exact, lower case); s must have at least two letters.
+std::string stripReflexive(const std::string& s);
+
+// form followed by pronoun, with a written accent added where the stress needs one.
+std::string attachPronoun(const std::string& form, const std::string& pronoun);
+
+// The auxiliary verbs of the compound tenses and the progressive, built on
+// first use (safe whatever the order of static initialisation).
+const tComplexSpanishVerb& estarAuxiliary();
+const tComplexSpanishVerb& haberAuxiliary();
+
+// The rule of the irregular model the record's infinitive follows, RULE_BY_ENDING
+// when none applies, RULE_REGULAR when the text is not an infinitive.
+int detectModelRule(const tVerbContainer& record);

@@ -11,3 +11,4 @@
 #include "VerbFile.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
+#include "ConjugationPages.h"

@@ -1,0 +1,3 @@
+#include "SpanishEdit.h"
+
+TSpanishEdit::TSpanishEdit(QWidget* parent) : QLineEdit(parent) {}

@@ -1,0 +1,35 @@
+#pragma once
+// The tense groups the program shows on its five conjugation pages, and the
+// lines of one group with the forms that differ from the regular
+// conjugation of the same infinitive marked. Shared by the window and the
+// terminal tool so both show exactly the same thing.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "VerbRecord.h"
+
+struct tTenseGroupSpec {
+    const char* page;    // tab caption: "Indicative", "Perfect", "Subjunctive", "Command", "Progressive"
+    const char* name;    // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
+    const char* caption; // group caption, for example "Imperfect Subjunctive #1"
+    std::int8_t tense;
+    std::int32_t subjunctiveVariant;
+};
+
+constexpr int TENSE_GROUP_COUNT = 16;
+// In page order, and within a page in the order the groups stand and are filled.
+extern const tTenseGroupSpec tenseGroups[TENSE_GROUP_COUNT];
+
+struct tConjugationLine {
+    bool shown = false; // the commands have no line for yo
+    bool bold = false;  // differs from the regular reference line
+    std::string text;   // "yo hablo", or "¡habla!" for the commands (Windows-1252)
+};
+using tGroupLines = std::array<tConjugationLine, 6>; // indexed by subject
+
+// Fills lines for subjects 0..5. Returns false, leaving every line unshown,
+// when the record's infinitive is not a valid infinitive.
+bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
+                      tGroupLines& lines);

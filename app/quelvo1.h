@@ -17,30 +17,27 @@
 #include <vector>
 
 #include "Spanlib.h"
+#include "VerbListModel.h" // the SORT_ orders
 
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
+class TAbout;
 class TSpanishEdit;
+class tFileSystem;
 class TVerbListModel;
-
-enum : std::int8_t {
-    SORT_SPANISH_INFINITIVE = 0,
-    SORT_SPANISH_SUFFIX,
-    SORT_ENGLISH_INFINITIVE,
-    SORT_REF,
-    SORT_STEM,
-    SORT_DIFF,
-};
 
 class TMain : public QWidget {
     Q_OBJECT
@@ -68,6 +65,8 @@ public:
     bool modified = false;
     bool updating = false;
     std::int8_t sortOrder = SORT_SPANISH_INFINITIVE;
+    // Where saveVerbs writes; null means the real file system (tests swap it).
+    tFileSystem* saveFileSystem = nullptr;
 
     // ---- Window controls ------------------------------------------------
     QTreeView* lvVerbs = nullptr;
@@ -92,6 +91,7 @@ public:
     QPushButton* btSaveChanges = nullptr;
     QPushButton* btAbout = nullptr;
     QPushButton* btExit = nullptr;
+    TAbout* About = nullptr; // the About box, hidden until AboutClick
 
     // ---- Spanish tab ----------------------------------------------------
     QLabel* Label1 = nullptr;
@@ -181,6 +181,15 @@ private:
     void buildConjugationPages();
     void buildRuleGroup();
 
+    // Window and list (quelvo1.cpp, quelvo1_list.cpp)
+    void buildForm();
+    void connectWindowHandlers();
+    void loadVerbs();
+    void showVerbCount();
+    bool lvVerbsKeyDown(QKeyEvent* event);
+    bool lvVerbsMouseDown(QMouseEvent* event);
+    void focusInfinitiveOnSpanishTab();
     bool FormCloseQuery();
+    void FormClose();
     bool startupFailed_ = false;
 };

@@ -1,3 +1,99 @@
 #include "SpanishEdit.h"
 
-TSpanishEdit::TSpanishEdit(QWidget* parent) : QLineEdit(parent) {}
+#include <QKeyEvent>
+
+namespace {
+
+struct tAccentKey {
+    int key;
+    char16_t letter;        // with Ctrl
+    char16_t shiftedLetter; // with Ctrl+Shift
+};
+
+// Only lower-case letters are produced; Shift matters for U alone.
+constexpr tAccentKey accentKeys[] = {
+    {Qt::Key_A, u'\u00E1', u'\u00E1'}, // á
+    {Qt::Key_E, u'\u00E9', u'\u00E9'}, // é
+    {Qt::Key_I, u'\u00ED', u'\u00ED'}, // í
+    {Qt::Key_N, u'\u00F1', u'\u00F1'}, // ñ
+    {Qt::Key_O, u'\u00F3', u'\u00F3'}, // ó
+    {Qt::Key_U, u'\u00FA', u'\u00FC'}, // ú, ü
+};
+
+constexpr Qt::KeyboardModifiers relevantModifiers =
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+TSpanishEdit::TSpanishEdit(QWidget* parent) : QLineEdit(parent) {
+    // Text written from outside while the box has no focus makes the
+    // remembered selection meaningless.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            forgetSavedSelection();
+    });
+}
+
+QChar TSpanishEdit::accentedLetterFor(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held = modifiers & relevantModifiers;
+    const bool shifted = held == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (held != Qt::ControlModifier && !shifted)
+        return QChar();
+    for (const tAccentKey& accent : accentKeys)
+        if (accent.key == key)
+            return QChar(shifted ? accent.shiftedLetter : accent.letter);
+    return QChar();
+}
+
+bool TSpanishEdit::event(QEvent* event) {
+    // Claim the combinations before any shortcut (the line edit's own
+    // select-all and delete-line bindings included) can take them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!accentedLetterFor(key->key(), key->modifiers()).isNull()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void TSpanishEdit::keyPressEvent(QKeyEvent* event) {
+    shiftDown_ = event->modifiers().testFlag(Qt::ShiftModifier);
+    const QChar letter = accentedLetterFor(event->key(), event->modifiers());
+    if (letter.isNull()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    insert(QString(letter));
+    event->accept();
+}
+
+void TSpanishEdit::focusInEvent(QFocusEvent* event) {
+    forgetSavedSelection();
+    QLineEdit::focusInEvent(event);
+}
+
+void TSpanishEdit::focusOutEvent(QFocusEvent* event) {
+    if (hasSelectedText()) {
+        savedSelectionStart_ = selectionStart();
+        savedSelectionLength_ = static_cast<int>(selectedText().size());
+    } else {
+        forgetSavedSelection();
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void TSpanishEdit::insertAtLastCaret(const QString& text) {
+    const bool restorable = !hasFocus() && savedSelectionStart_ >= 0 &&
+                            savedSelectionStart_ + savedSelectionLength_ <= this->text().size();
+    if (restorable)
+        setSelection(savedSelectionStart_, savedSelectionLength_);
+    forgetSavedSelection();
+    insert(text);
+}
+
+void TSpanishEdit::forgetSavedSelection() {
+    savedSelectionStart_ = -1;
+    savedSelectionLength_ = 0;
+}

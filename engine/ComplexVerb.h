@@ -31,6 +31,10 @@ public:
 
 private:
     void setUpParticiple(const std::string& fullInfinitive);
+    // The affirmative command of a reflexive verb, pronoun attached.
+    std::string reflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant) const;
+    // Whether fullForm puts the reflexive pronoun before the verb.
+    static bool pronounStandsBefore(std::int8_t tense, std::int32_t subjunctiveVariant);
 
     std::string irregularParticiple_;
     std::string suffix_;

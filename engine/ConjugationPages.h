@@ -10,6 +10,8 @@
 
 #include "VerbRecord.h"
 
+class tComplexSpanishVerb;
+
 struct tTenseGroupSpec {
     const char* page;    // tab caption: "Indicative", "Perfect", "Subjunctive", "Command", "Progressive"
     const char* name;    // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
@@ -18,7 +20,7 @@ struct tTenseGroupSpec {
     std::int32_t subjunctiveVariant;
 };
 
-constexpr int TENSE_GROUP_COUNT = 16;
+constexpr int TENSE_GROUP_COUNT = 17;
 // In page order, and within a page in the order the groups stand and are filled.
 extern const tTenseGroupSpec tenseGroups[TENSE_GROUP_COUNT];
 
@@ -33,3 +35,8 @@ using tGroupLines = std::array<tConjugationLine, 6>; // indexed by subject
 // when the record's infinitive is not a valid infinitive.
 bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
                       tGroupLines& lines);
+
+// The same lines for a verb and its regular reference that the caller built
+// (the terminal tool gives both the same suffix text).
+void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
+                      const tTenseGroupSpec& group, tGroupLines& lines);

@@ -1,2 +1,106 @@
 #pragma once
-// Shared helpers of the GUI tests (filled in with the window tests).
+// Helpers shared by the GUI tests: a main window running over a data file in
+// a temporary folder of its own, and answers for the message boxes it shows.
+//
+//   TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
+//   TMain& main = fixture.open();            // built in the folder, not shown
+//   fixture.boxes.answerNext(TMessageAnswer::Yes);
+//   main.close();
+//   QCOMPARE(fixture.boxes.shown().size(), 1u);
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MessageBoxes.h"
+#include "QuelvoraApplication.h"
+#include "VerbRecord.h"
+
+class TMain;
+
+// A record with rule 1 (regular), so that selecting it changes nothing.
+tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
+                        std::int8_t stemChange = 0, std::int32_t difficulty = 1,
+                        std::int8_t rule = 1);
+
+// Stands in for the user at every message box while it exists: records the
+// box and answers it with the next queued answer, or else with OK (for an OK
+// box) or No (for a Yes/No box).
+class TMessageBoxRecorder {
+public:
+    TMessageBoxRecorder();
+    ~TMessageBoxRecorder();
+    TMessageBoxRecorder(const TMessageBoxRecorder&) = delete;
+    TMessageBoxRecorder& operator=(const TMessageBoxRecorder&) = delete;
+
+    void answerNext(TMessageAnswer answer);
+    const std::vector<TMessageRequest>& shown() const { return shown_; }
+    QStringList texts() const;
+    void clear() { shown_.clear(); }
+    // Runs while a box is up, before it is answered.
+    std::function<void(const TMessageRequest&)> whileShown;
+
+private:
+    TMessageAnswer answer(const TMessageRequest& request);
+    std::deque<TMessageAnswer> answers_;
+    std::vector<TMessageRequest> shown_;
+};
+
+struct tNoDataFile {};
+
+// A temporary folder made the current folder, holding lexidata.dat (from
+// records through the writer's own format, from raw bytes, or none at all).
+// The destructor destroys the window, returns to the previous folder and
+// removes the temporary one.
+class TWindowFixture {
+public:
+    explicit TWindowFixture(const std::vector<tVerbContainer>& records);
+    explicit TWindowFixture(const std::string& fileBytes);
+    explicit TWindowFixture(tNoDataFile);
+    ~TWindowFixture();
+    TWindowFixture(const TWindowFixture&) = delete;
+    TWindowFixture& operator=(const TWindowFixture&) = delete;
+
+    // Builds TMain in the folder; the window is not shown.
+    TMain& open();
+    // Builds it if needed, shows it and waits until it is on the screen.
+    TMain& openShown();
+    TMain& window() { return *window_; }
+
+    QString folder() const { return folder_.path(); }
+    QString filePath(const QString& name) const;
+    bool fileExists(const QString& name) const;
+    std::string fileBytes(const QString& name = QStringLiteral("lexidata.dat")) const;
+    void writeFile(const QString& name, const std::string& bytes) const;
+    // The names in the folder, sorted.
+    QStringList entries() const;
+
+    // Created before the window, so it hears the start-up message too.
+    TMessageBoxRecorder boxes;
+
+private:
+    explicit TWindowFixture(const std::string* fileBytes);
+    QTemporaryDir folder_;
+    QString previousFolder_;
+    std::unique_ptr<TMain> window_;
+};
+
+// Chooses the offscreen platform unless another one is asked for.
+void useOffscreenPlatformByDefault();
+
+// Runs a QtTest class under the program's own application object.
+#define QUELVORA_GUI_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char** argv) {                                                              \
+        useOffscreenPlatformByDefault();                                                           \
+        QuelvoraApplication application(argc, argv);                                               \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,0 +1,52 @@
+#include "EnglishForms.h"
+
+namespace {
+
+bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+char lowerAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace
+
+std::string normaliseEditorText(const std::string& text) {
+    std::string lowered;
+    lowered.reserve(text.size());
+    for (const char c : text)
+        lowered += lowerAsciiLetter(c);
+    std::size_t first = 0;
+    std::size_t end = lowered.size();
+    while (first < end && isTrimmed(lowered[first]))
+        ++first;
+    while (end > first && isTrimmed(lowered[end - 1]))
+        --end;
+    return lowered.substr(first, end - first);
+}
+
+tAutoFillForms autoFillForms(const std::string& englishInfinitive) {
+    const std::string be = "be ";
+    if (startsWith(englishInfinitive, be)) {
+        const std::string rest = englishInfinitive.substr(be.size());
+        return {"is " + rest, "were " + rest, "been " + rest, "being " + rest};
+    }
+    const std::size_t blank = englishInfinitive.find(' ');
+    const std::string word = englishInfinitive.substr(0, blank);
+    const std::string tail = blank == std::string::npos ? std::string() : englishInfinitive.substr(blank);
+    const bool endsInE = !word.empty() && word.back() == 'e';
+    const std::string stem = endsInE ? word.substr(0, word.size() - 1) : word;
+    return {word + "s" + tail, stem + "ed" + tail, stem + "ed" + tail, stem + "ing" + tail};
+}
+
+tExampleTexts exampleTexts(const tEnglishContainer& english) {
+    tExampleTexts texts;
+    texts.youEnter = "He " + english.presentTense;
+    if (english.reflexive)
+        texts.youEnter += " himself";
+    texts.youSee = texts.youEnter;
+    if (!english.clarifier.empty())
+        texts.youSee += " (" + english.clarifier + ")";
+    return texts;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The text work of the English tab, free of widgets: how every editor box's
+// text is normalised before it is stored, the four forms Auto Fill guesses
+// from an English infinitive, and the two texts of the Example box.
+// All texts are Windows-1252.
+
+#include <string>
+
+#include "VerbRecord.h"
+
+// A to Z lowered (nothing else changes case), then characters with codes
+// up to 32 trimmed from both ends. Applied by every editor box before it
+// compares with and stores into the record.
+std::string normaliseEditorText(const std::string& text);
+
+struct tAutoFillForms {
+    std::string presentTense;
+    std::string pastTense;
+    std::string pastParticiple;
+    std::string presentParticiple;
+};
+
+// Works on the raw text, case-sensitive: "be happy" gives "is happy" ..
+// "being happy"; otherwise only the first word is inflected, a final "e"
+// dropped before "ed" and "ing" but kept before "s".
+tAutoFillForms autoFillForms(const std::string& englishInfinitive);
+
+struct tExampleTexts {
+    std::string youEnter; // "He washes himself"
+    std::string youSee;   // the same with " (clarifier)" when there is one
+};
+
+tExampleTexts exampleTexts(const tEnglishContainer& english);

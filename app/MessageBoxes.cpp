@@ -1,0 +1,61 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+
+TMessageAnswerer& installedAnswerer() {
+    static TMessageAnswerer answerer;
+    return answerer;
+}
+
+QMessageBox::Icon qtIcon(TMessageIcon icon) {
+    switch (icon) {
+    case TMessageIcon::Error:
+        return QMessageBox::Critical;
+    case TMessageIcon::Question:
+        return QMessageBox::Question;
+    case TMessageIcon::Warning:
+        return QMessageBox::Warning;
+    case TMessageIcon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
+    // A hidden parent (the window before it is shown) would only hide the box.
+    QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
+    QMessageBox box(qtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
+                    owner);
+    if (request.buttons == TMessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return TMessageAnswer::Ok;
+}
+
+} // namespace
+
+TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request) {
+    const TMessageAnswerer& answerer = installedAnswerer();
+    return answerer ? answerer(request) : showRealBox(parent, request);
+}
+
+void showErrorBox(QWidget* parent, const QString& text) {
+    showMessageBox(parent, {QStringLiteral("Error"), text, TMessageIcon::Error,
+                            TMessageButtons::Ok});
+}
+
+bool askWarningYesNo(QWidget* parent, const QString& text) {
+    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Question,
+                                   TMessageButtons::YesNo}) == TMessageAnswer::Yes;
+}
+
+void setMessageAnswerer(TMessageAnswerer answerer) { installedAnswerer() = std::move(answerer); }

@@ -1,0 +1,34 @@
+#pragma once
+// Every modal message box of the program goes through showMessageBox, so
+// that tests can answer a box instead of a user and check what it said.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+enum class TMessageIcon { Error, Question, Warning, Information };
+enum class TMessageButtons { Ok, YesNo };
+enum class TMessageAnswer { Ok, Yes, No };
+
+struct TMessageRequest {
+    QString caption;
+    QString text;
+    TMessageIcon icon = TMessageIcon::Error;
+    TMessageButtons buttons = TMessageButtons::Ok;
+};
+
+// Shows the box modally (or asks the installed answerer) and returns the
+// button chosen. Closing a Yes/No box without choosing counts as No.
+TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request);
+
+// Caption "Error", error icon, a single OK button.
+void showErrorBox(QWidget* parent, const QString& text);
+// Caption "Warning", question icon, Yes and No; true for Yes.
+bool askWarningYesNo(QWidget* parent, const QString& text);
+
+// Replaces the real boxes by a function, or restores them when given an
+// empty function. Meant for tests.
+using TMessageAnswerer = std::function<TMessageAnswer(const TMessageRequest&)>;
+void setMessageAnswerer(TMessageAnswerer answerer);

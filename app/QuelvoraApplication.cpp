@@ -1,0 +1,27 @@
+#include "QuelvoraApplication.h"
+
+#include <exception>
+
+#include "MessageBoxes.h"
+
+QuelvoraApplication::QuelvoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Quelvora"));
+    setApplicationVersion(QStringLiteral("1.1"));
+    setDesktopFileName(QStringLiteral("quelvora"));
+}
+
+void QuelvoraApplication::showException(const QString& text) {
+    showMessageBox(activeWindow(), {QStringLiteral("Quelvora"), text, TMessageIcon::Error,
+                                    TMessageButtons::Ok});
+}
+
+bool QuelvoraApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        showException(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The texts of the Conjugation Rule group, free of widgets: from the
+// infinitive typed into the box, the special rule its ending calls for and
+// its irregular past participle (the caption of the "enable" option), and
+// the regular rule of its ending (the caption of the "disable" option).
+// All texts are Windows-1252.
+
+#include <string>
+
+struct tRuleOptions {
+    bool validInfinitive = false; // when false the captions are empty and not to be shown
+    std::string enableCaption;    // empty when the ending offers no special rule
+    std::string disableCaption;   // "Conjugate like a regular --ar verb"
+};
+
+// boxText: the box's text normalised as every editor box normalises it.
+tRuleOptions ruleOptionsFor(const std::string& boxText);
+
+// The spelling rule that the ending of an infinitive without "se" calls for,
+// or the empty text.
+std::string specialRuleCaption(const std::string& infinitive);
+
+// The irregular past participle of an infinitive without "se", or the empty text.
+std::string irregularParticipleOf(const std::string& infinitive);

@@ -1,0 +1,228 @@
+#include "VerbListModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "TextCodec.h"
+#include "VerbFile.h"
+
+namespace {
+
+const char* const columnCaptions[COLUMN_COUNT] = {"English", "Spanish", "Ref", "Stem", "Diff"};
+
+// Indexed by the stem-change kind; "\xCD" and "\xDA" are Í and Ú.
+const char* const stemAbbreviations[] = {"", "UE", "IE", "I", "YE", "HUE", "\xCD", "\xDA"};
+constexpr int stemAbbreviationCount = sizeof stemAbbreviations / sizeof stemAbbreviations[0];
+
+const char* stemAbbreviation(std::int8_t stemChange) {
+    return stemChange >= 0 && stemChange < stemAbbreviationCount ? stemAbbreviations[stemChange]
+                                                                  : "";
+}
+
+// The column a sort order looks at first, and the one that breaks its ties.
+struct tSortKey {
+    int column;
+    bool bySuffix;
+    int tieColumn; // -1: no tie-break
+};
+
+const tSortKey sortKeys[SORT_COUNT] = {
+    {COLUMN_SPANISH, false, -1},            // SORT_SPANISH_INFINITIVE
+    {COLUMN_SPANISH, true, COLUMN_REF},     // SORT_SPANISH_SUFFIX
+    {COLUMN_ENGLISH, false, -1},            // SORT_ENGLISH_INFINITIVE
+    {COLUMN_REF, false, COLUMN_SPANISH},    // SORT_REF
+    {COLUMN_STEM, false, COLUMN_SPANISH},   // SORT_STEM
+    {COLUMN_DIFF, false, COLUMN_SPANISH},   // SORT_DIFF
+};
+
+} // namespace
+
+tRowTexts rowTextsOf(const tVerbContainer& record) {
+    tRowTexts texts;
+    std::string english = record.english.infinitive;
+    if (record.english.reflexive)
+        english += " oneself";
+    if (!record.english.clarifier.empty())
+        english += " (" + record.english.clarifier + ")";
+    texts[COLUMN_ENGLISH] = std::move(english);
+
+    const std::string& spanish = record.spanish.infinitive;
+    const bool reflexive = spanish.size() >= 2 && spanish.compare(spanish.size() - 2, 2, "se") == 0;
+    texts[COLUMN_SPANISH] = reflexive ? spanish.substr(0, spanish.size() - 2) : spanish;
+    texts[COLUMN_REF] = reflexive ? "se" : "";
+    texts[COLUMN_STEM] = stemAbbreviation(record.spanish.stemChange);
+    texts[COLUMN_DIFF] = std::to_string(record.difficulty);
+    return texts;
+}
+
+int compareSuffix(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto ca = static_cast<signed char>(a[a.size() - i]);
+        const auto cb = static_cast<signed char>(b[b.size() - i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int compareRows(const TVerbListModel::tRow& a, const TVerbListModel::tRow& b, std::int8_t order) {
+    if (!a.hasTexts || !b.hasTexts || order < 0 || order >= SORT_COUNT)
+        return 0;
+    const tSortKey& key = sortKeys[order];
+    const std::string& first = a.texts[key.column];
+    const std::string& second = b.texts[key.column];
+    const int result = key.bySuffix ? compareSuffix(first, second) : compareFileText(first, second);
+    if (result != 0 || key.tieColumn < 0)
+        return result;
+    return compareFileText(a.texts[key.tieColumn], b.texts[key.tieColumn]);
+}
+
+TVerbListModel::TVerbListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TVerbListModel::~TVerbListModel() = default;
+
+int TVerbListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TVerbListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+namespace {
+
+QVariant columnAlignment(int column, bool spanishRightAligned) {
+    const Qt::Alignment horizontal =
+        column == COLUMN_SPANISH && spanishRightAligned ? Qt::AlignRight : Qt::AlignLeft;
+    return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+}
+
+} // namespace
+
+QVariant TVerbListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return fromCp1252(rows_[index.row()]->texts[index.column()]);
+    if (role == Qt::TextAlignmentRole)
+        return columnAlignment(index.column(), spanishRightAligned_);
+    return {};
+}
+
+QVariant TVerbListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= COLUMN_COUNT)
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromLatin1(columnCaptions[section]);
+    if (role == Qt::TextAlignmentRole)
+        return columnAlignment(section, spanishRightAligned_);
+    return {};
+}
+
+Qt::ItemFlags TVerbListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void TVerbListModel::appendRecords(std::vector<tVerbContainer>&& records) {
+    if (records.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
+    rows_.reserve(rows_.size() + records.size());
+    for (tVerbContainer& record : records) {
+        auto row = std::make_unique<tRow>();
+        row->texts = rowTextsOf(record);
+        row->hasTexts = true;
+        row->record = std::make_unique<tVerbContainer>(std::move(record));
+        rows_.push_back(std::move(row));
+    }
+    endInsertRows();
+}
+
+void TVerbListModel::appendRecord(std::unique_ptr<tVerbContainer> record) {
+    const int row = rowCount();
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.push_back(std::make_unique<tRow>());
+    rows_.back()->texts = rowTextsOf(*record);
+    rows_.back()->hasTexts = true;
+    rows_.back()->record = std::move(record);
+    endInsertRows();
+}
+
+void TVerbListModel::insertEmptyRow(int row) {
+    beginInsertRows(QModelIndex(), row, row);
+    rows_.insert(rows_.begin() + row, std::make_unique<tRow>());
+    endInsertRows();
+}
+
+void TVerbListModel::attachRecord(int row, std::unique_ptr<tVerbContainer> record) {
+    rows_[row]->record = std::move(record);
+}
+
+void TVerbListModel::destroyRecord(int row) { rows_[row]->record.reset(); }
+
+void TVerbListModel::destroyAllRecords() {
+    for (auto& row : rows_)
+        row->record.reset();
+}
+
+void TVerbListModel::removeRowAt(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+tVerbContainer* TVerbListModel::record(int row) const {
+    if (row < 0 || row >= rowCount())
+        return nullptr;
+    return rows_[row]->record.get();
+}
+
+void TVerbListModel::updateRow(int row) {
+    tRow& target = *rows_[row];
+    if (!target.record)
+        return;
+    target.texts = rowTextsOf(*target.record);
+    target.hasTexts = true;
+    emit dataChanged(index(row, 0), index(row, COLUMN_COUNT - 1), {Qt::DisplayRole});
+}
+
+const tRowTexts& TVerbListModel::rowTexts(int row) const { return rows_[row]->texts; }
+
+void TVerbListModel::sortRows(std::int8_t order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<const tRow*> persistentRows;
+    persistentRows.reserve(before.size());
+    for (const QModelIndex& index : before)
+        persistentRows.push_back(rows_[index.row()].get());
+
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [order](const std::unique_ptr<tRow>& a, const std::unique_ptr<tRow>& b) {
+                         return compareRows(*a, *b, order) < 0;
+                     });
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->position = static_cast<int>(i);
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.push_back(index(persistentRows[i]->position, before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TVerbListModel::setSpanishRightAligned(bool rightAligned) {
+    if (rightAligned == spanishRightAligned_)
+        return;
+    spanishRightAligned_ = rightAligned;
+    emit headerDataChanged(Qt::Horizontal, COLUMN_SPANISH, COLUMN_SPANISH);
+    if (!rows_.empty())
+        emit dataChanged(index(0, COLUMN_SPANISH), index(rowCount() - 1, COLUMN_SPANISH),
+                         {Qt::TextAlignmentRole});
+}

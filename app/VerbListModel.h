@@ -1,0 +1,89 @@
+#pragma once
+// The rows of the verb list. Each row owns its verb record on the heap and
+// keeps the texts it shows (Windows-1252), so that sorting compares plain
+// strings and the view converts only the rows it paints.
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VerbRecord.h"
+
+// The list's sort orders, the values of TMain::sortOrder.
+enum : std::int8_t {
+    SORT_SPANISH_INFINITIVE = 0,
+    SORT_SPANISH_SUFFIX,
+    SORT_ENGLISH_INFINITIVE,
+    SORT_REF,
+    SORT_STEM,
+    SORT_DIFF,
+    SORT_COUNT
+};
+
+enum : int { COLUMN_ENGLISH = 0, COLUMN_SPANISH, COLUMN_REF, COLUMN_STEM, COLUMN_DIFF, COLUMN_COUNT };
+
+using tRowTexts = std::array<std::string, COLUMN_COUNT>;
+
+// What the columns show for a record: see updateRow.
+tRowTexts rowTextsOf(const tVerbContainer& record);
+
+// Three-way comparison of two texts from their ends, each byte taken as a
+// signed 8-bit value; when one text ends first, the shorter is less.
+int compareSuffix(const std::string& a, const std::string& b);
+
+class TVerbListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TVerbListModel(QObject* parent = nullptr);
+    ~TVerbListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Appends one row per record, in order, each owning its record.
+    void appendRecords(std::vector<tVerbContainer>&& records);
+    // Appends one row owning record and shows it.
+    void appendRecord(std::unique_ptr<tVerbContainer> record);
+    // Inserts a row with neither record nor texts before position row.
+    void insertEmptyRow(int row);
+    void attachRecord(int row, std::unique_ptr<tVerbContainer> record);
+    // Destroys the row's record; the row stays, without one.
+    void destroyRecord(int row);
+    void destroyAllRecords();
+    void removeRowAt(int row);
+
+    // Null for a row without a record.
+    tVerbContainer* record(int row) const;
+    // Rewrites the row's texts from its record.
+    void updateRow(int row);
+    const tRowTexts& rowTexts(int row) const;
+
+    // Reorders the rows (stable for rows that compare equal); selections and
+    // other persistent indexes follow their rows.
+    void sortRows(std::int8_t order);
+    void setSpanishRightAligned(bool rightAligned);
+    bool spanishRightAligned() const { return spanishRightAligned_; }
+
+    struct tRow {
+        std::unique_ptr<tVerbContainer> record;
+        tRowTexts texts;
+        bool hasTexts = false; // false only for a row that never had a record
+        int position = 0;      // scratch of sortRows
+    };
+
+private:
+    std::vector<std::unique_ptr<tRow>> rows_;
+    bool spanishRightAligned_ = false;
+};
+
+// lvVerbsCompare: rows without texts compare equal to every row.
+int compareRows(const TVerbListModel::tRow& a, const TVerbListModel::tRow& b, std::int8_t order);

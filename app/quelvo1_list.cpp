@@ -1,0 +1,142 @@
+// TMain: the verb list - rows, sorting, New, Duplicate, Delete.
+#include "quelvo1.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include "VerbListModel.h"
+#include "SpanishEdit.h"
+
+namespace {
+
+// The order chosen by a click on each column header.
+const std::int8_t columnSortOrders[COLUMN_COUNT] = {
+    SORT_ENGLISH_INFINITIVE, SORT_SPANISH_INFINITIVE, SORT_REF, SORT_STEM, SORT_DIFF};
+
+// The right edge of laVerbCount, which grows to the left as the count gets longer.
+constexpr int verbCountRightEdge = 331;
+
+} // namespace
+
+int TMain::rowCount() const { return verbModel->rowCount(); }
+
+tVerbContainer* TMain::recordAt(int row) const { return verbModel->record(row); }
+
+int TMain::selectedRow() const {
+    const QModelIndexList selected = lvVerbs->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+tVerbContainer* TMain::selectedRecord() const { return recordAt(selectedRow()); }
+
+void TMain::selectRow(int row) {
+    const QModelIndex index = verbModel->index(row, 0);
+    lvVerbs->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    lvVerbs->scrollTo(index);
+}
+
+void TMain::updateRow(int row) { verbModel->updateRow(row); }
+
+void TMain::showVerbCount() {
+    laVerbCount->setText(QString::number(rowCount()));
+    laVerbCount->adjustSize();
+    laVerbCount->move(verbCountRightEdge - laVerbCount->width(), laVerbCount->y());
+}
+
+// Steps shared by the sort buttons and the column headers.
+void TMain::sortRows() {
+    verbModel->setSpanishRightAligned(sortOrder == SORT_SPANISH_SUFFIX);
+    verbModel->sortRows(sortOrder);
+}
+
+void TMain::btSortByClick() {
+    const QObject* button = sender();
+    if (button == btSpanish)
+        sortOrder = SORT_SPANISH_INFINITIVE;
+    else if (button == btSpanishSuffix)
+        sortOrder = SORT_SPANISH_SUFFIX;
+    else if (button == btEnglish)
+        sortOrder = SORT_ENGLISH_INFINITIVE;
+    sortRows();
+    lvVerbs->setFocus();
+}
+
+void TMain::lvVerbsColumnClick(int column) {
+    if (column < 0 || column >= COLUMN_COUNT)
+        return;
+    sortOrder = columnSortOrders[column];
+    sortRows();
+}
+
+void TMain::focusInfinitiveOnSpanishTab() {
+    if (edInfinitive && pcSetup->currentWidget() == tsSpanish)
+        edInfinitive->setFocus();
+}
+
+void TMain::btNewClick() {
+    verbModel->appendRecord(std::make_unique<tVerbContainer>());
+    focusInfinitiveOnSpanishTab();
+    showVerbCount();
+    selectRow(rowCount() - 1);
+}
+
+void TMain::btDuplicateClick() {
+    const int source = selectedRow();
+    const tVerbContainer* record = recordAt(source);
+    if (!record)
+        return;
+    auto copy = std::make_unique<tVerbContainer>(*record);
+    // Selected while it has no record yet, the new row leaves the editor
+    // showing the source, which equals the copy.
+    const int row = source + 1;
+    verbModel->insertEmptyRow(row);
+    selectRow(row);
+    verbModel->attachRecord(row, std::move(copy));
+    updateRow(row);
+    focusInfinitiveOnSpanishTab();
+    showVerbCount();
+}
+
+void TMain::btDeleteClick() {
+    const int row = selectedRow();
+    if (!recordAt(row))
+        return;
+    verbModel->destroyRecord(row);
+    verbModel->removeRowAt(row);
+    showVerbCount();
+    if (rowCount() > 0)
+        selectRow(std::min(row, rowCount() - 1));
+}
+
+bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Delete)
+        return false;
+    btDeleteClick(); // whatever modifiers are held
+    return true;
+}
+
+// A press where no row lies selects the last row instead of clearing the
+// selection; a press to the right of the columns on a row selects that row,
+// as the whole row is selectable.
+bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const int firstColumnX = lvVerbs->header()->sectionViewportPosition(0);
+    const QModelIndex rowHit = lvVerbs->indexAt(QPoint(std::max(0, firstColumnX), point.y()));
+    if (rowHit.isValid() && lvVerbs->indexAt(point).isValid())
+        return false; // an ordinary press on a row
+    if (rowHit.isValid())
+        selectRow(rowHit.row());
+    else if (rowCount() > 0)
+        selectRow(rowCount() - 1);
+    lvVerbs->setFocus(Qt::MouseFocusReason);
+    return true;
+}

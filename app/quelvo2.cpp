@@ -1,0 +1,136 @@
+#include "quelvo2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "WindowFonts.h"
+
+namespace {
+
+constexpr QSize clientSize(462, 171);
+constexpr QSize pictureSize(201, 151);
+
+// One handwritten word of the picture: where its baseline starts, how large
+// it is and how far the hand let it slant off the horizontal.
+struct tInkWord {
+    const char16_t* text;
+    int x, y;
+    int pixelSize;
+    qreal angle;
+    bool underlined;
+};
+
+const tInkWord inkWords[] = {
+    {u"tuviste", 10, 30, 19, -7.0, true},     {u"tenías", 112, 24, 17, 4.0, false},
+    {u"tendré", 22, 66, 18, 3.0, false},      {u"tengo", 120, 62, 16, -5.0, true},
+    {u"tuvimos", 8, 104, 17, -3.0, false},    {u"tienen", 116, 100, 18, 6.0, false},
+    {u"tendrían", 40, 140, 16, -2.0, true},   {u"tenga", 146, 134, 14, -8.0, false},
+};
+
+QFont inkFont(int pixelSize) {
+    QFont font = windowFont(QStringLiteral("Times New Roman"), pixelSize);
+    font.setItalic(true);
+    return font;
+}
+
+// A slightly wavering stroke under a word, as a pen would leave it.
+void drawUnderline(QPainter& painter, qreal width) {
+    QPainterPath stroke(QPointF(0, 4));
+    stroke.cubicTo(QPointF(width * 0.3, 6), QPointF(width * 0.6, 2), QPointF(width, 5));
+    painter.drawPath(stroke);
+}
+
+void drawWord(QPainter& painter, const tInkWord& word) {
+    painter.save();
+    painter.translate(word.x, word.y);
+    painter.rotate(word.angle);
+    painter.setFont(inkFont(word.pixelSize));
+    const QString text = QString::fromUtf16(word.text);
+    painter.drawText(0, 0, text);
+    if (word.underlined)
+        drawUnderline(painter, painter.fontMetrics().horizontalAdvance(text));
+    painter.restore();
+}
+
+void centreOnDesktop(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
+                                               screen->availableGeometry()));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place) {
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(QLatin1String(name));
+    result->adjustSize();
+    result->move(place);
+    return result;
+}
+
+} // namespace
+
+QImage TAbout::drawPicture() {
+    QImage picture(pictureSize, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (const tInkWord& word : inkWords)
+        drawWord(painter, word);
+    return picture;
+}
+
+TAbout::TAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(clientSize);
+    centreOnDesktop(*this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 161, 113);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap::fromImage(drawPicture()));
+
+    laTitle = label(this, "laTitle", QStringLiteral("Quelvora 1.1"), {192, 16});
+    laTitle->setFont(windowFont(QStringLiteral("Times New Roman"), 24));
+    laTitle->adjustSize();
+    laDescription = label(this, "laDescription",
+                          QStringLiteral("A database of Spanish verbs for drilling,\n"
+                                         "with the conjugation of every verb."),
+                          {192, 54});
+    laRevised = label(this, "laRevised", QStringLiteral("Revised March 2003"), {192, 88});
+    laDataFile = label(this, "laDataFile", QStringLiteral("Verbs are kept in lexidata.dat."),
+                       {192, 112});
+
+    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK->setGeometry(384, 144, 75, 25);
+    btOK->setDefault(true);
+    btOK->setFocus();
+    btOK->installEventFilter(this);
+    connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TAbout::btOKKeyDown(int key) {
+    if (key != Qt::Key_Escape)
+        return false;
+    accept();
+    return true;
+}
+
+bool TAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btOK && event->type() == QEvent::KeyPress)
+        return btOKKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}

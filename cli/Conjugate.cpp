@@ -1,0 +1,382 @@
+#include "Conjugate.h"
+
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "ArgumentText.h"
+#include "HelpText.h"
+#include "Spanlib.h"
+#include "VerbOutput.h"
+
+namespace {
+
+// What the tool does, chosen by --detect, --file or --batch (none: conjugate).
+enum tMode : unsigned {
+    MODE_CONJUGATE = 1,
+    MODE_DETECT = 2,
+    MODE_FILE = 4,
+    MODE_BATCH = 8,
+    MODE_ANY = 15,
+};
+
+struct tOptionSpec {
+    const char* name;
+    bool takesValue;
+    unsigned modes; // the modes the option may be used in
+};
+
+const tOptionSpec optionSpecs[] = {
+    {"--stem", true, MODE_CONJUGATE},
+    {"--rule", true, MODE_CONJUGATE},
+    {"--suffix", true, MODE_CONJUGATE},
+    {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},
+    {"--detect", false, MODE_DETECT},
+    {"--file", true, MODE_FILE},
+    {"--batch", false, MODE_BATCH},
+    {"--help", false, MODE_ANY},
+    {"--version", false, MODE_ANY},
+};
+
+struct tModeOption {
+    const char* name;
+    tMode mode;
+};
+const tModeOption modeOptions[] = {
+    {"--detect", MODE_DETECT}, {"--file", MODE_FILE}, {"--batch", MODE_BATCH}};
+
+const char* const stemChoices = "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
+const char* const ruleChoices = "use by-ending, regular, a model verb from andar to ver, or 0..23";
+
+// The output is written in pieces of about this size while --batch runs.
+constexpr std::size_t batchBufferSize = 64 * 1024;
+
+const tOptionSpec* findOption(const std::string& name) {
+    for (const tOptionSpec& spec : optionSpecs)
+        if (name == spec.name)
+            return &spec;
+    return nullptr;
+}
+
+struct tCommandLine {
+    std::map<std::string, std::string> options; // name -> value ("" for a flag)
+    std::vector<std::string> infinitives;
+    tMode mode = MODE_CONJUGATE;
+    const char* modeOption = nullptr;
+
+    bool has(const char* name) const { return options.count(name) != 0; }
+    const std::string* value(const char* name) const {
+        const auto found = options.find(name);
+        return found == options.end() ? nullptr : &found->second;
+    }
+};
+
+// The rule the program would propose for an infinitive typed into its editor.
+std::int8_t detectedRule(const std::string& infinitive) {
+    tVerbContainer record;
+    record.spanish.infinitive = lowerCaseSpanish(infinitive);
+    return static_cast<std::int8_t>(detectModelRule(record));
+}
+
+class tConjugateTool {
+public:
+    explicit tConjugateTool(const tToolStreams& streams) : streams_(streams) {}
+
+    int run(const std::vector<std::string>& arguments);
+
+private:
+    bool parse(const std::vector<std::string>& arguments, tCommandLine& commandLine);
+    bool chooseMode(tCommandLine& commandLine);
+    bool usageError(const std::string& message);
+    void reject(const std::string& message);
+    void writeBuffer();
+    tLineMarking marking() const;
+
+    bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
+    void conjugateArguments(const tCommandLine& commandLine);
+    void detectArguments(const tCommandLine& commandLine);
+    void conjugateFile(const tCommandLine& commandLine);
+    void conjugateBatch(const tCommandLine& commandLine);
+    bool batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
+                      tVerbRequest& request);
+
+    const tToolStreams& streams_;
+    bool rejected_ = false;
+    std::string buffer_; // output not yet written, always whole verbs
+};
+
+int tConjugateTool::run(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == "--help") {
+            streams_.out << conjugateHelpText;
+            return EXIT_STATUS_OK;
+        }
+        if (argument == "--version") {
+            streams_.out << conjugateVersionText;
+            return EXIT_STATUS_OK;
+        }
+    }
+    tCommandLine commandLine;
+    if (!parse(arguments, commandLine) || !chooseMode(commandLine))
+        return EXIT_STATUS_USAGE;
+    switch (commandLine.mode) {
+    case MODE_DETECT:
+        detectArguments(commandLine);
+        break;
+    case MODE_FILE:
+        conjugateFile(commandLine);
+        break;
+    case MODE_BATCH:
+        conjugateBatch(commandLine);
+        break;
+    default:
+        conjugateArguments(commandLine);
+        break;
+    }
+    writeBuffer();
+    streams_.out.flush();
+    return rejected_ ? EXIT_STATUS_REJECTED : EXIT_STATUS_OK;
+}
+
+// Options may stand anywhere, as "--name value" or "--name=value"; after
+// "--" every argument is an infinitive.
+bool tConjugateTool::parse(const std::vector<std::string>& arguments, tCommandLine& commandLine) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            commandLine.infinitives.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const tOptionSpec* spec = findOption(name);
+        if (spec == nullptr)
+            return usageError("unknown option " + quoted(name));
+        std::string value;
+        if (equals != std::string::npos) {
+            if (!spec->takesValue)
+                return usageError(name + " takes no value");
+            value = argument.substr(equals + 1);
+        } else if (spec->takesValue) {
+            if (i + 1 == arguments.size())
+                return usageError(name + " needs a value");
+            value = arguments[++i];
+        }
+        if (!commandLine.options.emplace(name, value).second)
+            return usageError(name + " is given more than once");
+    }
+    return true;
+}
+
+bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
+    for (const tModeOption& modeOption : modeOptions) {
+        if (!commandLine.has(modeOption.name))
+            continue;
+        if (commandLine.modeOption != nullptr)
+            return usageError(std::string(modeOption.name) + " cannot be used with " +
+                              commandLine.modeOption);
+        commandLine.mode = modeOption.mode;
+        commandLine.modeOption = modeOption.name;
+    }
+    for (const auto& option : commandLine.options)
+        if ((findOption(option.first)->modes & commandLine.mode) == 0)
+            return usageError(option.first + " cannot be used with " +
+                              (commandLine.modeOption ? commandLine.modeOption : "infinitives"));
+
+    const bool takesInfinitives = commandLine.mode == MODE_CONJUGATE ||
+                                  commandLine.mode == MODE_DETECT;
+    if (takesInfinitives && commandLine.infinitives.empty())
+        return usageError("no infinitive given");
+    if (!takesInfinitives && !commandLine.infinitives.empty())
+        return usageError("unexpected argument " + quoted(commandLine.infinitives.front()) +
+                          ": " + commandLine.modeOption + " takes no infinitives");
+    return true;
+}
+
+// Always false, for "return usageError(...)" in the parsing steps.
+bool tConjugateTool::usageError(const std::string& message) {
+    streams_.err << QUELVORA_TOOL_NAME ": " << message << " (see " QUELVORA_TOOL_NAME " --help)\n";
+    return false;
+}
+
+void tConjugateTool::reject(const std::string& message) {
+    rejected_ = true;
+    // What was conjugated so far goes out first, so a terminal shows the
+    // error after the verbs before it.
+    writeBuffer();
+    streams_.out.flush();
+    streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
+}
+
+void tConjugateTool::writeBuffer() {
+    streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+}
+
+tLineMarking tConjugateTool::marking() const {
+    return streams_.outIsTerminal ? tLineMarking::Bold : tLineMarking::Marker;
+}
+
+// --stem, --rule and --suffix, shared by every infinitive of the command line.
+// The rule stays RULE_COUNT when it is to be detected per infinitive.
+bool tConjugateTool::readSettings(const tCommandLine& commandLine, tVerbRequest& settings) {
+    bool valid = true;
+    settings.rule = RULE_COUNT;
+    if (const std::string* stem = commandLine.value("--stem"))
+        if (!parseStemChange(*stem, settings.stemChange)) {
+            reject("--stem " + quoted(*stem) + " is not a stem change; " + stemChoices);
+            valid = false;
+        }
+    if (const std::string* rule = commandLine.value("--rule"))
+        if (!parseRule(*rule, settings.rule)) {
+            reject("--rule " + quoted(*rule) + " is not a rule; " + ruleChoices);
+            valid = false;
+        }
+    std::string why;
+    if (const std::string* suffix = commandLine.value("--suffix"))
+        if (!textFromUtf8(*suffix, settings.suffix, why)) {
+            reject("--suffix " + quoted(*suffix) + " " + why);
+            valid = false;
+        }
+    return valid;
+}
+
+// With a rejected setting the infinitives are still checked, but none is
+// conjugated: its forms would not be the ones asked for.
+void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
+    tVerbRequest request;
+    const bool settingsValid = readSettings(commandLine, request);
+    const bool ruleGiven = request.rule != RULE_COUNT;
+    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    std::string why;
+    for (const std::string& argument : commandLine.infinitives) {
+        if (!infinitiveFromUtf8(argument, request.infinitive, why)) {
+            reject(quoted(argument) + " " + why);
+            continue;
+        }
+        if (!settingsValid)
+            continue;
+        request.shownInfinitive = argument;
+        if (!ruleGiven)
+            request.rule = detectedRule(request.infinitive);
+        writer.append(request, buffer_);
+        writeBuffer();
+    }
+}
+
+void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
+    std::string infinitive;
+    std::string why;
+    for (const std::string& argument : commandLine.infinitives) {
+        if (!infinitiveFromUtf8(argument, infinitive, why)) {
+            reject(quoted(argument) + " " + why);
+            continue;
+        }
+        buffer_ += argument;
+        buffer_ += '\t';
+        buffer_ += std::to_string(detectedRule(infinitive));
+        buffer_ += '\n';
+    }
+}
+
+// The records are those the program itself would read from the file.
+void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
+    const std::string& fileName = *commandLine.value("--file");
+    std::vector<tVerbContainer> verbs;
+    tReadReport report;
+    if (!readVerbFile(fileName, verbs, report)) {
+        reject("--file " + quoted(fileName) + " cannot be opened for reading");
+        return;
+    }
+    for (const std::string& warning : report.warnings)
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": " << warning << '\n';
+
+    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbRequest request;
+    std::string why;
+    for (const tVerbContainer& record : verbs) {
+        request.shownInfinitive = cp1252ToUtf8(record.spanish.infinitive);
+        if (!checkInfinitive(record.spanish.infinitive, why)) {
+            reject(quoted(fileName) + ": record " + quoted(request.shownInfinitive) + " " + why);
+            continue;
+        }
+        request.infinitive = record.spanish.infinitive;
+        request.stemChange = record.spanish.stemChange;
+        request.rule = record.spanish.rule;
+        writer.append(request, buffer_);
+        writeBuffer();
+    }
+}
+
+// Lines "infinitive<TAB>stem<TAB>rule"; a missing or empty stem is none, a
+// missing or empty rule the detected one. Empty lines are skipped.
+void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
+    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbRequest request;
+    std::vector<std::string> fields;
+    std::string line;
+    std::size_t lineNumber = 0;
+    while (std::getline(streams_.in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        fields.clear();
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            fields.emplace_back(line, start, tab - start);
+        fields.emplace_back(line, start);
+        if (!batchRequest(fields, lineNumber, request))
+            continue;
+        writer.append(request, buffer_);
+        if (buffer_.size() >= batchBufferSize)
+            writeBuffer();
+    }
+}
+
+bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
+                                  tVerbRequest& request) {
+    const auto where = [lineNumber] {
+        return "standard input line " + std::to_string(lineNumber) + ": ";
+    };
+    if (fields.size() > 3) {
+        reject(where() + "has " + std::to_string(fields.size()) +
+               " fields; expected infinitive<TAB>stem<TAB>rule");
+        return false;
+    }
+    std::string why;
+    if (!infinitiveFromUtf8(fields[0], request.infinitive, why)) {
+        reject(where() + quoted(fields[0]) + " " + why);
+        return false;
+    }
+    request.shownInfinitive = fields[0];
+    request.stemChange = STEM_CHANGE_NONE;
+    if (fields.size() > 1 && !fields[1].empty() &&
+        !parseStemChange(fields[1], request.stemChange)) {
+        reject(where() + quoted(fields[1]) + " is not a stem change; " + stemChoices);
+        return false;
+    }
+    if (fields.size() > 2 && !fields[2].empty()) {
+        if (!parseRule(fields[2], request.rule)) {
+            reject(where() + quoted(fields[2]) + " is not a rule; " + ruleChoices);
+            return false;
+        }
+    } else {
+        request.rule = detectedRule(request.infinitive);
+    }
+    return true;
+}
+
+} // namespace
+
+int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams) {
+    return tConjugateTool(streams).run(arguments);
+}

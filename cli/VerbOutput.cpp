@@ -1,0 +1,114 @@
+#include "VerbOutput.h"
+
+#include <cstring>
+
+#include "ArgumentText.h"
+
+namespace {
+
+const char* const boldOn = "\x1B[1m";
+const char* const boldOff = "\x1B[0m";
+
+// Tenses, subjects and variants are small non-negative numbers.
+void appendSmallNumber(std::string& out, int value) {
+    if (value >= 10)
+        out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+bool isCommand(std::int8_t tense) {
+    return tense == TENSE_AFFIRMATIVE_COMMAND || tense == TENSE_NEGATIVE_COMMAND;
+}
+
+} // namespace
+
+std::string verbHeading(const tVerbRequest& request) {
+    std::string heading = request.shownInfinitive + ": stem " +
+                          stemChangeName(request.stemChange) + " (" +
+                          std::to_string(request.stemChange) + "), rule " +
+                          ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
+    if (!request.suffix.empty())
+        heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix));
+    return heading;
+}
+
+void tVerbWriter::append(const tVerbRequest& request, std::string& out) {
+    if (tsv_)
+        appendRows(request, out);
+    else
+        appendPages(request, out);
+    firstVerb_ = false;
+}
+
+// infinitive, stem, rule, tense, subject, variant, form; the commands have no yo row.
+void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
+    const tComplexSpanishVerb verb(request.infinitive, request.stemChange, request.rule,
+                                   request.suffix);
+    rowPrefix_ = request.shownInfinitive;
+    rowPrefix_ += '\t';
+    rowPrefix_ += std::to_string(request.stemChange);
+    rowPrefix_ += '\t';
+    rowPrefix_ += std::to_string(request.rule);
+    rowPrefix_ += '\t';
+    for (std::int8_t tense = 0; tense < TENSE_COUNT; ++tense) {
+        const int variants = verb.variantCount(tense);
+        for (std::int8_t subject = isCommand(tense) ? SUBJECT_TU : SUBJECT_YO;
+             subject < SUBJECT_COUNT; ++subject)
+            for (int variant = 0; variant < variants; ++variant) {
+                out += rowPrefix_;
+                appendSmallNumber(out, tense);
+                out += '\t';
+                appendSmallNumber(out, subject);
+                out += '\t';
+                appendSmallNumber(out, variant);
+                out += '\t';
+                out += cp1252ToUtf8(verb.fullForm(tense, subject, variant));
+                out += '\n';
+            }
+    }
+}
+
+// The heading, then page by page the group captions and their lines.
+void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
+    const tComplexSpanishVerb verb(request.infinitive, request.stemChange, request.rule,
+                                   request.suffix);
+    // The same suffix on both sides, so only the conjugation itself can differ.
+    const tComplexSpanishVerb reference(request.infinitive, STEM_CHANGE_NONE, RULE_REGULAR,
+                                        request.suffix);
+    if (!firstVerb_)
+        out += '\n';
+    out += verbHeading(request);
+    out += '\n';
+    const char* page = nullptr;
+    for (const tTenseGroupSpec& group : tenseGroups) {
+        if (page == nullptr || std::strcmp(page, group.page) != 0) {
+            page = group.page;
+            out += '\n';
+            out += cp1252ToUtf8(page);
+            out += '\n';
+        }
+        out += "  ";
+        out += cp1252ToUtf8(group.caption);
+        out += '\n';
+        conjugationLines(verb, reference, group, lines_);
+        for (const tConjugationLine& line : lines_)
+            if (line.shown)
+                appendLine(line, out);
+    }
+}
+
+void tVerbWriter::appendLine(const tConjugationLine& line, std::string& out) const {
+    if (marking_ == tLineMarking::Marker) {
+        out += line.bold ? "    * " : "      ";
+        out += cp1252ToUtf8(line.text);
+    } else if (line.bold) {
+        out += "      ";
+        out += boldOn;
+        out += cp1252ToUtf8(line.text);
+        out += boldOff;
+    } else {
+        out += "      ";
+        out += cp1252ToUtf8(line.text);
+    }
+    out += '\n';
+}

@@ -1,0 +1,207 @@
+#include "ComplexVerb.h"
+
+#include <cstring>
+
+#include "AccentedLetters.h"
+#include "InfinitiveText.h"
+#include "Letters.h"
+#include "SpanAssert.h"
+
+const char* const reflexivePronouns[SUBJECT_COUNT] = {"me", "te", "se", "nos", "os", "se"};
+
+namespace {
+
+// The irregular past participles. Every row is tested, in this order, and
+// a later match replaces an earlier one. An ending row keeps the prefix
+// (describir -> descrito); a whole-word row applies to the bare verb only,
+// so corromper and sorprender keep their regular participles.
+struct tParticipleRow {
+    bool wholeWord;
+    const char* pattern;
+    const char* participle;
+};
+const tParticipleRow irregularParticiples[] = {
+    {false, "morir", "muerto"},
+    {false, "fre" I_ACUTE "r", "frito"},
+    {false, "scribir", "scrito"},
+    {false, "cubrir", "cubierto"},
+    {false, "volver", "vuelto"},
+    {false, "solver", "suelto"},
+    {false, "abrir", "abierto"},
+    {false, "proveer", "provisto"},
+    {true, "romper", "roto"},
+    {true, "imprimir", "impreso"},
+    {true, "prender", "preso"},
+};
+
+bool endsInReflexiveSe(const std::string& text) {
+    return text.size() >= 2 && text.compare(text.size() - 2, 2, "se") == 0;
+}
+
+// The stressed vowel of the next-to-last vowel nucleus, scanning from the
+// end; npos when the form has a single nucleus. A strong and a weak vowel
+// side by side make one nucleus stressed on the strong one; two weak or two
+// strong vowels make two nuclei.
+std::size_t nextToLastNucleus(const std::string& form) {
+    std::ptrdiff_t i = static_cast<std::ptrdiff_t>(form.size()) - 1;
+    std::ptrdiff_t stressed = -1;
+    for (int nucleus = 0; nucleus < 2; ++nucleus) {
+        while (i >= 0 && !isVowel(form[i]))
+            --i;
+        if (i < 0)
+            return std::string::npos;
+        if (i >= 1 && isStrongVowel(form[i]) && isWeakVowel(form[i - 1])) {
+            stressed = i;
+            i -= 2;
+        } else if (i >= 1 && isWeakVowel(form[i]) && isStrongVowel(form[i - 1])) {
+            stressed = i - 1;
+            i -= 2;
+        } else {
+            stressed = i;
+            i -= 1;
+        }
+    }
+    return static_cast<std::size_t>(stressed);
+}
+
+} // namespace
+
+std::string stripReflexive(const std::string& s) {
+    SPAN_ASSERT(s.size() >= 2, "STRLEN(s)>=2");
+    return endsInReflexiveSe(s) ? s.substr(0, s.size() - 2) : s;
+}
+
+std::string attachPronoun(const std::string& form, const std::string& pronoun) {
+    if (form.empty() || hasAccentedVowel(form))
+        return form + pronoun;
+    // Only a form ending in a vowel, "n" or "s" is stressed on its
+    // next-to-last syllable without a written accent.
+    const char last = form.back();
+    if (!isVowel(last) && last != 'n' && last != 'N' && last != 's' && last != 'S')
+        return form + pronoun; // decirte, hazme
+    const std::size_t stressed = nextToLastNucleus(form);
+    if (stressed == std::string::npos)
+        return form + pronoun; // one syllable: dame, ponte
+    std::string accented = form;
+    accented[stressed] = accentVowel(accented[stressed]);
+    return accented + pronoun;
+}
+
+tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive,
+                                         std::int8_t stemChange, std::int8_t rule,
+                                         const std::string& suffix)
+    : tSpanishVerb(stripReflexive(lowerCaseSpanish(fullInfinitive)), stemChange, rule),
+      suffix_(lowerCaseSpanish(suffix)) {
+    setUpParticiple(fullInfinitive);
+}
+
+tComplexSpanishVerb::tComplexSpanishVerb(const tVerbContainer& record)
+    : tComplexSpanishVerb(record.spanish.infinitive, record.spanish.stemChange,
+                          record.spanish.rule, std::string()) {}
+
+void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
+    SPAN_ASSERT(fullInfinitive.size() >= 2, "STRLEN(fullInfinitive)>=2");
+    reflexive_ = endsInReflexiveSe(fullInfinitive);
+    // The regular reference of the conjugation pages keeps the regular participle.
+    if (rule_ == RULE_REGULAR)
+        return;
+    for (const tParticipleRow& row : irregularParticiples) {
+        if (row.wholeWord) {
+            if (infinitive_ == row.pattern)
+                irregularParticiple_ = row.participle;
+        } else if (endsWithNoCase(row.pattern, infinitive_)) {
+            const std::size_t prefixLength = infinitive_.size() - std::strlen(row.pattern);
+            irregularParticiple_ = infinitive_.substr(0, prefixLength) + row.participle;
+        }
+    }
+}
+
+std::string tComplexSpanishVerb::form(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant) const {
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    const std::string pronoun = reflexivePronouns[subject];
+    if (rule_ != RULE_REGULAR) {
+        if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty())
+            return irregularParticiple_;
+        if (tense == TENSE_AFFIRMATIVE_COMMAND && infinitive_ == "ir" && reflexive_ &&
+            subject == SUBJECT_VOSOTROS)
+            return "idos";
+    }
+    if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND)
+        return reflexiveCommand(subject, subjunctiveVariant);
+    if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0)
+        return attachPronoun(tSpanishVerb::form(tense, subject, subjunctiveVariant), pronoun);
+    if (reflexive_ && tense == TENSE_INFINITIVE)
+        return infinitive_ + pronoun; // no accent ever: sentarme, sentaros
+    return tSpanishVerb::form(tense, subject, subjunctiveVariant);
+}
+
+std::string tComplexSpanishVerb::reflexiveCommand(std::int8_t subject,
+                                                  std::int32_t subjunctiveVariant) const {
+    const std::string pronoun = reflexivePronouns[subject];
+    std::string returnString =
+        tSpanishVerb::form(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant);
+    switch (subject) {
+    case SUBJECT_NOSOTROS: // sentemos -> sentémonos
+        SPAN_ASSERT(returnString.size() >= 1, "STRLEN(returnString)>=1");
+        returnString.pop_back();
+        return attachPronoun(returnString, pronoun);
+    case SUBJECT_VOSOTROS: // sentad -> sentaos, vestid -> vestíos
+        SPAN_ASSERT(returnString.size() >= 2, "STRLEN(returnString)>=2");
+        returnString.pop_back();
+        if (returnString.back() == 'i')
+            returnString.back() = letter::iAcute;
+        return returnString + pronoun;
+    default: // sienta -> siéntate
+        return attachPronoun(returnString, pronoun);
+    }
+}
+
+int tComplexSpanishVerb::variantCount(std::int8_t tense) const {
+    if (reflexive_ && (tense == TENSE_GERUND || tense == TENSE_PRESENT_PARTICIPLE))
+        return 2; // the pronoun attached or before the verb
+    return tSpanishVerb::variantCount(tense);
+}
+
+bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense,
+                                              std::int32_t subjunctiveVariant) {
+    switch (tense) {
+    case TENSE_AFFIRMATIVE_COMMAND:
+    case TENSE_INFINITIVE:
+    case TENSE_PRESENT_PARTICIPLE:
+    case TENSE_PAST_PARTICIPLE:
+        return false;
+    case TENSE_GERUND: // me estoy sentando, or estoy sentándome
+        return subjunctiveVariant == 1;
+    default:
+        return true;
+    }
+}
+
+std::string tComplexSpanishVerb::fullForm(std::int8_t tense, std::int8_t subject,
+                                          std::int32_t subjunctiveVariant) const {
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    std::string text;
+    if (tense == TENSE_NEGATIVE_COMMAND)
+        text = "no ";
+    if (reflexive_ && pronounStandsBefore(tense, subjunctiveVariant)) {
+        text += reflexivePronouns[subject];
+        text += ' ';
+    }
+    text += form(tense, subject, subjunctiveVariant);
+    if (!suffix_.empty())
+        text += " " + suffix_;
+    return text;
+}
+
+// Built on first use: the compound tenses and the progressive of every verb
+// need them, whatever the order in which static objects come to life.
+const tComplexSpanishVerb& estarAuxiliary() {
+    static const tComplexSpanishVerb estar("estar", STEM_CHANGE_NONE, RULE_LIKE_ESTAR, "");
+    return estar;
+}
+
+const tComplexSpanishVerb& haberAuxiliary() {
+    static const tComplexSpanishVerb haber("haber", STEM_CHANGE_NONE, RULE_LIKE_HABER, "");
+    return haber;
+}

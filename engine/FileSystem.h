@@ -1,0 +1,35 @@
+#pragma once
+// The few file-system operations the verb file writer needs, behind an
+// interface so that tests can make any one of them fail.
+//
+// Every operation answers 0 on success or the errno value that tells why it
+// failed, so a fake can fail any step with any reason.
+
+#include <cstddef>
+#include <string>
+
+class tFileSystem {
+  public:
+    virtual ~tFileSystem() = default;
+
+    // Creates a new file for writing; fails when anything, even a dangling
+    // symbolic link, already has the name. mode is filtered by the umask.
+    virtual int createExclusive(const std::string& path, unsigned mode, int& fd) = 0;
+    // Writes some of the bytes; written tells how many (possibly fewer than size).
+    virtual int write(int fd, const char* data, std::size_t size, std::size_t& written) = 0;
+    virtual int sync(int fd) = 0;
+    virtual int close(int fd) = 0;
+    // Replaces to by from in one atomic step.
+    virtual int rename(const std::string& from, const std::string& to) = 0;
+    // Removes a name; a symbolic link is removed itself, never followed.
+    virtual int unlink(const std::string& path) = 0;
+    // The permission bits (and file type bits) of path, following links.
+    virtual int fileMode(const std::string& path, unsigned& mode) = 0;
+    // Sets the permission bits of an open file, ignoring the umask.
+    virtual int setMode(int fd, unsigned mode) = 0;
+    // Opens a folder so that sync can make a rename inside it durable.
+    virtual int openDirectory(const std::string& path, int& fd) = 0;
+};
+
+// The real file system of the process.
+tFileSystem& defaultFileSystem();

@@ -1,0 +1,800 @@
+// The routines of the irregular model verbs and of the spelling families.
+// Each answers with a finished one-word form where its verb departs from
+// the regular conjugation, and with the empty text everywhere else, so that
+// the core goes on with the regular form.
+
+#include <algorithm>
+#include <array>
+
+#include "AccentedLetters.h"
+#include "SpanAssert.h"
+#include "SpanishVerb.h"
+
+namespace {
+
+// What a routine puts after its stem for one subject: a literal, or a
+// literal followed by the regular ending. A null text means the routine has
+// no form for that subject.
+struct tPiece {
+    const char* text;
+    bool takesEnding;
+};
+constexpr tPiece lit(const char* text) { return {text, false}; }
+constexpr tPiece plusEnding(const char* text) { return {text, true}; }
+constexpr tPiece none{nullptr, false};
+
+// One piece per subject: yo, tú, él, nosotros, vosotros, ellos.
+using tSubjectPieces = std::array<tPiece, SUBJECT_COUNT>;
+
+constexpr tSubjectPieces literals(const char* yo, const char* tu, const char* el,
+                                  const char* nosotros, const char* vosotros, const char* ellos) {
+    return {lit(yo), lit(tu), lit(el), lit(nosotros), lit(vosotros), lit(ellos)};
+}
+constexpr tSubjectPieces everySubjectPlusEnding(const char* text) {
+    return {plusEnding(text), plusEnding(text), plusEnding(text),
+            plusEnding(text), plusEnding(text), plusEnding(text)};
+}
+
+// The preterites that several routines share.
+constexpr tSubjectPieces uvePreterite =
+    literals("uve", "uviste", "uvo", "uvimos", "uvisteis", "uvieron"); // anduve, estuve, tuve
+constexpr tSubjectPieces yPreterite =
+    literals(I_ACUTE, I_ACUTE "ste", "y" O_ACUTE, I_ACUTE "mos", I_ACUTE "steis",
+             "yeron"); // caí, oí, leí, embaí
+constexpr tSubjectPieces plainIPreterite =
+    literals("i", "iste", "io", "imos", "isteis", "ieron"); // di, vi
+constexpr tSubjectPieces fuiPreterite =
+    literals("fui", "fuiste", "fue", "fuimos", "fuisteis", "fueron"); // ir, ser
+
+// The model verbs.
+constexpr tSubjectPieces caberPreterite =
+    literals("cupe", "cupiste", "cupo", "cupimos", "cupisteis", "cupieron");
+constexpr tSubjectPieces darPresent = {lit("oy"), none, none, none, lit("ais"), none};
+constexpr tSubjectPieces darPresentSubjunctive = {
+    lit(E_ACUTE), plusEnding(""), lit(E_ACUTE), plusEnding(""), lit("eis"), plusEnding(""),
+};
+constexpr tSubjectPieces decirPresent = {
+    lit("igo"), plusEnding("ic"), plusEnding("ic"), none, none, plusEnding("ic"),
+};
+constexpr tSubjectPieces decirPreterite =
+    literals("ije", "ijiste", "ijo", "ijimos", "ijisteis", "ijeron");
+constexpr tSubjectPieces estarPresent = {
+    lit("oy"), lit(A_ACUTE "s"), lit(A_ACUTE), none, none, lit(A_ACUTE "n"),
+};
+constexpr tSubjectPieces estarPresentSubjunctive = {
+    lit(E_ACUTE), lit(E_ACUTE "s"), lit(E_ACUTE), plusEnding(""), plusEnding(""), lit(E_ACUTE "n"),
+};
+constexpr tSubjectPieces haberPresent = literals("e", "as", "a", "emos", "ab" E_ACUTE "is", "an");
+constexpr tSubjectPieces haberPreterite =
+    literals("ube", "ubiste", "ubo", "ubimos", "ubisteis", "ubieron");
+constexpr tSubjectPieces hacerPreterite =
+    literals("ice", "iciste", "izo", "icimos", "icisteis", "icieron");
+constexpr tSubjectPieces irPresent = literals("voy", "vas", "va", "vamos", "vais", "van");
+constexpr tSubjectPieces irImperfect =
+    literals("iba", "ibas", "iba", I_ACUTE "bamos", "ibais", "iban");
+constexpr tSubjectPieces irAffirmativeCommand = {none, lit("ve"), none, lit("vamos"), none, none};
+constexpr tSubjectPieces oirPresent = {
+    lit("igo"), lit("yes"), lit("ye"), lit(I_ACUTE "mos"), none, lit("yen"),
+};
+constexpr tSubjectPieces poderPreterite =
+    literals("ude", "udiste", "udo", "udimos", "udisteis", "udieron");
+constexpr tSubjectPieces ponerPreterite =
+    literals("use", "usiste", "uso", "usimos", "usisteis", "usieron");
+constexpr tSubjectPieces quererPreterite =
+    literals("ise", "isiste", "iso", "isimos", "isisteis", "isieron");
+constexpr tSubjectPieces reirPresent = {
+    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE),
+    lit("e" I_ACUTE "mos"), none,          plusEnding(I_ACUTE),
+};
+constexpr tSubjectPieces reirPreterite = literals(
+    "e" I_ACUTE, "e" I_ACUTE "ste", "i" O_ACUTE, "e" I_ACUTE "mos", "e" I_ACUTE "steis", "ieron");
+constexpr tSubjectPieces reirPresentSubjunctive = {
+    none, none, none, plusEnding("i"), plusEnding("i"), none,
+};
+constexpr tSubjectPieces saberPreterite =
+    literals("upe", "upiste", "upo", "upimos", "upisteis", "upieron");
+constexpr tSubjectPieces serPresent = literals("soy", "eres", "es", "somos", "sois", "son");
+constexpr tSubjectPieces serImperfect =
+    literals("era", "eras", "era", E_ACUTE "ramos", "erais", "eran");
+constexpr tSubjectPieces tenerVenirPresent = {
+    lit("engo"), plusEnding("ien"), plusEnding("ien"), none, none, plusEnding("ien"),
+};
+constexpr tSubjectPieces traerPreterite =
+    literals("je", "jiste", "jo", "jimos", "jisteis", "jeron");
+constexpr tSubjectPieces venirPreterite =
+    literals("ine", "iniste", "ino", "inimos", "inisteis", "inieron");
+constexpr tSubjectPieces verPresent = {lit("eo"), none, none, none, lit("eis"), none};
+
+// The spelling families.
+constexpr tSubjectPieces ducirPreterite =
+    literals("duje", "dujiste", "dujo", "dujimos", "dujisteis", "dujeron");
+constexpr tSubjectPieces accentedIPresent = {
+    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE),
+    none,                none,                plusEnding(I_ACUTE),
+};
+constexpr tSubjectPieces accentedUPresent = {
+    plusEnding(U_ACUTE), plusEnding(U_ACUTE), plusEnding(U_ACUTE),
+    none,                none,                plusEnding(U_ACUTE),
+};
+constexpr tSubjectPieces unstressedPresentSubjunctive = {
+    none, none, none, plusEnding(""), plusEnding(""), none,
+};
+constexpr tSubjectPieces llirPreterite = {none, none, lit(O_ACUTE), none, none, lit("eron")};
+constexpr tSubjectPieces uirPresent = {
+    plusEnding("y"), plusEnding("y"), plusEnding("y"), none, none, plusEnding("y"),
+};
+constexpr tSubjectPieces uirPreterite = {none, none, lit("y" O_ACUTE), none, none, lit("yeron")};
+
+// Builds one form from a stem and a table of pieces, with the regular
+// ending of the given type where the piece asks for it.
+class tFormMaker {
+public:
+    tFormMaker(std::int8_t type, std::int8_t tense, std::int8_t subject,
+               std::int32_t subjunctiveVariant)
+        : type_(type), tense_(tense), subject_(subject), subjunctiveVariant_(subjunctiveVariant) {}
+
+    std::string operator()(const std::string& stem, const tSubjectPieces& pieces) const {
+        if (subject_ < 0 || subject_ >= SUBJECT_COUNT)
+            return std::string(); // the regular path reports the bad subject
+        const tPiece& piece = pieces[subject_];
+        if (piece.text == nullptr)
+            return std::string();
+        return piece.takesEnding ? withEnding(stem + piece.text) : stem + piece.text;
+    }
+    std::string withEnding(const std::string& stem) const {
+        return stem + regularEnding(type_, tense_, subject_, subjunctiveVariant_);
+    }
+    // andar, dar and estar take the -er imperfect subjunctive: anduviera.
+    std::string withErEnding(const std::string& stem) const {
+        return stem + regularEnding(TYPE_ER, tense_, subject_, subjunctiveVariant_);
+    }
+
+private:
+    std::int8_t type_;
+    std::int8_t tense_;
+    std::int8_t subject_;
+    std::int32_t subjunctiveVariant_;
+};
+
+bool isFutureOrConditional(std::int8_t tense) {
+    return tense == TENSE_FUTURE || tense == TENSE_CONDITIONAL;
+}
+
+// Text without its last letters; the ending that chose the routine
+// guarantees they are there.
+std::string withoutLast(const std::string& text, std::size_t letters) {
+    return text.substr(0, text.size() - std::min(letters, text.size()));
+}
+
+// The tú command of tener, venir, poner: ten, ven, pon, but a prefixed
+// verb is stressed on the last syllable and writes the accent (contén,
+// prevén, compón).
+std::string tuCommand(const std::string& base, const char* plain, const char* accented) {
+    return base + (base.size() > 1 ? accented : plain);
+}
+
+} // namespace
+
+const tSpanishVerb::Routine tSpanishVerb::irregularRoutineTable[ROUTINE_COUNT] = {
+    &tSpanishVerb::irregularAndar,  // ROUTINE_ANDAR
+    &tSpanishVerb::irregularAsir,   // ROUTINE_ASIR
+    &tSpanishVerb::irregularCaer,   // ROUTINE_CAER
+    &tSpanishVerb::irregularDar,    // ROUTINE_DAR
+    &tSpanishVerb::irregularEstar,  // ROUTINE_ESTAR
+    &tSpanishVerb::irregularIr,     // ROUTINE_IR
+    &tSpanishVerb::irregularOir,    // ROUTINE_OIR
+    &tSpanishVerb::irregularSalir,  // ROUTINE_SALIR
+    &tSpanishVerb::irregularTraer,  // ROUTINE_TRAER
+    &tSpanishVerb::irregularVer,    // ROUTINE_VER
+    &tSpanishVerb::irregularSer,    // ROUTINE_SER
+    &tSpanishVerb::irregularReir,   // ROUTINE_REIR
+    &tSpanishVerb::irregularDecir,  // ROUTINE_DECIR
+    &tSpanishVerb::irregularHaber,  // ROUTINE_HABER
+    &tSpanishVerb::irregularHacer,  // ROUTINE_HACER
+    &tSpanishVerb::irregularPoder,  // ROUTINE_PODER
+    &tSpanishVerb::irregularPoner,  // ROUTINE_PONER
+    &tSpanishVerb::irregularQuerer, // ROUTINE_QUERER
+    &tSpanishVerb::irregularSaber,  // ROUTINE_SABER
+    &tSpanishVerb::irregularTener,  // ROUTINE_TENER
+    &tSpanishVerb::irregularVenir,  // ROUTINE_VENIR
+    &tSpanishVerb::irregularCaber,  // ROUTINE_CABER
+    &tSpanishVerb::spellingDucir,   // ROUTINE_DUCIR
+    &tSpanishVerb::spellingGuar,    // ROUTINE_GUAR
+    &tSpanishVerb::spellingGuir,    // ROUTINE_GUIR
+    &tSpanishVerb::spellingQuir,    // ROUTINE_QUIR
+    &tSpanishVerb::spellingLlir,    // ROUTINE_LLIR
+    &tSpanishVerb::spellingCerZo,   // ROUTINE_CER_ZO
+    &tSpanishVerb::spellingCerZco,  // ROUTINE_CER_ZCO
+    &tSpanishVerb::spellingAir,     // ROUTINE_AIR
+    &tSpanishVerb::spellingCar,     // ROUTINE_CAR
+    &tSpanishVerb::spellingGar,     // ROUTINE_GAR
+    &tSpanishVerb::spellingZar,     // ROUTINE_ZAR
+    &tSpanishVerb::spellingGer,     // ROUTINE_GER
+    &tSpanishVerb::spellingEer,     // ROUTINE_EER
+    &tSpanishVerb::spellingIar,     // ROUTINE_IAR
+    &tSpanishVerb::spellingUar,     // ROUTINE_UAR
+    &tSpanishVerb::spellingLlir,    // ROUTINE_NIR
+    &tSpanishVerb::spellingUir,     // ROUTINE_UIR
+};
+
+// ---------------------------------------------------------------------------
+// The irregular model verbs
+
+std::string tSpanishVerb::irregularAndar(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    if (tense == TENSE_PRETERITE)
+        return make(defaultRoot_, uvePreterite);
+    if (tense == TENSE_IMPERFECT_SUBJUNCTIVE)
+        return make.withErEnding(defaultRoot_ + "uvi");
+    return std::string();
+}
+
+std::string tSpanishVerb::irregularAsir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t /*subjunctiveVariant*/,
+                                        const std::string& root) const {
+    if (tense == TENSE_PRESENT && subject == SUBJECT_YO)
+        return root + "go";
+    return std::string();
+}
+
+std::string tSpanishVerb::irregularCaber(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    if (tense == TENSE_PRESENT && subject == SUBJECT_YO)
+        return base + "quepo";
+    if (tense == TENSE_PRETERITE)
+        return make(base, caberPreterite);
+    if (isFutureOrConditional(tense))
+        return make.withEnding(base + "cabr");
+    return std::string();
+}
+
+std::string tSpanishVerb::irregularCaer(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? defaultRoot_ + "igo" : std::string();
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, yPreterite);
+    case TENSE_PRESENT_PARTICIPLE:
+        return defaultRoot_ + "yendo";
+    case TENSE_PAST_PARTICIPLE:
+        return defaultRoot_ + I_ACUTE "do";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(defaultRoot_, darPresent);
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, plainIPreterite);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(defaultRoot_, darPresentSubjunctive);
+    case TENSE_IMPERFECT_SUBJUNCTIVE:
+        return make.withErEnding(defaultRoot_ + "i");
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularDecir(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    // bendecir and maldecir keep the regular future and past participle.
+    const bool blessOrCurse = infinitive_ == "bendecir" || infinitive_ == "maldecir";
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, decirPresent);
+    case TENSE_PRETERITE:
+        return make(base, decirPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return blessOrCurse ? std::string() : make.withEnding(base + "ir");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return (subject == SUBJECT_TU && infinitive_ == "decir") ? "di" : std::string();
+    case TENSE_PRESENT_PARTICIPLE:
+        return base + "iciendo";
+    case TENSE_PAST_PARTICIPLE:
+        return blessOrCurse ? std::string() : base + "icho";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularEstar(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(defaultRoot_, estarPresent);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(defaultRoot_, estarPresentSubjunctive);
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, uvePreterite);
+    case TENSE_IMPERFECT_SUBJUNCTIVE:
+        return make.withErEnding(defaultRoot_ + "uvi");
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularHaber(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, haberPresent);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(base, everySubjectPlusEnding("ay"));
+    case TENSE_PRETERITE:
+        return make(base, haberPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "abr");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? base + "e" : std::string();
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularHacer(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? base + "ago" : std::string();
+    case TENSE_PRETERITE:
+        return make(base, hacerPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "ar");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? base + "az" : std::string();
+    case TENSE_PAST_PARTICIPLE:
+        return base + "echo";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularIr(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(defaultRoot_, irPresent);
+    case TENSE_IMPERFECT:
+        return make(defaultRoot_, irImperfect);
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, fuiPreterite);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(defaultRoot_, everySubjectPlusEnding("vay"));
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return make(defaultRoot_, irAffirmativeCommand);
+    case TENSE_PRESENT_PARTICIPLE:
+        return defaultRoot_ + "yendo";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularOir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(defaultRoot_, oirPresent);
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, yPreterite);
+    case TENSE_PRESENT_PARTICIPLE:
+        return defaultRoot_ + "yendo";
+    case TENSE_PAST_PARTICIPLE:
+        return defaultRoot_ + I_ACUTE "do";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularPoder(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRETERITE:
+        return make(base, poderPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "odr");
+    case TENSE_PRESENT_PARTICIPLE:
+        return base + "udiendo";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularPoner(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? base + "ongo" : std::string();
+    case TENSE_PRETERITE:
+        return make(base, ponerPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "ondr");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? tuCommand(base, "on", O_ACUTE "n") : std::string();
+    case TENSE_PAST_PARTICIPLE:
+        return base + "uesto";
+    default:
+        return std::string();
+    }
+}
+
+// The present, the present subjunctive and the commands come from the
+// regular process with the verb's stem change: quiero, quiera.
+std::string tSpanishVerb::irregularQuerer(std::int8_t tense, std::int8_t subject,
+                                          std::int32_t subjunctiveVariant,
+                                          const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    if (tense == TENSE_PRETERITE)
+        return make(base, quererPreterite);
+    if (isFutureOrConditional(tense))
+        return make.withEnding(base + "err");
+    return std::string();
+}
+
+std::string tSpanishVerb::irregularReir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, reirPresent);
+    case TENSE_PRETERITE:
+        return make(base, reirPreterite);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(base, reirPresentSubjunctive);
+    case TENSE_PRESENT_PARTICIPLE:
+        return base + "iendo";
+    case TENSE_PAST_PARTICIPLE:
+        return base + "e" I_ACUTE "do";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularSaber(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? base + E_ACUTE : std::string();
+    case TENSE_PRESENT_SUBJUNCTIVE: // sepa cannot come from "sé"
+        return make(base, everySubjectPlusEnding("ep"));
+    case TENSE_PRETERITE:
+        return make(base, saberPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "abr");
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? defaultRoot_ + "go" : std::string();
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(defaultRoot_ + "dr");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        // sal; an empty root gives no answer, and the regular command stands.
+        return (subject == SUBJECT_TU && infinitive_ != "sobresalir") ? defaultRoot_
+                                                                      : std::string();
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularSer(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, serPresent);
+    case TENSE_IMPERFECT:
+        return make(base, serImperfect);
+    case TENSE_PRETERITE:
+        return make(base, fuiPreterite);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(base, everySubjectPlusEnding("se"));
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? base + "s" E_ACUTE : std::string();
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularTener(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, tenerVenirPresent);
+    case TENSE_PRETERITE:
+        return make(base, uvePreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "endr");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? tuCommand(base, "en", E_ACUTE "n") : std::string();
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularTraer(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return subject == SUBJECT_YO ? defaultRoot_ + "igo" : std::string();
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, traerPreterite);
+    case TENSE_PRESENT_PARTICIPLE:
+        return defaultRoot_ + "yendo";
+    case TENSE_PAST_PARTICIPLE:
+        return defaultRoot_ + I_ACUTE "do";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(base, tenerVenirPresent);
+    case TENSE_PRETERITE:
+        return make(base, venirPreterite);
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return make.withEnding(base + "endr");
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return subject == SUBJECT_TU ? tuCommand(base, "en", E_ACUTE "n") : std::string();
+    case TENSE_PRESENT_PARTICIPLE:
+        return base + "iniendo";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::irregularVer(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& /*root*/) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(defaultRoot_, verPresent);
+    case TENSE_IMPERFECT:
+        return make.withEnding(defaultRoot_ + "e");
+    case TENSE_PRETERITE:
+        return make(defaultRoot_, plainIPreterite);
+    case TENSE_PAST_PARTICIPLE:
+        return defaultRoot_ + "isto";
+    default:
+        return std::string();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The spelling families. Where they build on the root argument, the verb's
+// stem change is already in it (empiece, elijo, cuezo).
+
+namespace {
+
+// The forms in which -car, -gar, -zar and -guar change their last
+// consonant: every present subjunctive and the yo preterite.
+bool beforeE(std::int8_t tense, std::int8_t subject) {
+    return tense == TENSE_PRESENT_SUBJUNCTIVE ||
+           (tense == TENSE_PRETERITE && subject == SUBJECT_YO);
+}
+
+bool isYoPresent(std::int8_t tense, std::int8_t subject) {
+    return tense == TENSE_PRESENT && subject == SUBJECT_YO;
+}
+
+} // namespace
+
+std::string tSpanishVerb::spellingCar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    if (!beforeE(tense, subject))
+        return std::string();
+    return tFormMaker(type_, tense, subject, subjunctiveVariant)
+        .withEnding(withoutLast(root, 1) + "qu");
+}
+
+std::string tSpanishVerb::spellingGar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    if (!beforeE(tense, subject))
+        return std::string();
+    return tFormMaker(type_, tense, subject, subjunctiveVariant).withEnding(root + "u");
+}
+
+std::string tSpanishVerb::spellingZar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    if (!beforeE(tense, subject))
+        return std::string();
+    return tFormMaker(type_, tense, subject, subjunctiveVariant)
+        .withEnding(withoutLast(root, 1) + "c");
+}
+
+std::string tSpanishVerb::spellingGuar(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& root) const {
+    if (!beforeE(tense, subject))
+        return std::string();
+    return tFormMaker(type_, tense, subject, subjunctiveVariant)
+        .withEnding(withoutLast(root, 1) + U_DIAERESIS);
+}
+
+std::string tSpanishVerb::spellingCerZo(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t /*subjunctiveVariant*/,
+                                        const std::string& root) const {
+    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "zo" : std::string();
+}
+
+std::string tSpanishVerb::spellingCerZco(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t /*subjunctiveVariant*/,
+                                         const std::string& root) const {
+    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "zco" : std::string();
+}
+
+std::string tSpanishVerb::spellingGer(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t /*subjunctiveVariant*/,
+                                      const std::string& root) const {
+    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "jo" : std::string();
+}
+
+std::string tSpanishVerb::spellingGuir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t /*subjunctiveVariant*/,
+                                       const std::string& root) const {
+    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "o" : std::string();
+}
+
+std::string tSpanishVerb::spellingQuir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t /*subjunctiveVariant*/,
+                                       const std::string& root) const {
+    return isYoPresent(tense, subject) ? withoutLast(root, 2) + "co" : std::string();
+}
+
+std::string tSpanishVerb::spellingDucir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        const std::string& /*root*/) const {
+    const std::string base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
+    if (isYoPresent(tense, subject))
+        return base + "duzco";
+    if (tense == TENSE_PRETERITE)
+        return tFormMaker(type_, tense, subject, subjunctiveVariant)(base, ducirPreterite);
+    return std::string();
+}
+
+std::string tSpanishVerb::spellingEer(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& /*root*/) const {
+    switch (tense) {
+    case TENSE_PRETERITE:
+        return tFormMaker(type_, tense, subject, subjunctiveVariant)(defaultRoot_, yPreterite);
+    case TENSE_PRESENT_PARTICIPLE:
+        return defaultRoot_ + "yendo";
+    case TENSE_PAST_PARTICIPLE:
+        return defaultRoot_ + I_ACUTE "do";
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::spellingAir(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    if (tense == TENSE_PRESENT)
+        return subject == SUBJECT_NOSOTROS ? defaultRoot_ + I_ACUTE "mos" : std::string();
+    return spellingEer(tense, subject, subjunctiveVariant, root);
+}
+
+// envío, envías ..., but enviemos, enviéis: the subjunctive derived from
+// "envío" would keep the accent where the stress has moved on.
+std::string tSpanishVerb::spellingIar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    if (tense == TENSE_PRESENT)
+        return make(withoutLast(root, 1), accentedIPresent);
+    if (tense == TENSE_PRESENT_SUBJUNCTIVE)
+        return make(root, unstressedPresentSubjunctive);
+    return std::string();
+}
+
+std::string tSpanishVerb::spellingUar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    if (tense == TENSE_PRESENT)
+        return make(withoutLast(root, 1), accentedUPresent);
+    if (tense == TENSE_PRESENT_SUBJUNCTIVE)
+        return make(root, unstressedPresentSubjunctive);
+    return std::string();
+}
+
+std::string tSpanishVerb::spellingLlir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       const std::string& root) const {
+    if (tense == TENSE_PRETERITE)
+        return tFormMaker(type_, tense, subject, subjunctiveVariant)(root, llirPreterite);
+    if (tense == TENSE_PRESENT_PARTICIPLE)
+        return root + "endo";
+    return std::string();
+}
+
+std::string tSpanishVerb::spellingUir(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      const std::string& root) const {
+    const std::string stem = withoutLast(root, 1) + "u"; // argü- writes argu-: arguyo
+    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    switch (tense) {
+    case TENSE_PRESENT:
+        return make(stem, uirPresent);
+    case TENSE_PRETERITE:
+        return make(stem, uirPreterite);
+    case TENSE_PRESENT_PARTICIPLE:
+        return stem + "yendo";
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,409 @@
+#include "SpanishVerb.h"
+
+#include <cstring>
+
+#include "AccentedLetters.h"
+#include "ComplexVerb.h"
+#include "InfinitiveText.h"
+#include "Letters.h"
+#include "SpanAssert.h"
+
+namespace {
+
+bool endsWith(const std::string& text, const char* ending) {
+    const std::size_t length = std::strlen(ending);
+    return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis tables
+
+// What a stem change writes in place of the stem vowel: in the stressed
+// present forms, and in the -ir forms that take the preterite root.
+struct tStemVowels {
+    const char* stressed;
+    const char* preterite;
+};
+const tStemVowels stemVowelTable[STEM_CHANGE_KIND_COUNT] = {
+    {"", ""},          // STEM_CHANGE_NONE
+    {"ue", "u"},       // STEM_CHANGE_O_UE
+    {"ie", "i"},       // STEM_CHANGE_E_IE
+    {"i", "i"},        // STEM_CHANGE_E_I
+    {"ye", "i"},       // STEM_CHANGE_E_YE
+    {"hue", "u"},      // STEM_CHANGE_O_HUE
+    {I_ACUTE, "i"},    // STEM_CHANGE_I_ACCENT
+    {U_ACUTE, "u"},    // STEM_CHANGE_U_ACCENT
+};
+// After a "g" the diphthong keeps the "u" sounded: avergüenzo, agüero.
+const char* const diaeresisDiphthong = U_DIAERESIS "e";
+
+// The routine of each model rule, and the shortest infinitive that can carry
+// it (the routine cuts that many letters, less the ending, off the root).
+struct tModelRoutine {
+    int routine;
+    std::size_t minimumLetters;
+};
+const tModelRoutine modelRoutines[MODEL_VERB_COUNT] = {
+    {ROUTINE_ANDAR, 2},  // RULE_LIKE_ANDAR
+    {ROUTINE_ASIR, 2},   // RULE_LIKE_ASIR
+    {ROUTINE_CABER, 5},  // RULE_LIKE_CABER
+    {ROUTINE_CAER, 2},   // RULE_LIKE_CAER
+    {ROUTINE_DAR, 2},    // RULE_LIKE_DAR
+    {ROUTINE_DECIR, 4},  // RULE_LIKE_DECIR
+    {ROUTINE_ESTAR, 2},  // RULE_LIKE_ESTAR
+    {ROUTINE_HABER, 4},  // RULE_LIKE_HABER
+    {ROUTINE_HACER, 4},  // RULE_LIKE_HACER
+    {ROUTINE_IR, 2},     // RULE_LIKE_IR
+    {ROUTINE_OIR, 2},    // RULE_LIKE_OIR
+    {ROUTINE_PODER, 4},  // RULE_LIKE_PODER
+    {ROUTINE_PONER, 4},  // RULE_LIKE_PONER
+    {ROUTINE_QUERER, 4}, // RULE_LIKE_QUERER
+    {ROUTINE_REIR, 3},   // RULE_LIKE_REIR
+    {ROUTINE_SABER, 4},  // RULE_LIKE_SABER
+    {ROUTINE_SALIR, 2},  // RULE_LIKE_SALIR
+    {ROUTINE_SER, 3},    // RULE_LIKE_SER
+    {ROUTINE_TENER, 4},  // RULE_LIKE_TENER
+    {ROUTINE_TRAER, 2},  // RULE_LIKE_TRAER
+    {ROUTINE_VENIR, 4},  // RULE_LIKE_VENIR
+    {ROUTINE_VER, 2},    // RULE_LIKE_VER
+};
+
+// The ending tests, in the order they are made. An entry applies only to an
+// infinitive of at least minimumLetters letters, so the three stages (five
+// letters, four, three) fall out of the order. The order settles the
+// overlaps: "ducir" before "cir", "guar" before "uar", "guir" and "quir"
+// before "uir".
+constexpr int CHOOSE_CER_ROUTINE = -2; // -zo or -zco: decided by chooseCerRoutine
+struct tEndingTest {
+    std::size_t minimumLetters;
+    const char* ending;
+    int routine;
+};
+const tEndingTest endingTests[] = {
+    {5, "ducir", ROUTINE_DUCIR},
+    {4, "guar", ROUTINE_GUAR},
+    {4, "guir", ROUTINE_GUIR},
+    {4, "quir", ROUTINE_QUIR},
+    {4, "llir", ROUTINE_LLIR},
+    {4, "ller", ROUTINE_LLIR},
+    {4, "cer", CHOOSE_CER_ROUTINE},
+    {4, "cir", CHOOSE_CER_ROUTINE},
+    {3, "a" I_ACUTE "r", ROUTINE_AIR},
+    {3, "car", ROUTINE_CAR},
+    {3, "gar", ROUTINE_GAR},
+    {3, "zar", ROUTINE_ZAR},
+    {3, "gir", ROUTINE_GER},
+    {3, "ger", ROUTINE_GER},
+    {3, "eer", ROUTINE_EER},
+    {3, "oer", ROUTINE_EER},
+    {3, "iar", ROUTINE_IAR},
+    {3, "uar", ROUTINE_UAR},
+    {3, N_TILDE "ir", ROUTINE_NIR},
+    {3, N_TILDE "er", ROUTINE_NIR},
+    {3, "uir", ROUTINE_UIR},
+    {3, U_DIAERESIS "ir", ROUTINE_UIR},
+};
+
+// The stem vowel: the vowel nearest the end of the root, never its last
+// letter (prohib- yields its "i", reun- its "u"). The root has two letters
+// at least.
+std::size_t findStemVowel(const std::string& root) {
+    for (std::size_t i = root.size() - 1; i-- > 0;)
+        if (isVowel(root[i]))
+            return i;
+    return std::string::npos;
+}
+
+// -cer/-cir: a consonant before the ending gives venzo, a vowel gives
+// conozco, except for mecer and the -cocer verbs (mezo, cuezo).
+int chooseCerRoutine(const std::string& infinitive) {
+    const char letterBeforeEnding = infinitive[infinitive.size() - 4];
+    if (!isVowel(letterBeforeEnding))
+        return ROUTINE_CER_ZO;
+    if (infinitive == "mecer")
+        return ROUTINE_CER_ZO;
+    if (infinitive.size() < 5)
+        return ROUTINE_CER_ZCO;
+    if (endsWith(infinitive, "cocer"))
+        return ROUTINE_CER_ZO;
+    return ROUTINE_CER_ZCO;
+}
+
+// The ending type from the second-to-last letter. A text that is not an
+// infinitive has no type; it is read as -ar so that every lookup stays valid.
+std::int8_t endingTypeOf(const std::string& infinitive) {
+    switch (infinitive[infinitive.size() - 2]) {
+    case 'e':
+    case letter::eAcute:
+        return TYPE_ER;
+    case 'i':
+    case letter::iAcute:
+        return TYPE_IR;
+    default:
+        return TYPE_AR;
+    }
+}
+
+// The tense of haber in each compound tense, from the present perfect on.
+const std::int8_t haberTenses[] = {
+    TENSE_PRESENT,     TENSE_IMPERFECT,           TENSE_FUTURE,
+    TENSE_CONDITIONAL, TENSE_PRESENT_SUBJUNCTIVE, TENSE_IMPERFECT_SUBJUNCTIVE,
+};
+
+// ---------------------------------------------------------------------------
+// Question texts
+
+const char* const presentSubjunctivePrompt = "(Es posible que...) ";
+const char* const pastSubjunctivePrompt = "(Era posible que...) ";
+
+constexpr unsigned tenseBit(int tense) { return 1u << tense; }
+constexpr unsigned anyTense = 0;
+constexpr int anySubject = -1;
+constexpr unsigned commandTenses =
+    tenseBit(TENSE_AFFIRMATIVE_COMMAND) | tenseBit(TENSE_NEGATIVE_COMMAND);
+// The tenses whose yo and él forms coincide.
+constexpr unsigned sameYoAndElTenses =
+    tenseBit(TENSE_IMPERFECT) | tenseBit(TENSE_CONDITIONAL) | tenseBit(TENSE_PRESENT_SUBJUNCTIVE) |
+    tenseBit(TENSE_IMPERFECT_SUBJUNCTIVE) | tenseBit(TENSE_PLUPERFECT) |
+    tenseBit(TENSE_CONDITIONAL_PERFECT) | tenseBit(TENSE_PERFECT_SUBJUNCTIVE) |
+    tenseBit(TENSE_PLUPERFECT_SUBJUNCTIVE);
+
+// One addition of hint: made when the tense is in tenses (or tenses is
+// anyTense), the subject matches, the infinitive matches (nullptr: any) and,
+// for notTypeEr rows, the verb is not an -er verb. variantText, when given,
+// replaces text for every variant other than 0.
+struct tHintRow {
+    unsigned tenses;
+    int subject;
+    const char* infinitive;
+    bool notTypeEr;
+    const char* text;
+    const char* variantText;
+};
+const tHintRow hintRows[] = {
+    {commandTenses, SUBJECT_EL, nullptr, false, " Ud.", " Vd."},
+    {commandTenses, SUBJECT_ELLOS, nullptr, false, " Uds.", " Vds."},
+    {commandTenses, SUBJECT_TU, nullptr, false, " (por favor)", nullptr},
+    {commandTenses, SUBJECT_VOSOTROS, nullptr, false, " (por favor)", nullptr},
+    {sameYoAndElTenses, SUBJECT_YO, nullptr, false, " (yo)", nullptr},
+    {sameYoAndElTenses, SUBJECT_EL, nullptr, false, " (" E_ACUTE "l)", nullptr},
+    {tenseBit(TENSE_PRESENT), SUBJECT_NOSOTROS, nullptr, true, " (ahora)", nullptr},
+    {tenseBit(TENSE_PRETERITE), SUBJECT_NOSOTROS, nullptr, true, " (ayer)", nullptr},
+    {tenseBit(TENSE_PRESENT), SUBJECT_YO, "sentar", false, " (en aquella silla)", nullptr},
+    {tenseBit(TENSE_PRESENT), SUBJECT_YO, "sentir", false, " (mal)", nullptr},
+    {tenseBit(TENSE_PRETERITE), anySubject, "ir", false, " (al cine)", nullptr},
+    {tenseBit(TENSE_PRETERITE), anySubject, "ser", false, " (rico(s))", nullptr},
+    {anyTense, anySubject, "crear", false, " (una casa)", nullptr},
+    {anyTense, anySubject, "creer", false, " (al estudiante)", nullptr},
+};
+
+bool tenseMatches(unsigned tenses, std::int8_t tense) {
+    if (tenses == anyTense)
+        return true;
+    return tense >= 0 && tense < TENSE_COUNT && (tenses & tenseBit(tense)) != 0;
+}
+
+} // namespace
+
+int routineIndexForEnding(const std::string& infinitive) {
+    for (const tEndingTest& test : endingTests) {
+        if (infinitive.size() < test.minimumLetters || !endsWith(infinitive, test.ending))
+            continue;
+        return test.routine == CHOOSE_CER_ROUTINE ? chooseCerRoutine(infinitive) : test.routine;
+    }
+    return ROUTINE_NONE;
+}
+
+// ---------------------------------------------------------------------------
+// Analysis
+
+tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange,
+                           std::int8_t rule)
+    : infinitive_(lowerCaseSpanish(infinitive)), rule_(rule), stemChange_(stemChange) {
+    SPAN_ASSERT(infinitive_.size() >= 2, "STRLEN(infinitive)>=2");
+    type_ = endingTypeOf(infinitive_);
+    defaultRoot_ = infinitive_.substr(0, infinitive_.size() - 2);
+    stemChangedRoot_ = defaultRoot_;
+    preteriteRoot_ = defaultRoot_;
+    applyStemChange();
+    routineIndex_ = chooseRoutine();
+}
+
+// Stored data may hold any stem-change value. A kind without vowels (8 or a
+// value outside the kinds), a root too short to hold a stem vowel before its
+// last letter, or a root without one leave the verb without a stem change.
+void tSpanishVerb::applyStemChange() {
+    if (stemChange_ <= STEM_CHANGE_NONE || stemChange_ >= STEM_CHANGE_KIND_COUNT)
+        return;
+    if (defaultRoot_.size() < 2)
+        return;
+    const std::size_t position = findStemVowel(defaultRoot_);
+    if (position == std::string::npos)
+        return;
+    const std::string before = defaultRoot_.substr(0, position);
+    const std::string after = defaultRoot_.substr(position + 1);
+    const tStemVowels& vowels = stemVowelTable[stemChange_];
+    const bool afterG = position > 0 && defaultRoot_[position - 1] == 'g';
+    const char* stressed =
+        (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : vowels.stressed;
+    stemChangedRoot_ = before + stressed + after;
+    // discernir keeps its root in the -ir forms: discernimos, discernió.
+    if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))
+        preteriteRoot_ = before + vowels.preterite + after;
+}
+
+int tSpanishVerb::chooseRoutine() const {
+    if (rule_ == RULE_REGULAR)
+        return ROUTINE_NONE;
+    if (rule_ >= RULE_LIKE_ANDAR && rule_ <= RULE_LIKE_VER) {
+        const tModelRoutine& model = modelRoutines[rule_ - RULE_LIKE_ANDAR];
+        if (infinitive_.size() >= model.minimumLetters)
+            return model.routine;
+    }
+    // RULE_BY_ENDING, a model too long for this infinitive, or a stored
+    // value that is no rule at all.
+    return routineIndexForEnding(infinitive_);
+}
+
+// ---------------------------------------------------------------------------
+// Forms
+
+const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject) const {
+    const bool stressedSubject = subject == SUBJECT_YO || subject == SUBJECT_TU ||
+                                 subject == SUBJECT_EL || subject == SUBJECT_ELLOS;
+    if ((tense == TENSE_PRESENT || tense == TENSE_PRESENT_SUBJUNCTIVE) && stressedSubject)
+        return stemChangedRoot_;
+    if (type_ == TYPE_IR) {
+        const bool plural = subject == SUBJECT_NOSOTROS || subject == SUBJECT_VOSOTROS;
+        const bool thirdPerson = subject == SUBJECT_EL || subject == SUBJECT_ELLOS;
+        if ((tense == TENSE_PRESENT_SUBJUNCTIVE && plural) ||
+            (tense == TENSE_PRETERITE && thirdPerson) || tense == TENSE_PRESENT_PARTICIPLE)
+            return preteriteRoot_;
+    }
+    return defaultRoot_;
+}
+
+std::string tSpanishVerb::form(std::int8_t tense, std::int8_t subject,
+                               std::int32_t subjunctiveVariant) const {
+    return conjugate(tense, subject, subjunctiveVariant, rootFor(tense, subject));
+}
+
+std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant,
+                                    const std::string& root) const {
+    if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT) {
+        const Routine routine = irregularRoutineTable[routineIndex_];
+        std::string irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
+        if (!irregular.empty())
+            return irregular;
+    }
+    switch (tense) {
+    case TENSE_FUTURE:
+    case TENSE_CONDITIONAL:
+        return root + regularEnding(type_, TENSE_INFINITIVE, subject, 0) +
+               ending(tense, subject, subjunctiveVariant);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return presentSubjunctive(subject, root);
+    case TENSE_IMPERFECT_SUBJUNCTIVE:
+        return imperfectSubjunctive(subject, subjunctiveVariant);
+    case TENSE_PRESENT_PERFECT:
+    case TENSE_PLUPERFECT:
+    case TENSE_FUTURE_PERFECT:
+    case TENSE_CONDITIONAL_PERFECT:
+    case TENSE_PERFECT_SUBJUNCTIVE:
+    case TENSE_PLUPERFECT_SUBJUNCTIVE:
+        return compoundForm(tense, subject, subjunctiveVariant);
+    case TENSE_GERUND:
+        return estarAuxiliary().form(TENSE_PRESENT, subject, 0) + " " +
+               form(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant);
+    case TENSE_AFFIRMATIVE_COMMAND:
+        return affirmativeCommand(subject);
+    case TENSE_NEGATIVE_COMMAND:
+        return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+    case TENSE_INFINITIVE:
+        return infinitive_;
+    default: // present, imperfect, preterite and the participles
+        return root + ending(tense, subject, subjunctiveVariant);
+    }
+}
+
+// Follows the yo present of the same root: tengo -> tenga, duermo ->
+// duerma, and with the -ir root durmamos.
+std::string tSpanishVerb::presentSubjunctive(std::int8_t subject, const std::string& root) const {
+    std::string yoPresent = conjugate(TENSE_PRESENT, SUBJECT_YO, 0, root);
+    SPAN_ASSERT(!yoPresent.empty(), "STRLEN(str)>0");
+    yoPresent.pop_back();
+    return yoPresent + ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+}
+
+// Follows the ellos preterite (durmieron -> durmiera) with the verb's own ending.
+std::string tSpanishVerb::imperfectSubjunctive(std::int8_t subject,
+                                               std::int32_t subjunctiveVariant) const {
+    const std::string ellosPreterite = form(TENSE_PRETERITE, SUBJECT_ELLOS, 0);
+    SPAN_ASSERT(ellosPreterite.size() >= 4, "STRLEN(str)>=4");
+    return ellosPreterite.substr(0, ellosPreterite.size() - 4) +
+           ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant);
+}
+
+// haber in the matching simple tense, then this verb's own past participle.
+std::string tSpanishVerb::compoundForm(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant) const {
+    const std::int8_t haberTense = haberTenses[tense - TENSE_PRESENT_PERFECT];
+    return haberAuxiliary().form(haberTense, subject, subjunctiveVariant) + " " +
+           form(TENSE_PAST_PARTICIPLE, subject, 0);
+}
+
+std::string tSpanishVerb::affirmativeCommand(std::int8_t subject) const {
+    if (subject == SUBJECT_TU)
+        return form(TENSE_PRESENT, SUBJECT_EL, 0);
+    if (subject == SUBJECT_VOSOTROS)
+        return infinitive_.substr(0, infinitive_.size() - 1) + "d";
+    return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+}
+
+std::string tSpanishVerb::moodPrompt(std::int8_t tense) const {
+    switch (tense) {
+    case TENSE_PRESENT_SUBJUNCTIVE:
+    case TENSE_PERFECT_SUBJUNCTIVE:
+        return presentSubjunctivePrompt;
+    case TENSE_IMPERFECT_SUBJUNCTIVE:
+    case TENSE_PLUPERFECT_SUBJUNCTIVE:
+        return pastSubjunctivePrompt;
+    default:
+        return std::string();
+    }
+}
+
+std::string tSpanishVerb::hint(std::int8_t tense, std::int8_t subject,
+                               std::int32_t variant) const {
+    std::string text;
+    for (const tHintRow& row : hintRows) {
+        if (!tenseMatches(row.tenses, tense))
+            continue;
+        if (row.subject != anySubject && row.subject != subject)
+            continue;
+        if (row.infinitive != nullptr && infinitive_ != row.infinitive)
+            continue;
+        if (row.notTypeEr && type_ == TYPE_ER)
+            continue;
+        text += (variant != 0 && row.variantText != nullptr) ? row.variantText : row.text;
+    }
+    return text;
+}
+
+int tSpanishVerb::variantCount(std::int8_t tense) const {
+    return (tense == TENSE_IMPERFECT_SUBJUNCTIVE || tense == TENSE_PLUPERFECT_SUBJUNCTIVE) ? 2 : 1;
+}
+
+// ---------------------------------------------------------------------------
+// Helpers of the routines
+
+std::string tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
+                                 std::int32_t subjunctiveVariant) const {
+    return regularEnding(type_, tense, subject, subjunctiveVariant);
+}
+
+std::string tSpanishVerb::cutDefaultRoot(std::size_t letters, const char* conditionText) const {
+    SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
+    return defaultRoot_.substr(0, defaultRoot_.size() - letters);
+}

@@ -1,0 +1,126 @@
+#include "Vocabulary.h"
+
+#include "AccentedLetters.h"
+#include "SpanAssert.h"
+
+const char* const subjectNames[SUBJECT_COUNT] = {
+    "yo", "t" U_ACUTE, E_ACUTE "l", "nosotros", "vosotros", "ellos",
+};
+
+const char* const tenseNames[TENSE_COUNT] = {
+    "present",
+    "imperfect",
+    "preterite",
+    "future",
+    "conditional",
+    "present subjunctive",
+    "imperfect subjunctive",
+    "present perfect",
+    "pluperfect",
+    "future perfect",
+    "conditional perfect",
+    "perfect subjunctive",
+    "pluperfect subjunctive",
+    "gerund",
+    "affirmative command",
+    "negative command",
+    "infinitive",
+    "present participle",
+    "past participle",
+};
+
+const char* const stemChangeNames[STEM_CHANGE_KIND_COUNT] = {
+    "None",   "O -> UE",  "E -> IE", "E -> I", "E -> YE", "O -> HUE", "I -> " CAPITAL_I_ACUTE,
+    "U -> " CAPITAL_U_ACUTE,
+};
+
+const char* const modelVerbNames[MODEL_VERB_COUNT] = {
+    "andar", "asir",  "caber",    "caer",   "dar",   "decir", "estar", "haber",
+    "hacer", "ir",    "o" I_ACUTE "r", "poder", "poner", "querer", "re" I_ACUTE "r", "saber",
+    "salir", "ser",   "tener",    "traer",  "venir", "ver",
+};
+
+namespace {
+
+using SubjectEndings = const char* const[SUBJECT_COUNT];
+
+// The endings that change with the ending type and the subject, one block
+// per tense, rows -ar, -er, -ir.
+const char* const presentEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+    {"o", "as", "a", "amos", A_ACUTE "is", "an"},
+    {"o", "es", "e", "emos", E_ACUTE "is", "en"},
+    {"o", "es", "e", "imos", I_ACUTE "s", "en"},
+};
+const char* const imperfectEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+    {"aba", "abas", "aba", A_ACUTE "bamos", "abais", "aban"},
+    {I_ACUTE "a", I_ACUTE "as", I_ACUTE "a", I_ACUTE "amos", I_ACUTE "ais", I_ACUTE "an"},
+    {I_ACUTE "a", I_ACUTE "as", I_ACUTE "a", I_ACUTE "amos", I_ACUTE "ais", I_ACUTE "an"},
+};
+const char* const preteriteEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+    {E_ACUTE, "aste", O_ACUTE, "amos", "asteis", "aron"},
+    {I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron"},
+    {I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron"},
+};
+const char* const presentSubjunctiveEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+    {"e", "es", "e", "emos", E_ACUTE "is", "en"},
+    {"a", "as", "a", "amos", A_ACUTE "is", "an"},
+    {"a", "as", "a", "amos", A_ACUTE "is", "an"},
+};
+
+// The same for every ending type: they follow the infinitive ending.
+SubjectEndings futureEndings = {E_ACUTE, A_ACUTE "s", A_ACUTE, "emos", E_ACUTE "is", A_ACUTE "n"};
+SubjectEndings conditionalEndings = {
+    I_ACUTE "a", I_ACUTE "as", I_ACUTE "a", I_ACUTE "amos", I_ACUTE "ais", I_ACUTE "an",
+};
+
+// Imperfect subjunctive: [variant -ra / -se][type][subject].
+const char* const imperfectSubjunctiveEndings[2][TYPE_COUNT][SUBJECT_COUNT] = {
+    {
+        {"ara", "aras", "ara", A_ACUTE "ramos", "arais", "aran"},
+        {"era", "eras", "era", E_ACUTE "ramos", "erais", "eran"},
+        {"era", "eras", "era", E_ACUTE "ramos", "erais", "eran"},
+    },
+    {
+        {"ase", "ases", "ase", A_ACUTE "semos", "aseis", "asen"},
+        {"ese", "eses", "ese", E_ACUTE "semos", "eseis", "esen"},
+        {"ese", "eses", "ese", E_ACUTE "semos", "eseis", "esen"},
+    },
+};
+
+// The forms that depend on the ending type only.
+const char* const infinitiveEndings[TYPE_COUNT] = {"ar", "er", "ir"};
+const char* const presentParticipleEndings[TYPE_COUNT] = {"ando", "iendo", "iendo"};
+const char* const pastParticipleEndings[TYPE_COUNT] = {"ado", "ido", "ido"};
+
+} // namespace
+
+std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subject,
+                          std::int32_t subjunctiveVariant) {
+    SPAN_ASSERT(type >= 0 && type < TYPE_COUNT, "type>=0 && type<TYPE_COUNT");
+    SPAN_ASSERT(tense >= 0 && tense < TENSE_COUNT, "tense>=0 && tense<TENSE_COUNT");
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    switch (tense) {
+    case TENSE_PRESENT:
+        return presentEndings[type][subject];
+    case TENSE_IMPERFECT:
+        return imperfectEndings[type][subject];
+    case TENSE_PRETERITE:
+        return preteriteEndings[type][subject];
+    case TENSE_FUTURE:
+        return futureEndings[subject];
+    case TENSE_CONDITIONAL:
+        return conditionalEndings[subject];
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return presentSubjunctiveEndings[type][subject];
+    case TENSE_IMPERFECT_SUBJUNCTIVE:
+        return imperfectSubjunctiveEndings[subjunctiveVariant == 0 ? 0 : 1][type][subject];
+    case TENSE_INFINITIVE:
+        return infinitiveEndings[type];
+    case TENSE_PRESENT_PARTICIPLE:
+        return presentParticipleEndings[type];
+    case TENSE_PAST_PARTICIPLE:
+        return pastParticipleEndings[type];
+    default: // the compound tenses, the progressive and the commands
+        return std::string();
+    }
+}

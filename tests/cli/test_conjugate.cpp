@@ -1,0 +1,488 @@
+// quelvora-conjugate run in-process: exact output, error lines and exit statuses.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CliTestSupport.h"
+#include "Spanlib.h"
+
+namespace {
+
+// Names the test rows after their label.
+template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
+    return row.param.label;
+}
+
+const std::string tool = "quelvora-conjugate: ";
+const std::string notAnInfinitive =
+    " is not an infinitive: it does not end in -ar, -er, -ir or -ír, with or without \"se\"";
+const std::string stemChoices =
+    " is not a stem change; use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
+const std::string ruleChoices =
+    " is not a rule; use by-ending, regular, a model verb from andar to ver, or 0..23";
+const std::string seeHelp = " (see quelvora-conjugate --help)\n";
+
+// ---------------------------------------------------------------------------
+// --tsv rows
+
+// Rows per tense of a verb: six subjects, five for the commands, two
+// variants for the imperfect and pluperfect subjunctive, and for a
+// reflexive verb for the progressive and the present participle.
+std::vector<int> expectedRowsPerTense(bool reflexive) {
+    std::vector<int> rows(TENSE_COUNT, 6);
+    rows[TENSE_IMPERFECT_SUBJUNCTIVE] = rows[TENSE_PLUPERFECT_SUBJUNCTIVE] = 12;
+    rows[TENSE_AFFIRMATIVE_COMMAND] = rows[TENSE_NEGATIVE_COMMAND] = 5;
+    if (reflexive)
+        rows[TENSE_GERUND] = rows[TENSE_PRESENT_PARTICIPLE] = 12;
+    return rows;
+}
+
+struct RowKey {
+    int tense, subject, variant;
+    bool operator<(const RowKey& o) const {
+        if (tense != o.tense)
+            return tense < o.tense;
+        return subject != o.subject ? subject < o.subject : variant < o.variant;
+    }
+};
+
+RowKey parseRow(const std::string& row, const std::string& prefix) {
+    RowKey key{-1, -1, -1};
+    EXPECT_EQ(row.compare(0, prefix.size(), prefix), 0) << row;
+    std::sscanf(row.c_str() + prefix.size(), "%d\t%d\t%d\t", &key.tense, &key.subject,
+                &key.variant);
+    return key;
+}
+
+class TsvOrderTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+// Rows come tense by tense, subject by subject, variant by variant.
+TEST_P(TsvOrderTest, RowsStandInTenseSubjectVariantOrder) {
+    std::vector<std::string> arguments = GetParam();
+    const std::string infinitive = arguments.back();
+    const ToolResult result = runTool(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const bool reflexive = infinitive.size() > 2 && infinitive.substr(infinitive.size() - 2) == "se";
+    std::vector<int> rowsPerTense(TENSE_COUNT, 0);
+    RowKey previous{-1, 0, 0};
+    for (const std::string& row : splitLines(result.out)) {
+        const RowKey key = parseRow(row, infinitive + "\t");
+        ASSERT_TRUE(previous < key) << row;
+        ASSERT_GE(key.tense, 0);
+        ASSERT_LT(key.tense, TENSE_COUNT);
+        const bool command = key.tense == 14 || key.tense == 15;
+        EXPECT_GE(key.subject, command ? 1 : 0) << row;
+        ++rowsPerTense[key.tense];
+        previous = key;
+    }
+    EXPECT_EQ(rowsPerTense, expectedRowsPerTense(reflexive));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, TsvOrderTest,
+                         testing::Values(std::vector<std::string>{"--tsv", "hablar"},
+                                         std::vector<std::string>{"--tsv", "--stem", "e-ie",
+                                                                  "sentarse"}));
+
+TEST(ConjugateTsv, RowsHoldTheFullForms) {
+    const ToolResult result = runTool({"--tsv", "hablar"});
+    const std::vector<std::string> rows = splitLines(result.out);
+    ASSERT_EQ(rows.size(), 124u);
+    EXPECT_EQ(rows[0], "hablar\t0\t0\t0\t0\t0\thablo");
+    for (const char* row :
+         {"hablar\t0\t0\t6\t3\t1\thablásemos", "hablar\t0\t0\t12\t0\t1\thubiese hablado",
+          "hablar\t0\t0\t13\t0\t0\testoy hablando", "hablar\t0\t0\t14\t1\t0\thabla",
+          "hablar\t0\t0\t15\t4\t0\tno habléis", "hablar\t0\t0\t16\t2\t0\thablar"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    EXPECT_EQ(rows.back(), "hablar\t0\t0\t18\t5\t0\thablado");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(ConjugateTsv, ReflexiveVerbHasBothPronounPlacements) {
+    const ToolResult result = runTool({"--tsv", "--stem", "e-ie", "sentarse"});
+    const std::vector<std::string> rows = splitLines(result.out);
+    for (const char* row :
+         {"sentarse\t2\t0\t0\t0\t0\tme siento", "sentarse\t2\t0\t13\t0\t0\testoy sentándome",
+          "sentarse\t2\t0\t13\t0\t1\tme estoy sentando", "sentarse\t2\t0\t14\t1\t0\tsiéntate",
+          "sentarse\t2\t0\t16\t3\t0\tsentarnos", "sentarse\t2\t0\t17\t0\t0\tsentándome",
+          "sentarse\t2\t0\t17\t0\t1\tsentando"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
+// The first row shows which stem change, rule and suffix the tool used.
+struct SettingsCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* firstRow;
+};
+std::ostream& operator<<(std::ostream& os, const SettingsCase& c) { return os << c.label; }
+
+class SettingsTest : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsTest, FirstRow) {
+    const ToolResult result = runTool(GetParam().arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(splitLines(result.out).at(0), GetParam().firstRow);
+}
+
+const SettingsCase settingsCases[] = {
+    {"StemAndRuleNames", {"--tsv", "--stem", "o-ue", "--rule", "regular", "volar"},
+     "volar\t1\t1\t0\t0\t0\tvuelo"},
+    {"StemAndRuleNumbersWithEquals", {"--tsv", "--stem=1", "--rule=1", "volar"},
+     "volar\t1\t1\t0\t0\t0\tvuelo"},
+    {"StemNameInCapitals", {"--tsv", "--stem", "O-UE", "volar"}, "volar\t1\t0\t0\t0\t0\tvuelo"},
+    {"AccentedModelName", {"--tsv", "--rule", "oír", "desoír"}, "desoír\t0\t12\t0\t0\t0\tdesoigo"},
+    {"ModelNameWithoutAccent", {"--tsv", "--rule", "reir", "sonreír"},
+     "sonreír\t0\t16\t0\t0\t0\tsonrío"},
+    {"ModelNameInCapitals", {"--tsv", "--rule", "REÍR", "reír"}, "reír\t0\t16\t0\t0\t0\trío"},
+    {"RuleNumber", {"--tsv", "--rule", "23", "prever"}, "prever\t0\t23\t0\t0\t0\tpreveo"},
+    {"RuleByEndingName", {"--tsv", "--rule", "by-ending", "contener"},
+     "contener\t0\t0\t0\t0\t0\tconteno"},
+    {"DetectedModel", {"--tsv", "contener"}, "contener\t0\t20\t0\t0\t0\tcontengo"},
+    {"DetectedInCapitalsKeepsTheTextAsGiven", {"--tsv", "CONTENER"},
+     "CONTENER\t0\t20\t0\t0\t0\tcontengo"},
+    {"Suffix", {"--tsv", "--suffix", "de nuevo", "hablar"}, "hablar\t0\t0\t0\t0\t0\thablo de nuevo"},
+    {"SuffixLowerCased", {"--tsv", "--suffix=DE NUEVO", "hablar"},
+     "hablar\t0\t0\t0\t0\t0\thablo de nuevo"},
+    {"OptionsAfterTheInfinitive", {"hablar", "--tsv"}, "hablar\t0\t0\t0\t0\t0\thablo"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, SettingsTest, testing::ValuesIn(settingsCases),
+                         caseLabel<SettingsCase>);
+
+TEST(ConjugateTsv, PrefixedTenerCommandIsStressedOnTheLastSyllable) {
+    const std::vector<std::string> rows = splitLines(runTool({"--tsv", "contener"}).out);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "contener\t0\t20\t14\t1\t0\tcontén"),
+              rows.end());
+}
+
+// ---------------------------------------------------------------------------
+// The pages
+
+const std::string contenerStart = "contener: stem none (0), rule tener (20)\n"
+                                  "\n"
+                                  "Indicative\n"
+                                  "  Present\n"
+                                  "    * yo contengo\n"
+                                  "    * tú contienes\n"
+                                  "    * él contiene\n"
+                                  "      nosotros contenemos\n"
+                                  "      vosotros contenéis\n"
+                                  "    * ellos contienen\n"
+                                  "  Imperfect\n"
+                                  "      yo contenía\n";
+
+const std::string contenerEnd = "\n"
+                                "Command\n"
+                                "  Affirmative command\n"
+                                "    * ¡contén!\n"
+                                "    * ¡contenga!\n"
+                                "    * ¡contengamos!\n"
+                                "      ¡contened!\n"
+                                "    * ¡contengan!\n"
+                                "  Negative command\n"
+                                "    * ¡no contengas!\n"
+                                "    * ¡no contenga!\n"
+                                "    * ¡no contengamos!\n"
+                                "    * ¡no contengáis!\n"
+                                "    * ¡no contengan!\n"
+                                "\n"
+                                "Progressive\n"
+                                "  Progressive\n"
+                                "      yo estoy conteniendo\n"
+                                "      tú estás conteniendo\n"
+                                "      él está conteniendo\n"
+                                "      nosotros estamos conteniendo\n"
+                                "      vosotros estáis conteniendo\n"
+                                "      ellos están conteniendo\n";
+
+// A heading, 5 pages (a blank line and a caption each), 17 group captions,
+// 15 groups of six lines and 2 command groups of five.
+constexpr std::size_t linesPerVerb = 1 + 5 * 2 + 17 + 15 * 6 + 2 * 5;
+
+TEST(ConjugatePages, MarkDifferingLinesWhenNotATerminal) {
+    const ToolResult result = runTool({"contener"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.substr(0, contenerStart.size()), contenerStart);
+    ASSERT_GE(result.out.size(), contenerEnd.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - contenerEnd.size()), contenerEnd);
+    EXPECT_EQ(splitLines(result.out).size(), linesPerVerb);
+    for (const char* caption :
+         {"\nPerfect\n  Present Perfect\n", "  Conditional Perfect\n",
+          "\nSubjunctive\n  Present Subjunctive\n", "  Imperfect Subjunctive #1\n",
+          "  Imperfect Subjunctive #2\n", "  Pluperfect Subjunctive\n"})
+        EXPECT_NE(result.out.find(caption), std::string::npos) << caption;
+}
+
+TEST(ConjugatePages, BoldOnATerminal) {
+    const ToolResult result = runTool({"contener"}, "", true);
+    EXPECT_NE(result.out.find("  Present\n"
+                              "      \x1B[1myo contengo\x1B[0m\n"
+                              "      \x1B[1mtú contienes\x1B[0m\n"
+                              "      \x1B[1mél contiene\x1B[0m\n"
+                              "      nosotros contenemos\n"),
+              std::string::npos);
+    EXPECT_EQ(result.out.find("* "), std::string::npos);
+}
+
+TEST(ConjugatePages, VerbsAreSeparatedByABlankLine) {
+    const ToolResult result = runTool({"hablar", "comer"});
+    EXPECT_EQ(result.out.rfind("hablar: stem none (0), rule by-ending (0)\n\nIndicative\n", 0), 0u);
+    EXPECT_NE(result.out.find("      ellos están hablando\n"
+                              "\n"
+                              "comer: stem none (0), rule by-ending (0)\n"
+                              "\n"
+                              "Indicative\n"),
+              std::string::npos);
+    EXPECT_EQ(splitLines(result.out).size(), 2 * linesPerVerb + 1);
+    EXPECT_EQ(result.out.find("* "), std::string::npos); // both are regular
+}
+
+// The reference carries the same suffix, so the suffix marks nothing.
+TEST(ConjugatePages, SuffixStandsInEveryLine) {
+    const ToolResult result = runTool({"--suffix", "de nuevo", "hablar"});
+    EXPECT_EQ(result.out.rfind("hablar: stem none (0), rule by-ending (0), suffix \"de nuevo\"\n", 0),
+              0u);
+    EXPECT_NE(result.out.find("      yo hablo de nuevo\n"), std::string::npos);
+    EXPECT_NE(result.out.find("      ¡habla de nuevo!\n"), std::string::npos);
+    EXPECT_EQ(result.out.find("* "), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// --detect
+
+TEST(ConjugateDetect, PrintsTheProposedRule) {
+    const ToolResult result =
+        runTool({"--detect", "contener", "irse", "hablar", "Tener", "oír", "prever"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "contener\t20\nirse\t11\nhablar\t0\nTener\t20\noír\t12\nprever\t0\n");
+    EXPECT_EQ(result.err, "");
+}
+
+// ---------------------------------------------------------------------------
+// --batch
+
+TEST(ConjugateBatch, LinesGiveTheSameRowsAsArguments) {
+    const ToolResult result =
+        runTool({"--batch", "--tsv"}, "hablar\t0\t1\nvolar\to-ue\tregular\n\ncontener\r\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out +
+                              runTool({"--tsv", "--stem", "1", "--rule", "1", "volar"}).out +
+                              runTool({"--tsv", "contener"}).out);
+}
+
+TEST(ConjugateBatch, PagesAsForArguments) {
+    const ToolResult result = runTool({"--batch"}, "hablar\t\t\ncomer\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, runTool({"hablar", "comer"}).out);
+}
+
+TEST(ConjugateBatch, RejectedLineLeavesTheOthers) {
+    const ToolResult result = runTool({"--batch"}, "hablar\nhola\ncomer\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, runTool({"hablar", "comer"}).out);
+    EXPECT_EQ(result.err, tool + "standard input line 2: \"hola\"" + notAnInfinitive + "\n");
+}
+
+TEST(ConjugateBatch, EmptyInputGivesNothing) {
+    const ToolResult result = runTool({"--batch", "--tsv"}, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+}
+
+// ---------------------------------------------------------------------------
+// --file
+
+class ConjugateFile : public testing::Test {
+protected:
+    void SetUp() override {
+        path_ = testing::TempDir() + "quelvora_cli_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+
+    // One record: infinitive, stem change and rule; the English lines do not matter here.
+    static std::string record(const std::string& infinitive, int stem, int rule) {
+        return infinitive + "\n" + std::to_string(stem) + "\n" + std::to_string(rule) +
+               "\ncontain\ncontains\ncontained\ncontained\ncontaining\n\n0\n1\n";
+    }
+    void write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+
+    std::string path_;
+};
+
+TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
+    write(record("hablar", 0, 1) + record("contener", 0, 20) + record("xyz", 0, 0));
+    const ToolResult result = runTool({"--file", path_, "--tsv"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out +
+                              runTool({"--tsv", "contener"}).out);
+}
+
+TEST_F(ConjugateFile, PagesNameTheStoredSettings) {
+    write(record("sentarse", 2, 0) + record("hablar", -3, 99));
+    const ToolResult result = runTool({"--file", path_});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind("sentarse: stem e-ie (2), rule by-ending (0)\n", 0), 0u);
+    EXPECT_NE(result.out.find("\nhablar: stem unknown (-3), rule unknown (99)\n"),
+              std::string::npos);
+}
+
+TEST_F(ConjugateFile, RecordWithAControlCharacterIsRejected) {
+    write(record("ha\tblar", 0, 1) + record("hablar", 0, 1));
+    const ToolResult result = runTool({"--file", path_, "--tsv"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              tool + "\"" + path_ + "\": record \"ha\\x09blar\" holds a control character\n");
+    EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out);
+}
+
+// ---------------------------------------------------------------------------
+// Rejected input: exit status 1, one line per rejection, the rest still done
+
+struct RejectionCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string err;
+};
+std::ostream& operator<<(std::ostream& os, const RejectionCase& c) { return os << c.label; }
+
+class RejectionTest : public testing::TestWithParam<RejectionCase> {};
+
+TEST_P(RejectionTest, NamesTheArgumentAndWhatIsWrong) {
+    const RejectionCase& c = GetParam();
+    const ToolResult result = runTool(c.arguments, c.input);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+}
+
+const RejectionCase rejectionCases[] = {
+    {"NotAnInfinitive", {"hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
+    {"Empty", {""}, "", tool + "\"\" is not an infinitive: it is empty\n"},
+    {"CharacterOutsideWindows1252", {"habl✓ar"}, "",
+     tool + "\"habl✓ar\" holds the character U+2713, which Windows-1252 cannot hold\n"},
+    {"InvalidUtf8", {"habl\xFF" "ar"}, "", tool + "\"habl\\xFFar\" is not valid UTF-8\n"},
+    {"ControlCharacter", {"ha\tblar"}, "", tool + "\"ha\\x09blar\" holds a control character\n"},
+    {"C1ControlCharacter", {"\xC2\x81" "ar"}, "",
+     tool + "\"\\xC2\\x81ar\" holds a control character\n"},
+    {"UnknownStemName", {"--stem", "x", "hablar"}, "", tool + "--stem \"x\"" + stemChoices + "\n"},
+    {"StemNumberOutOfRange", {"--stem", "8", "hablar"}, "",
+     tool + "--stem \"8\"" + stemChoices + "\n"},
+    {"NegativeStemNumber", {"--stem", "-1", "hablar"}, "",
+     tool + "--stem \"-1\"" + stemChoices + "\n"},
+    {"UnknownRuleName", {"--rule", "oi", "hablar"}, "", tool + "--rule \"oi\"" + ruleChoices + "\n"},
+    {"RuleNumberOutOfRange", {"--rule", "24", "hablar"}, "",
+     tool + "--rule \"24\"" + ruleChoices + "\n"},
+    {"SuffixOutsideWindows1252", {"--suffix", "✓", "hablar"}, "",
+     tool + "--suffix \"✓\" holds the character U+2713, which Windows-1252 cannot hold\n"},
+    {"BadSettingAndBadInfinitive", {"--stem", "x", "hola", "hablar"}, "",
+     tool + "--stem \"x\"" + stemChoices + "\n" + tool + "\"hola\"" + notAnInfinitive + "\n"},
+    {"UnreadableFile", {"--file", "/nonexistent/lexidata.dat"}, "",
+     tool + "--file \"/nonexistent/lexidata.dat\" cannot be opened for reading\n"},
+    {"FolderAsFile", {"--file", "/"}, "", tool + "--file \"/\" cannot be opened for reading\n"},
+    {"DetectNotAnInfinitive", {"--detect", "hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
+    {"HelpAfterDoubleDashIsAnInfinitive", {"--", "--help"}, "",
+     tool + "\"--help\"" + notAnInfinitive + "\n"},
+    {"BatchNotAnInfinitive", {"--batch"}, "hola\t0\t0\n",
+     tool + "standard input line 1: \"hola\"" + notAnInfinitive + "\n"},
+    {"BatchUnknownStem", {"--batch"}, "hablar\tx\n",
+     tool + "standard input line 1: \"x\"" + stemChoices + "\n"},
+    {"BatchUnknownRule", {"--batch", "--tsv"}, "hablar\t0\tx\n",
+     tool + "standard input line 1: \"x\"" + ruleChoices + "\n"},
+    {"BatchTooManyFields", {"--batch"}, "\n\nhablar\t0\t0\t0\n",
+     tool + "standard input line 3: has 4 fields; expected infinitive<TAB>stem<TAB>rule\n"},
+    {"BatchCharacterOutsideWindows1252", {"--batch"}, "habl✓ar\n",
+     tool + "standard input line 1: \"habl✓ar\" holds the character U+2713, which "
+            "Windows-1252 cannot hold\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, RejectionTest, testing::ValuesIn(rejectionCases),
+                         caseLabel<RejectionCase>);
+
+TEST(ConjugateRejection, OtherInfinitivesAreStillConjugated) {
+    const ToolResult result = runTool({"--tsv", "hola", "hablar"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, tool + "\"hola\"" + notAnInfinitive + "\n");
+    EXPECT_EQ(result.out, runTool({"--tsv", "hablar"}).out);
+}
+
+// ---------------------------------------------------------------------------
+// Usage errors: exit status 2, one line, nothing done
+
+struct UsageCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+std::ostream& operator<<(std::ostream& os, const UsageCase& c) { return os << c.label; }
+
+class UsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageTest, OneLineAndStatusTwo) {
+    const ToolResult result = runTool(GetParam().arguments, "hablar\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, tool + GetParam().message + seeHelp);
+    EXPECT_EQ(result.out, "");
+}
+
+const UsageCase usageCases[] = {
+    {"NoArguments", {}, "no infinitive given"},
+    {"NoInfinitive", {"--tsv", "--stem", "1"}, "no infinitive given"},
+    {"DetectWithoutInfinitive", {"--detect"}, "no infinitive given"},
+    {"UnknownOption", {"--foo", "hablar"}, "unknown option \"--foo\""},
+    {"UnknownShortOption", {"-x", "hablar"}, "unknown option \"-x\""},
+    {"MissingValue", {"hablar", "--stem"}, "--stem needs a value"},
+    {"ValueForAFlag", {"--tsv=yes", "hablar"}, "--tsv takes no value"},
+    {"RepeatedOption", {"--stem", "1", "--stem", "2", "hablar"}, "--stem is given more than once"},
+    {"DetectAndBatch", {"--detect", "--batch"}, "--batch cannot be used with --detect"},
+    {"FileAndBatch", {"--file", "x.dat", "--batch"}, "--batch cannot be used with --file"},
+    {"FileWithInfinitive", {"--file", "x.dat", "hablar"},
+     "unexpected argument \"hablar\": --file takes no infinitives"},
+    {"BatchWithInfinitive", {"--batch", "hablar"},
+     "unexpected argument \"hablar\": --batch takes no infinitives"},
+    {"DetectWithStem", {"--detect", "--stem", "1", "hablar"}, "--stem cannot be used with --detect"},
+    {"DetectWithTsv", {"--detect", "--tsv", "hablar"}, "--tsv cannot be used with --detect"},
+    {"BatchWithSuffix", {"--batch", "--suffix", "x"}, "--suffix cannot be used with --batch"},
+    {"FileWithRule", {"--file", "x.dat", "--rule", "1"}, "--rule cannot be used with --file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases),
+                         caseLabel<UsageCase>);
+
+// ---------------------------------------------------------------------------
+// --help and --version
+
+TEST(ConjugateHelp, ShowsUsageAndExplainsTheMarker) {
+    const ToolResult result = runTool({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("Usage:\n  quelvora-conjugate [--stem KIND] [--rule RULE] "
+                               "[--suffix TEXT] [--tsv] INFINITIVE...\n",
+                               0),
+              0u);
+    EXPECT_NE(result.out.find("starts with \"* \""), std::string::npos);
+}
+
+TEST(ConjugateHelp, WinsOverEverythingElse) {
+    EXPECT_EQ(runTool({"hola", "--bogus", "--help"}).out, runTool({"--help"}).out);
+    EXPECT_EQ(runTool({"hola", "--bogus", "--help"}).status, 0);
+}
+
+TEST(ConjugateHelp, Version) {
+    const ToolResult result = runTool({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "quelvora-conjugate " QUELVORA_VERSION "\n");
+}
+
+} // namespace

@@ -5,45 +5,31 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
+#include "Program.h"
 #include "QuelvoraApplication.h"
-#include "quelvo1.h"
 
 namespace {
 
-// Qt would abort with a terse message of its own; say what to do instead.
+// Without a display Qt would abort with a terse message of its own.
 bool displayAvailable() {
-    const auto set = [](const char* name) {
+    const auto isSet = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-int runProgram(int argc, char** argv) {
-    QuelvoraApplication application(argc, argv);
-    try {
-        TMain main;
-        if (main.startupFailed())
-            return 1;
-        main.show();
-        return application.exec();
-    } catch (const std::exception& error) {
-        QuelvoraApplication::showException(QString::fromUtf8(error.what()));
-    }
-    return 0;
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fputs("Quelvora needs a graphical display, and none was found (DISPLAY and "
-                   "WAYLAND_DISPLAY are unset); to conjugate verbs in a terminal, use "
-                   "quelvora-conjugate instead, for example: quelvora-conjugate hablar\n",
+        std::fputs("Quelvora needs a graphical display and none was found (DISPLAY and "
+                   "WAYLAND_DISPLAY are unset); in a terminal, use quelvora-conjugate instead, "
+                   "for example: quelvora-conjugate hablar\n",
                    stderr);
         return 1;
     }
-    return runProgram(argc, argv);
+    QuelvoraApplication application(argc, argv);
+    return runQuelvora();
 }

@@ -98,6 +98,7 @@ void setUpVerbList(QTreeView& list) {
     list.setSelectionBehavior(QAbstractItemView::SelectRows);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setSortingEnabled(false);
+    list.setFocusPolicy(Qt::TabFocus); // clicks on rows focus it: see lvVerbsMouseDown
     list.setMouseTracking(false);
     list.viewport()->setAttribute(Qt::WA_Hover, false);
     // The selected row stays as visible as with the focus in the list.

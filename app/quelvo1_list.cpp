@@ -127,7 +127,10 @@ bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
 // A press where no row lies selects the last row instead of clearing the
 // selection; a press to the right of the columns on a row selects that row,
 // as the whole row is selectable.
+// The list takes the focus here rather than by its focus policy, so that a
+// click on a column header leaves the focus where it was.
 bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
+    lvVerbs->setFocus(Qt::MouseFocusReason);
     const QPoint point = event->position().toPoint();
     const int firstColumnX = lvVerbs->header()->sectionViewportPosition(0);
     const QModelIndex rowHit = lvVerbs->indexAt(QPoint(std::max(0, firstColumnX), point.y()));
@@ -137,6 +140,5 @@ bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
         selectRow(rowHit.row());
     else if (rowCount() > 0)
         selectRow(rowCount() - 1);
-    lvVerbs->setFocus(Qt::MouseFocusReason);
     return true;
 }

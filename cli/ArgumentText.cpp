@@ -52,8 +52,7 @@ bool parseModelVerb(const std::string& name, std::int8_t& rule) {
 // a command: C0 controls, DEL, and the five bytes Windows-1252 leaves
 // undefined (they stand for C1 controls).
 bool isControlByte(unsigned char b) {
-    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
-           b == 0x9D;
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
 void appendHexEscape(std::string& out, unsigned char b) {

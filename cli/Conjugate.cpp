@@ -27,14 +27,10 @@ struct tOptionSpec {
 };
 
 const tOptionSpec optionSpecs[] = {
-    {"--stem", true, MODE_CONJUGATE},
-    {"--rule", true, MODE_CONJUGATE},
-    {"--suffix", true, MODE_CONJUGATE},
-    {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},
-    {"--detect", false, MODE_DETECT},
-    {"--file", true, MODE_FILE},
-    {"--batch", false, MODE_BATCH},
-    {"--help", false, MODE_ANY},
+    {"--stem", true, MODE_CONJUGATE},   {"--rule", true, MODE_CONJUGATE},
+    {"--suffix", true, MODE_CONJUGATE}, {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},
+    {"--detect", false, MODE_DETECT},   {"--file", true, MODE_FILE},
+    {"--batch", false, MODE_BATCH},     {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
 
@@ -45,7 +41,8 @@ struct tModeOption {
 const tModeOption modeOptions[] = {
     {"--detect", MODE_DETECT}, {"--file", MODE_FILE}, {"--batch", MODE_BATCH}};
 
-const char* const stemChoices = "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
+const char* const stemChoices =
+    "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
 const char* const ruleChoices = "use by-ending, regular, a model verb from andar to ver, or 0..23";
 
 // The output is written in pieces of about this size while --batch runs.
@@ -79,12 +76,12 @@ std::int8_t detectedRule(const std::string& infinitive) {
 }
 
 class tConjugateTool {
-public:
+  public:
     explicit tConjugateTool(const tToolStreams& streams) : streams_(streams) {}
 
     int run(const std::vector<std::string>& arguments);
 
-private:
+  private:
     bool parse(const std::vector<std::string>& arguments, tCommandLine& commandLine);
     bool chooseMode(tCommandLine& commandLine);
     bool usageError(const std::string& message);
@@ -190,13 +187,13 @@ bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
             return usageError(option.first + " cannot be used with " +
                               (commandLine.modeOption ? commandLine.modeOption : "infinitives"));
 
-    const bool takesInfinitives = commandLine.mode == MODE_CONJUGATE ||
-                                  commandLine.mode == MODE_DETECT;
+    const bool takesInfinitives =
+        commandLine.mode == MODE_CONJUGATE || commandLine.mode == MODE_DETECT;
     if (takesInfinitives && commandLine.infinitives.empty())
         return usageError("no infinitive given");
     if (!takesInfinitives && !commandLine.infinitives.empty())
-        return usageError("unexpected argument " + quoted(commandLine.infinitives.front()) +
-                          ": " + commandLine.modeOption + " takes no infinitives");
+        return usageError("unexpected argument " + quoted(commandLine.infinitives.front()) + ": " +
+                          commandLine.modeOption + " takes no infinitives");
     return true;
 }
 

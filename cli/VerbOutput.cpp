@@ -16,6 +16,17 @@ void appendSmallNumber(std::string& out, int value) {
     out += static_cast<char>('0' + value % 10);
 }
 
+// Appends Windows-1252 text as UTF-8; most forms are plain ASCII and need
+// no converted copy.
+void appendAsUtf8(std::string& out, const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += cp1252ToUtf8(text);
+            return;
+        }
+    out += text;
+}
+
 bool isCommand(std::int8_t tense) {
     return tense == TENSE_AFFIRMATIVE_COMMAND || tense == TENSE_NEGATIVE_COMMAND;
 }
@@ -23,9 +34,8 @@ bool isCommand(std::int8_t tense) {
 } // namespace
 
 std::string verbHeading(const tVerbRequest& request) {
-    std::string heading = request.shownInfinitive + ": stem " +
-                          stemChangeName(request.stemChange) + " (" +
-                          std::to_string(request.stemChange) + "), rule " +
+    std::string heading = request.shownInfinitive + ": stem " + stemChangeName(request.stemChange) +
+                          " (" + std::to_string(request.stemChange) + "), rule " +
                           ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
     if (!request.suffix.empty())
         heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix));
@@ -62,7 +72,7 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
                 out += '\t';
                 appendSmallNumber(out, variant);
                 out += '\t';
-                out += cp1252ToUtf8(verb.fullForm(tense, subject, variant));
+                appendAsUtf8(out, verb.fullForm(tense, subject, variant));
                 out += '\n';
             }
     }
@@ -100,15 +110,15 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
 void tVerbWriter::appendLine(const tConjugationLine& line, std::string& out) const {
     if (marking_ == tLineMarking::Marker) {
         out += line.bold ? "    * " : "      ";
-        out += cp1252ToUtf8(line.text);
+        appendAsUtf8(out, line.text);
     } else if (line.bold) {
         out += "      ";
         out += boldOn;
-        out += cp1252ToUtf8(line.text);
+        appendAsUtf8(out, line.text);
         out += boldOff;
     } else {
         out += "      ";
-        out += cp1252ToUtf8(line.text);
+        appendAsUtf8(out, line.text);
     }
     out += '\n';
 }

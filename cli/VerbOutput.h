@@ -25,13 +25,13 @@ enum class tLineMarking {
 };
 
 class tVerbWriter {
-public:
+  public:
     tVerbWriter(bool tsv, tLineMarking marking) : tsv_(tsv), marking_(marking) {}
 
     // Appends the output for one verb to out.
     void append(const tVerbRequest& request, std::string& out);
 
-private:
+  private:
     void appendRows(const tVerbRequest& request, std::string& out);
     void appendPages(const tVerbRequest& request, std::string& out);
     void appendLine(const tConjugationLine& line, std::string& out) const;

@@ -13,7 +13,8 @@
 class tComplexSpanishVerb;
 
 struct tTenseGroupSpec {
-    const char* page;    // tab caption: "Indicative", "Perfect", "Subjunctive", "Command", "Progressive"
+    const char*
+        page; // tab caption: "Indicative", "Perfect", "Subjunctive", "Command", "Progressive"
     const char* name;    // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
     const char* caption; // group caption, for example "Imperfect Subjunctive #1"
     std::int8_t tense;

@@ -34,7 +34,7 @@ class tLineCursor {
             return false;
         const std::size_t feed = bytes_.find('\n', position_);
         const std::size_t stop = feed == std::string::npos ? bytes_.size() : feed;
-        const bool crlf = feed != std::string::npos && stop > position_ && true;
+        const bool crlf = feed != std::string::npos && stop > position_ && bytes_[stop - 1] == '\r';
         line.assign(bytes_, position_, stop - position_ - (crlf ? 1 : 0));
         position_ = feed == std::string::npos ? bytes_.size() : feed + 1;
         ++lineNumber_;
@@ -432,6 +432,7 @@ bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer
     if (error == 0)
         error = fileSystem.rename(target.tempPath, target.path);
     if (error != 0) {
+        fileSystem.unlink(target.tempPath);
         return fail(errorText, plainError(error, target));
     }
     syncFolder(fileSystem, target.folder);

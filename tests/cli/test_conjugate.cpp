@@ -55,8 +55,8 @@ struct RowKey {
 RowKey parseRow(const std::string& row, const std::string& prefix) {
     RowKey key{-1, -1, -1};
     EXPECT_EQ(row.compare(0, prefix.size(), prefix), 0) << row;
-    std::sscanf(row.c_str() + prefix.size(), "%d\t%d\t%d\t", &key.tense, &key.subject,
-                &key.variant);
+    std::sscanf(row.c_str() + prefix.size(), "%*d\t%*d\t%d\t%d\t%d\t", &key.tense, &key.subject,
+                &key.variant); // after the stem and rule columns
     return key;
 }
 
@@ -68,7 +68,8 @@ TEST_P(TsvOrderTest, RowsStandInTenseSubjectVariantOrder) {
     const std::string infinitive = arguments.back();
     const ToolResult result = runTool(arguments);
     ASSERT_EQ(result.status, 0) << result.err;
-    const bool reflexive = infinitive.size() > 2 && infinitive.substr(infinitive.size() - 2) == "se";
+    const bool reflexive =
+        infinitive.size() > 2 && infinitive.substr(infinitive.size() - 2) == "se";
     std::vector<int> rowsPerTense(TENSE_COUNT, 0);
     RowKey previous{-1, 0, 0};
     for (const std::string& row : splitLines(result.out)) {
@@ -120,7 +121,9 @@ struct SettingsCase {
     std::vector<std::string> arguments;
     const char* firstRow;
 };
-std::ostream& operator<<(std::ostream& os, const SettingsCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const SettingsCase& c) {
+    return os << c.label;
+}
 
 class SettingsTest : public testing::TestWithParam<SettingsCase> {};
 
@@ -132,23 +135,31 @@ TEST_P(SettingsTest, FirstRow) {
 }
 
 const SettingsCase settingsCases[] = {
-    {"StemAndRuleNames", {"--tsv", "--stem", "o-ue", "--rule", "regular", "volar"},
+    {"StemAndRuleNames",
+     {"--tsv", "--stem", "o-ue", "--rule", "regular", "volar"},
      "volar\t1\t1\t0\t0\t0\tvuelo"},
-    {"StemAndRuleNumbersWithEquals", {"--tsv", "--stem=1", "--rule=1", "volar"},
+    {"StemAndRuleNumbersWithEquals",
+     {"--tsv", "--stem=1", "--rule=1", "volar"},
      "volar\t1\t1\t0\t0\t0\tvuelo"},
     {"StemNameInCapitals", {"--tsv", "--stem", "O-UE", "volar"}, "volar\t1\t0\t0\t0\t0\tvuelo"},
     {"AccentedModelName", {"--tsv", "--rule", "oír", "desoír"}, "desoír\t0\t12\t0\t0\t0\tdesoigo"},
-    {"ModelNameWithoutAccent", {"--tsv", "--rule", "reir", "sonreír"},
+    {"ModelNameWithoutAccent",
+     {"--tsv", "--rule", "reir", "sonreír"},
      "sonreír\t0\t16\t0\t0\t0\tsonrío"},
     {"ModelNameInCapitals", {"--tsv", "--rule", "REÍR", "reír"}, "reír\t0\t16\t0\t0\t0\trío"},
     {"RuleNumber", {"--tsv", "--rule", "23", "prever"}, "prever\t0\t23\t0\t0\t0\tpreveo"},
-    {"RuleByEndingName", {"--tsv", "--rule", "by-ending", "contener"},
+    {"RuleByEndingName",
+     {"--tsv", "--rule", "by-ending", "contener"},
      "contener\t0\t0\t0\t0\t0\tconteno"},
     {"DetectedModel", {"--tsv", "contener"}, "contener\t0\t20\t0\t0\t0\tcontengo"},
-    {"DetectedInCapitalsKeepsTheTextAsGiven", {"--tsv", "CONTENER"},
+    {"DetectedInCapitalsKeepsTheTextAsGiven",
+     {"--tsv", "CONTENER"},
      "CONTENER\t0\t20\t0\t0\t0\tcontengo"},
-    {"Suffix", {"--tsv", "--suffix", "de nuevo", "hablar"}, "hablar\t0\t0\t0\t0\t0\thablo de nuevo"},
-    {"SuffixLowerCased", {"--tsv", "--suffix=DE NUEVO", "hablar"},
+    {"Suffix",
+     {"--tsv", "--suffix", "de nuevo", "hablar"},
+     "hablar\t0\t0\t0\t0\t0\thablo de nuevo"},
+    {"SuffixLowerCased",
+     {"--tsv", "--suffix=DE NUEVO", "hablar"},
      "hablar\t0\t0\t0\t0\t0\thablo de nuevo"},
     {"OptionsAfterTheInfinitive", {"hablar", "--tsv"}, "hablar\t0\t0\t0\t0\t0\thablo"},
 };
@@ -158,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Conjugate, SettingsTest, testing::ValuesIn(settingsCase
 
 TEST(ConjugateTsv, PrefixedTenerCommandIsStressedOnTheLastSyllable) {
     const std::vector<std::string> rows = splitLines(runTool({"--tsv", "contener"}).out);
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "contener\t0\t20\t14\t1\t0\tcontén"),
-              rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "contener\t0\t20\t14\t1\t0\tcontén"), rows.end());
 }
 
 // ---------------------------------------------------------------------------
@@ -247,8 +257,9 @@ TEST(ConjugatePages, VerbsAreSeparatedByABlankLine) {
 // The reference carries the same suffix, so the suffix marks nothing.
 TEST(ConjugatePages, SuffixStandsInEveryLine) {
     const ToolResult result = runTool({"--suffix", "de nuevo", "hablar"});
-    EXPECT_EQ(result.out.rfind("hablar: stem none (0), rule by-ending (0), suffix \"de nuevo\"\n", 0),
-              0u);
+    EXPECT_EQ(
+        result.out.rfind("hablar: stem none (0), rule by-ending (0), suffix \"de nuevo\"\n", 0),
+        0u);
     EXPECT_NE(result.out.find("      yo hablo de nuevo\n"), std::string::npos);
     EXPECT_NE(result.out.find("      ¡habla de nuevo!\n"), std::string::npos);
     EXPECT_EQ(result.out.find("* "), std::string::npos);
@@ -302,7 +313,7 @@ TEST(ConjugateBatch, EmptyInputGivesNothing) {
 // --file
 
 class ConjugateFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path_ = testing::TempDir() + "quelvora_cli_" +
                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat";
@@ -324,8 +335,8 @@ TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
     const ToolResult result = runTool({"--file", path_, "--tsv"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out +
-                              runTool({"--tsv", "contener"}).out);
+    EXPECT_EQ(result.out,
+              runTool({"--tsv", "--rule", "1", "hablar"}).out + runTool({"--tsv", "contener"}).out);
 }
 
 TEST_F(ConjugateFile, PagesNameTheStoredSettings) {
@@ -355,7 +366,9 @@ struct RejectionCase {
     std::string input;
     std::string err;
 };
-std::ostream& operator<<(std::ostream& os, const RejectionCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const RejectionCase& c) {
+    return os << c.label;
+}
 
 class RejectionTest : public testing::TestWithParam<RejectionCase> {};
 
@@ -370,39 +383,75 @@ TEST_P(RejectionTest, NamesTheArgumentAndWhatIsWrong) {
 const RejectionCase rejectionCases[] = {
     {"NotAnInfinitive", {"hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
     {"Empty", {""}, "", tool + "\"\" is not an infinitive: it is empty\n"},
-    {"CharacterOutsideWindows1252", {"habl✓ar"}, "",
+    {"CharacterOutsideWindows1252",
+     {"habl✓ar"},
+     "",
      tool + "\"habl✓ar\" holds the character U+2713, which Windows-1252 cannot hold\n"},
-    {"InvalidUtf8", {"habl\xFF" "ar"}, "", tool + "\"habl\\xFFar\" is not valid UTF-8\n"},
+    {"InvalidUtf8",
+     {"habl\xFF"
+      "ar"},
+     "",
+     tool + "\"habl\\xFFar\" is not valid UTF-8\n"},
     {"ControlCharacter", {"ha\tblar"}, "", tool + "\"ha\\x09blar\" holds a control character\n"},
-    {"C1ControlCharacter", {"\xC2\x81" "ar"}, "",
+    {"C1ControlCharacter",
+     {"\xC2\x81"
+      "ar"},
+     "",
      tool + "\"\\xC2\\x81ar\" holds a control character\n"},
     {"UnknownStemName", {"--stem", "x", "hablar"}, "", tool + "--stem \"x\"" + stemChoices + "\n"},
-    {"StemNumberOutOfRange", {"--stem", "8", "hablar"}, "",
+    {"StemNumberOutOfRange",
+     {"--stem", "8", "hablar"},
+     "",
      tool + "--stem \"8\"" + stemChoices + "\n"},
-    {"NegativeStemNumber", {"--stem", "-1", "hablar"}, "",
+    {"NegativeStemNumber",
+     {"--stem", "-1", "hablar"},
+     "",
      tool + "--stem \"-1\"" + stemChoices + "\n"},
-    {"UnknownRuleName", {"--rule", "oi", "hablar"}, "", tool + "--rule \"oi\"" + ruleChoices + "\n"},
-    {"RuleNumberOutOfRange", {"--rule", "24", "hablar"}, "",
+    {"UnknownRuleName",
+     {"--rule", "oi", "hablar"},
+     "",
+     tool + "--rule \"oi\"" + ruleChoices + "\n"},
+    {"RuleNumberOutOfRange",
+     {"--rule", "24", "hablar"},
+     "",
      tool + "--rule \"24\"" + ruleChoices + "\n"},
-    {"SuffixOutsideWindows1252", {"--suffix", "✓", "hablar"}, "",
+    {"SuffixOutsideWindows1252",
+     {"--suffix", "✓", "hablar"},
+     "",
      tool + "--suffix \"✓\" holds the character U+2713, which Windows-1252 cannot hold\n"},
-    {"BadSettingAndBadInfinitive", {"--stem", "x", "hola", "hablar"}, "",
+    {"BadSettingAndBadInfinitive",
+     {"--stem", "x", "hola", "hablar"},
+     "",
      tool + "--stem \"x\"" + stemChoices + "\n" + tool + "\"hola\"" + notAnInfinitive + "\n"},
-    {"UnreadableFile", {"--file", "/nonexistent/lexidata.dat"}, "",
+    {"UnreadableFile",
+     {"--file", "/nonexistent/lexidata.dat"},
+     "",
      tool + "--file \"/nonexistent/lexidata.dat\" cannot be opened for reading\n"},
     {"FolderAsFile", {"--file", "/"}, "", tool + "--file \"/\" cannot be opened for reading\n"},
     {"DetectNotAnInfinitive", {"--detect", "hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
-    {"HelpAfterDoubleDashIsAnInfinitive", {"--", "--help"}, "",
+    {"HelpAfterDoubleDashIsAnInfinitive",
+     {"--", "--help"},
+     "",
      tool + "\"--help\"" + notAnInfinitive + "\n"},
-    {"BatchNotAnInfinitive", {"--batch"}, "hola\t0\t0\n",
+    {"BatchNotAnInfinitive",
+     {"--batch"},
+     "hola\t0\t0\n",
      tool + "standard input line 1: \"hola\"" + notAnInfinitive + "\n"},
-    {"BatchUnknownStem", {"--batch"}, "hablar\tx\n",
+    {"BatchUnknownStem",
+     {"--batch"},
+     "hablar\tx\n",
      tool + "standard input line 1: \"x\"" + stemChoices + "\n"},
-    {"BatchUnknownRule", {"--batch", "--tsv"}, "hablar\t0\tx\n",
+    {"BatchUnknownRule",
+     {"--batch", "--tsv"},
+     "hablar\t0\tx\n",
      tool + "standard input line 1: \"x\"" + ruleChoices + "\n"},
-    {"BatchTooManyFields", {"--batch"}, "\n\nhablar\t0\t0\t0\n",
+    {"BatchTooManyFields",
+     {"--batch"},
+     "\n\nhablar\t0\t0\t0\n",
      tool + "standard input line 3: has 4 fields; expected infinitive<TAB>stem<TAB>rule\n"},
-    {"BatchCharacterOutsideWindows1252", {"--batch"}, "habl✓ar\n",
+    {"BatchCharacterOutsideWindows1252",
+     {"--batch"},
+     "habl✓ar\n",
      tool + "standard input line 1: \"habl✓ar\" holds the character U+2713, which "
             "Windows-1252 cannot hold\n"},
 };
@@ -425,7 +474,9 @@ struct UsageCase {
     std::vector<std::string> arguments;
     const char* message;
 };
-std::ostream& operator<<(std::ostream& os, const UsageCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const UsageCase& c) {
+    return os << c.label;
+}
 
 class UsageTest : public testing::TestWithParam<UsageCase> {};
 
@@ -447,18 +498,21 @@ const UsageCase usageCases[] = {
     {"RepeatedOption", {"--stem", "1", "--stem", "2", "hablar"}, "--stem is given more than once"},
     {"DetectAndBatch", {"--detect", "--batch"}, "--batch cannot be used with --detect"},
     {"FileAndBatch", {"--file", "x.dat", "--batch"}, "--batch cannot be used with --file"},
-    {"FileWithInfinitive", {"--file", "x.dat", "hablar"},
+    {"FileWithInfinitive",
+     {"--file", "x.dat", "hablar"},
      "unexpected argument \"hablar\": --file takes no infinitives"},
-    {"BatchWithInfinitive", {"--batch", "hablar"},
+    {"BatchWithInfinitive",
+     {"--batch", "hablar"},
      "unexpected argument \"hablar\": --batch takes no infinitives"},
-    {"DetectWithStem", {"--detect", "--stem", "1", "hablar"}, "--stem cannot be used with --detect"},
+    {"DetectWithStem",
+     {"--detect", "--stem", "1", "hablar"},
+     "--stem cannot be used with --detect"},
     {"DetectWithTsv", {"--detect", "--tsv", "hablar"}, "--tsv cannot be used with --detect"},
     {"BatchWithSuffix", {"--batch", "--suffix", "x"}, "--suffix cannot be used with --batch"},
     {"FileWithRule", {"--file", "x.dat", "--rule", "1"}, "--rule cannot be used with --file"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases),
-                         caseLabel<UsageCase>);
+INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases), caseLabel<UsageCase>);
 
 // ---------------------------------------------------------------------------
 // --help and --version

@@ -13,8 +13,8 @@ namespace {
 // Runs a shell command line that starts with the program; returns its
 // standard output and exit status.
 ToolResult runProcess(const std::string& argumentsAndRedirections) {
-    const std::string command = std::string("'") + QUELVORA_CONJUGATE_PATH + "' " +
-                                argumentsAndRedirections;
+    const std::string command =
+        std::string("'") + QUELVORA_CONJUGATE_PATH + "' " + argumentsAndRedirections;
     ToolResult result{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

@@ -59,7 +59,9 @@ struct GroupCase {
     std::array<bool, 6> bold;
 };
 
-std::ostream& operator<<(std::ostream& os, const GroupCase& c) { return os << c.label; }
+std::ostream& operator<<(std::ostream& os, const GroupCase& c) {
+    return os << c.label;
+}
 
 class GroupLinesTest : public testing::TestWithParam<GroupCase> {};
 
@@ -75,58 +77,105 @@ TEST_P(GroupLinesTest, TextsAndBoldLines) {
     }
 }
 
-constexpr bool B = true; // bold
+constexpr bool B = true;  // bold
 constexpr bool P = false; // plain
 
 const GroupCase groupCases[] = {
-    {"RegularPresent", "hablar", STEM_CHANGE_NONE, RULE_REGULAR, "Present",
+    {"RegularPresent",
+     "hablar",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
+     "Present",
      {"yo hablo", "tú hablas", "él habla", "nosotros hablamos", "vosotros habláis", "ellos hablan"},
      {P, P, P, P, P, P}},
-    {"StemChangeOUePresent", "volar", STEM_CHANGE_O_UE, RULE_REGULAR, "Present",
+    {"StemChangeOUePresent",
+     "volar",
+     STEM_CHANGE_O_UE,
+     RULE_REGULAR,
+     "Present",
      {"yo vuelo", "tú vuelas", "él vuela", "nosotros volamos", "vosotros voláis", "ellos vuelan"},
      {B, B, B, P, P, B}},
-    {"CarPreteriteYo", "buscar", STEM_CHANGE_NONE, RULE_BY_ENDING, "Preterite",
+    {"CarPreteriteYo",
+     "buscar",
+     STEM_CHANGE_NONE,
+     RULE_BY_ENDING,
+     "Preterite",
      {"yo busqué", "tú buscaste", "él buscó", "nosotros buscamos", "vosotros buscasteis",
       "ellos buscaron"},
      {B, P, P, P, P, P}},
-    {"IrregularParticiplePresentPerfect", "escribir", STEM_CHANGE_NONE, RULE_BY_ENDING,
+    {"IrregularParticiplePresentPerfect",
+     "escribir",
+     STEM_CHANGE_NONE,
+     RULE_BY_ENDING,
      "PresentPerfect",
      {"yo he escrito", "tú has escrito", "él ha escrito", "nosotros hemos escrito",
       "vosotros habéis escrito", "ellos han escrito"},
      {B, B, B, B, B, B}},
-    {"IrregularParticiplePluperfectSubjunctive", "escribir", STEM_CHANGE_NONE, RULE_BY_ENDING,
+    {"IrregularParticiplePluperfectSubjunctive",
+     "escribir",
+     STEM_CHANGE_NONE,
+     RULE_BY_ENDING,
      "PluperfectSubj",
      {"yo hubiera escrito", "tú hubieras escrito", "él hubiera escrito",
       "nosotros hubiéramos escrito", "vosotros hubierais escrito", "ellos hubieran escrito"},
      {B, B, B, B, B, B}},
-    {"RegularRuleKeepsRegularParticiple", "escribir", STEM_CHANGE_NONE, RULE_REGULAR,
+    {"RegularRuleKeepsRegularParticiple",
+     "escribir",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
      "PresentPerfect",
      {"yo he escribido", "tú has escribido", "él ha escribido", "nosotros hemos escribido",
       "vosotros habéis escribido", "ellos han escribido"},
      {P, P, P, P, P, P}},
-    {"AffirmativeCommandHasNoYoLine", "hablar", STEM_CHANGE_NONE, RULE_REGULAR, "Command",
+    {"AffirmativeCommandHasNoYoLine",
+     "hablar",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
+     "Command",
      {"", "¡habla!", "¡hable!", "¡hablemos!", "¡hablad!", "¡hablen!"},
      {P, P, P, P, P, P}},
-    {"NegativeCommandHasNoYoLine", "hablar", STEM_CHANGE_NONE, RULE_REGULAR, "NegCommand",
+    {"NegativeCommandHasNoYoLine",
+     "hablar",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
+     "NegCommand",
      {"", "¡no hables!", "¡no hable!", "¡no hablemos!", "¡no habléis!", "¡no hablen!"},
      {P, P, P, P, P, P}},
-    {"ReflexiveStemChangeCommand", "sentarse", STEM_CHANGE_E_IE, RULE_BY_ENDING, "Command",
+    {"ReflexiveStemChangeCommand",
+     "sentarse",
+     STEM_CHANGE_E_IE,
+     RULE_BY_ENDING,
+     "Command",
      {"", "¡siéntate!", "¡siéntese!", "¡sentémonos!", "¡sentaos!", "¡siéntense!"},
      {P, B, B, P, P, B}},
-    {"ImperfectSubjunctiveInRa", "hablar", STEM_CHANGE_NONE, RULE_REGULAR, "ImperfectSubj1",
+    {"ImperfectSubjunctiveInRa",
+     "hablar",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
+     "ImperfectSubj1",
      {"yo hablara", "tú hablaras", "él hablara", "nosotros habláramos", "vosotros hablarais",
       "ellos hablaran"},
      {P, P, P, P, P, P}},
-    {"ImperfectSubjunctiveInSe", "hablar", STEM_CHANGE_NONE, RULE_REGULAR, "ImperfectSubj2",
+    {"ImperfectSubjunctiveInSe",
+     "hablar",
+     STEM_CHANGE_NONE,
+     RULE_REGULAR,
+     "ImperfectSubj2",
      {"yo hablase", "tú hablases", "él hablase", "nosotros hablásemos", "vosotros hablaseis",
       "ellos hablasen"},
      {P, P, P, P, P, P}},
-    {"IrregularModelImperfectSubjunctiveInSe", "tener", STEM_CHANGE_NONE, RULE_LIKE_TENER,
+    {"IrregularModelImperfectSubjunctiveInSe",
+     "tener",
+     STEM_CHANGE_NONE,
+     RULE_LIKE_TENER,
      "ImperfectSubj2",
      {"yo tuviese", "tú tuvieses", "él tuviese", "nosotros tuviésemos", "vosotros tuvieseis",
       "ellos tuviesen"},
      {B, B, B, B, B, B}},
-    {"ReflexiveProgressiveAttachesPronoun", "sentarse", STEM_CHANGE_E_IE, RULE_BY_ENDING,
+    {"ReflexiveProgressiveAttachesPronoun",
+     "sentarse",
+     STEM_CHANGE_E_IE,
+     RULE_BY_ENDING,
      "Progressive",
      {"yo estoy sentándome", "tú estás sentándote", "él está sentándose",
       "nosotros estamos sentándonos", "vosotros estáis sentándoos", "ellos están sentándose"},
@@ -159,8 +208,8 @@ TEST(ConjugationLines, RegularVerbIsPlainOnEveryGroup) {
 
 // The subject name is part of the line, and only the lines that differ are bold.
 TEST(ConjugationLines, BoldLineKeepsItsSubjectName) {
-    const tGroupLines lines = linesOf(makeRecord("contener", STEM_CHANGE_NONE, RULE_LIKE_TENER),
-                                      "Present");
+    const tGroupLines lines =
+        linesOf(makeRecord("contener", STEM_CHANGE_NONE, RULE_LIKE_TENER), "Present");
     EXPECT_EQ(lines[SUBJECT_YO].text, "yo contengo");
     EXPECT_TRUE(lines[SUBJECT_YO].bold);
     EXPECT_EQ(lines[SUBJECT_NOSOTROS].text, "nosotros contenemos");

@@ -83,8 +83,9 @@ TMain& TWindowFixture::open() {
 TMain& TWindowFixture::openShown() {
     TMain& main = open();
     main.show();
-    if (!QTest::qWaitForWindowExposed(&main))
-        qWarning("the main window was not exposed");
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main))
+        qWarning("the main window did not become active");
     return main;
 }
 

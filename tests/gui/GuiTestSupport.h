@@ -71,7 +71,7 @@ public:
 
     // Builds TMain in the folder; the window is not shown.
     TMain& open();
-    // Builds it if needed, shows it and waits until it is on the screen.
+    // Builds it if needed, shows it and waits until it is the active window.
     TMain& openShown();
     TMain& window() { return *window_; }
 

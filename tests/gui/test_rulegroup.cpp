@@ -1,10 +1,17 @@
 // The Conjugation Rule group: the captions its options get from the
 // infinitive in the box, and the rule that the checked option stores.
-#include <QTest>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
 
 #include <string>
 
+#include "EditorTestSupport.h"
+#include "GuiTestSupport.h"
 #include "RuleOptions.h"
+#include "SpanishEdit.h"
 #include "TextCodec.h"
 
 namespace {
@@ -45,6 +52,19 @@ private slots:
     void captions();
     void invalidInfinitiveHasNoCaptions_data();
     void invalidInfinitiveHasNoCaptions();
+
+    void startsWithOnlyTheExplanation();
+    void threeVisibleStates_data();
+    void threeVisibleStates();
+    void invalidBoxKeepsCaptionsAndChecks();
+    void drivenByTheBoxNotTheRecord();
+    void loadingChecksStoredRule_data();
+    void loadingChecksStoredRule();
+    void modelListOffersTheModels();
+    void chooseModelThenRegular();
+    void chooseSpecialRule();
+    void irregularWithoutModelIsRuleZero();
+    void unchangedControlsStoreNothing();
 };
 
 // Infinitives as the box holds them after normalisation, Windows-1252.
@@ -134,5 +154,192 @@ void TestRuleGroup::invalidInfinitiveHasNoCaptions() {
     QVERIFY(options.disableCaption.empty());
 }
 
-QTEST_MAIN(TestRuleGroup)
+void TestRuleGroup::startsWithOnlyTheExplanation() {
+    TWindowFixture fixture(std::vector<tVerbContainer>{});
+    TMain& main = fixture.open();
+    QVERIFY(shown(main.laInvalid));
+    QCOMPARE(main.laInvalid->text(),
+             QStringLiteral("You must enter a Spanish infinitive ending in -ar(se), -er(se), or "
+                            "-ir(se) before you can select a conjugation rule."));
+    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular,
+                                            main.cbIrregularVerb})
+        QVERIFY(!shown(control));
+    QVERIFY(main.rbDisable->isChecked());
+    QCOMPARE(main.rbIrregular->text(), QStringLiteral("Conjugate like the irregular verb:"));
+}
+
+void TestRuleGroup::threeVisibleStates_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("explanation");
+    QTest::addColumn<bool>("special");
+    QTest::addColumn<QString>("enableCaption");
+    QTest::addColumn<QString>("disableCaption");
+    QTest::newRow("invalid") << "xyz" << true << false << "" << "";
+    QTest::newRow("no special rule") << "lavarse" << false << false << ""
+                                     << "Conjugate like a regular --ar verb";
+    QTest::newRow("special rule") << "vencer" << false << true
+                                  << "Change -co to -zo in (yo) present tense"
+                                  << "Conjugate like a regular --er verb";
+    QTest::newRow("participle") << "abrir" << false << true << "Irregular past participle: abierto"
+                                << "Conjugate like a regular --ir verb";
+    QTest::newRow("rule and participle")
+        << "proveer" << false << true
+        << "Change 'i' to 'y' and accent 'i' in some tenses; Past participle: provisto"
+        << "Conjugate like a regular --er verb";
+    QTest::newRow("accent removed") << "sonreír" << false << false << ""
+                                    << "Conjugate like a regular --ir verb";
+}
+
+void TestRuleGroup::threeVisibleStates() {
+    QFETCH(QString, typed);
+    QFETCH(bool, explanation);
+    QFETCH(bool, special);
+    QFETCH(QString, enableCaption);
+    QFETCH(QString, disableCaption);
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.edInfinitive->setText(typed);
+    QCOMPARE(shown(main.laInvalid), explanation);
+    QCOMPARE(shown(main.rbEnable), special);
+    QVERIFY(!(shown(main.rbEnable) && shown(main.laInvalid)));
+    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbIrregular, main.cbIrregularVerb})
+        QCOMPARE(shown(control), !explanation);
+    if (!explanation) {
+        QCOMPARE(main.rbEnable->text(), enableCaption);
+        QCOMPARE(main.rbDisable->text(), disableCaption);
+    }
+}
+
+// An invalid text hides the options but changes neither their captions nor
+// which is checked, and leaves the rule to the infinitive handler.
+void TestRuleGroup::invalidBoxKeepsCaptionsAndChecks() {
+    TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_BY_ENDING)});
+    TMain& main = fixture.open();
+    const QString caption = main.rbEnable->text();
+    QVERIFY(main.rbEnable->isChecked());
+    tVerbContainer& record = *main.recordAt(0);
+    main.updateConjugationRule(record); // nothing to change
+    main.edInfinitive->setText(QStringLiteral("toca"));
+    QCOMPARE(main.rbEnable->text(), caption);
+    QVERIFY(main.rbDisable->isChecked()); // the handler's choice for an invalid text
+    QCOMPARE(int(record.spanish.rule), int(RULE_REGULAR));
+
+    // Refreshing for a record whose box text is invalid touches nothing.
+    record.spanish.rule = RULE_BY_ENDING;
+    main.modified = false;
+    main.updateConjugationRule(record);
+    QCOMPARE(int(record.spanish.rule), int(RULE_BY_ENDING));
+    QVERIFY(!main.modified);
+    QVERIFY(main.rbDisable->isChecked());
+    QVERIFY(!main.updating);
+}
+
+// The box, not the stored infinitive, decides what the group offers.
+void TestRuleGroup::drivenByTheBoxNotTheRecord() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.updating = true; // write the box without storing
+    main.edInfinitive->setText(QStringLiteral("  PAGAR "));
+    main.updating = true; // updateConjugationRule clears it
+    main.updateConjugationRule(*main.recordAt(0));
+    QVERIFY(!main.updating);
+    QVERIFY(shown(main.rbEnable));
+    QCOMPARE(main.rbEnable->text(), QStringLiteral("Change 'g' to 'gu' when followed by a weak vowel"));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
+}
+
+void TestRuleGroup::loadingChecksStoredRule_data() {
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<int>("storedRule");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("ruleAfter");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("regular") << "hablar" << 1 << "rbDisable" << -1 << 1 << false;
+    QTest::newRow("special rule") << "tocar" << 0 << "rbEnable" << -1 << 0 << false;
+    QTest::newRow("rule 0 without special rule") << "hablar" << 0 << "rbDisable" << -1 << 1 << true;
+    QTest::newRow("first model") << "andar" << 2 << "rbIrregular" << 0 << 2 << false;
+    QTest::newRow("ser") << "ser" << 19 << "rbIrregular" << 17 << 19 << false;
+    QTest::newRow("last model") << "prever" << 23 << "rbIrregular" << 21 << 23 << false;
+    QTest::newRow("rule 24") << "tener" << 24 << "rbIrregular" << -1 << 0 << true;
+    QTest::newRow("rule 100") << "tener" << 100 << "rbIrregular" << -1 << 0 << true;
+    QTest::newRow("rule -5") << "tocar" << -5 << "rbIrregular" << -1 << 0 << true;
+}
+
+void TestRuleGroup::loadingChecksStoredRule() {
+    QFETCH(QString, infinitive);
+    QFETCH(int, storedRule);
+    QFETCH(QString, checked);
+    QFETCH(int, model);
+    QFETCH(int, ruleAfter);
+    QFETCH(bool, modified);
+    TWindowFixture fixture(
+        {makeVerb(cp1252(infinitive), "x", 0, 1, static_cast<std::int8_t>(storedRule))});
+    TMain& main = fixture.open();
+    QVERIFY(main.gbConjugation->findChild<QRadioButton*>(checked)->isChecked());
+    QCOMPARE(main.cbIrregularVerb->currentIndex(), model);
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), ruleAfter);
+    QCOMPARE(main.modified, modified);
+}
+
+void TestRuleGroup::modelListOffersTheModels() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    QStringList models;
+    for (int i = 0; i < main.cbIrregularVerb->count(); ++i)
+        models << main.cbIrregularVerb->itemText(i);
+    QCOMPARE(models, QStringList({"andar", "asir", "caber", "caer", "dar", "decir", "estar",
+                                  "haber", "hacer", "ir", "oír", "poder", "poner", "querer",
+                                  "reír", "saber", "salir", "ser", "tener", "traer", "venir",
+                                  "ver"}));
+    QVERIFY(!main.cbIrregularVerb->isEditable());
+}
+
+void TestRuleGroup::chooseModelThenRegular() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    main.cbIrregularVerb->setFocus();
+    QTRY_VERIFY(main.cbIrregularVerb->hasFocus());
+    main.cbIrregularVerb->setCurrentIndex(16); // "saber", shown without a choice yet
+    QTest::keyClick(main.cbIrregularVerb, Qt::Key_Down);
+    QCOMPARE(main.cbIrregularVerb->currentText(), QStringLiteral("ser"));
+    QVERIFY(main.rbIrregular->isChecked());
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), 19);
+    QVERIFY(main.modified);
+
+    QTest::mouseClick(main.rbDisable, Qt::LeftButton);
+    QVERIFY(main.rbDisable->isChecked());
+    QCOMPARE(main.cbIrregularVerb->currentIndex(), -1);
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), 1);
+}
+
+void TestRuleGroup::chooseSpecialRule() {
+    TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_LIKE_SER)});
+    TMain& main = fixture.openShown();
+    QCOMPARE(main.cbIrregularVerb->currentText(), QStringLiteral("ser"));
+    QTest::mouseClick(main.rbEnable, Qt::LeftButton);
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
+    QCOMPARE(main.cbIrregularVerb->currentIndex(), -1);
+    QVERIFY(main.modified);
+}
+
+// With no model selected, the checked irregular option reads back as 0.
+void TestRuleGroup::irregularWithoutModelIsRuleZero() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    QTest::mouseClick(main.rbIrregular, Qt::LeftButton);
+    QVERIFY(main.rbIrregular->isChecked());
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
+}
+
+void TestRuleGroup::unchangedControlsStoreNothing() {
+    TWindowFixture fixture({makeVerb("tener", "have", 0, 1, RULE_LIKE_TENER)});
+    TMain& main = fixture.open();
+    main.rbRuleClick();
+    main.rbRuleClick();
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_TENER));
+    QVERIFY(!main.modified);
+}
+
+QUELVORA_GUI_TEST_MAIN(TestRuleGroup)
 #include "test_rulegroup.moc"

@@ -1,0 +1,20 @@
+#include "Program.h"
+
+#include <exception>
+
+#include "QuelvoraApplication.h"
+#include "quelvo1.h"
+
+int runQuelvora() {
+    try {
+        TMain main;
+        if (main.startupFailed())
+            return 1;
+        main.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        // An exception that escapes building the window ends the program.
+        QuelvoraApplication::showException(QString::fromUtf8(error.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "BundledDatabase.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "VerbFile.h"
+
+std::string bundledDatabasePath() {
+    return std::string(QUELVORA_DATA_DIR) + "/lexidata.dat";
+}
+
+std::string bundledDatabaseBytes() {
+    std::ifstream file(bundledDatabasePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+const std::vector<tVerbContainer>& bundledVerbs() {
+    static const std::vector<tVerbContainer> verbs = [] {
+        std::vector<tVerbContainer> read;
+        readVerbFile(bundledDatabasePath(), read);
+        return read;
+    }();
+    return verbs;
+}
+
+std::string englishColumnText(const tVerbContainer& verb) {
+    std::string text = verb.english.infinitive;
+    if (verb.english.reflexive)
+        text += " oneself";
+    if (!verb.english.clarifier.empty())
+        text += " (" + verb.english.clarifier + ")";
+    return text;
+}

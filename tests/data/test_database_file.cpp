@@ -1,0 +1,308 @@
+// Checks of the bundled verb database as a file and as a teaching
+// resource: it reads back whole, is written the way the program writes it,
+// the editor would keep every record as stored, and the English is sound.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BundledDatabase.h"
+#include "ComplexVerb.h"
+#include "SpanishVerb.h"
+#include "VerbFile.h"
+#include "Vocabulary.h"
+
+namespace {
+
+std::size_t lineCount(const std::string& bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+TEST(BundledFile, ReadsBackWithNoRecordDropped) {
+    const std::string bytes = bundledDatabaseBytes();
+    ASSERT_FALSE(bytes.empty()) << bundledDatabasePath();
+    EXPECT_EQ(lineCount(bytes), 11 * bundledVerbs().size());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')),
+              lineCount(bytes))
+        << "every line ends in CR LF";
+}
+
+TEST(BundledFile, WritingWhatWasReadGivesTheSameBytes) {
+    EXPECT_TRUE(formatVerbFile(bundledVerbs()) == bundledDatabaseBytes());
+}
+
+TEST(BundledFile, IsInFileOrderWithNoInfinitiveTwice) {
+    const std::vector<tVerbContainer>& verbs = bundledVerbs();
+    for (std::size_t i = 1; i < verbs.size(); ++i)
+        EXPECT_LT(compareInfinitives(verbs[i - 1], verbs[i]), 0)
+            << verbs[i - 1].spanish.infinitive << " before " << verbs[i].spanish.infinitive;
+}
+
+TEST(BundledFile, EveryEnglishColumnTextIsUnique) {
+    std::map<std::string, std::string> owner;
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const auto [place, added] = owner.emplace(englishColumnText(verb), verb.spanish.infinitive);
+        EXPECT_TRUE(added) << '"' << place->first << "\" is shown for both " << place->second
+                           << " and " << verb.spanish.infinitive;
+    }
+}
+
+// The editor shows the ending's option only when the ending calls for a
+// spelling rule or an irregular past participle; otherwise it stores rule 1
+// the moment the record is selected.
+bool endingOffersRule(const tVerbContainer& verb) {
+    const std::string& infinitive = verb.spanish.infinitive;
+    const tComplexSpanishVerb byEnding(infinitive, verb.spanish.stemChange, RULE_BY_ENDING, "");
+    return routineIndexForEnding(stripReflexive(infinitive)) != ROUTINE_NONE ||
+           !byEnding.irregularParticiple().empty();
+}
+
+TEST(BundledFile, StoredRuleIsTheOneTheEditorKeeps) {
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const int rule = verb.spanish.rule;
+        EXPECT_TRUE(rule >= RULE_BY_ENDING && rule <= RULE_LIKE_VER) << verb.spanish.infinitive;
+        EXPECT_TRUE(rule != RULE_BY_ENDING || endingOffersRule(verb))
+            << verb.spanish.infinitive << " keeps rule 0 but its ending offers no rule";
+        EXPECT_TRUE(verb.spanish.stemChange >= STEM_CHANGE_NONE &&
+                    verb.spanish.stemChange <= STEM_CHANGE_U_ACCENT)
+            << verb.spanish.infinitive;
+    }
+}
+
+TEST(BundledFile, FollowsTheModelTheEditorProposes) {
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const int proposed = detectModelRule(verb);
+        if (proposed >= RULE_LIKE_ANDAR) {
+            EXPECT_EQ(verb.spanish.rule, proposed) << verb.spanish.infinitive;
+        }
+    }
+}
+
+// Level 1 is exactly the regular verbs, level 4 exactly the verbs
+// conjugated like an irregular model; 2 and 3 grade everything between.
+TEST(BundledFile, DifficultyFollowsTheConjugation) {
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const bool regular =
+            verb.spanish.stemChange == STEM_CHANGE_NONE && verb.spanish.rule == RULE_REGULAR;
+        const bool model = verb.spanish.rule >= RULE_LIKE_ANDAR;
+        EXPECT_TRUE(verb.difficulty >= 1 && verb.difficulty <= 4) << verb.spanish.infinitive;
+        EXPECT_EQ(verb.difficulty == 1, regular) << verb.spanish.infinitive;
+        EXPECT_EQ(verb.difficulty == 4, model) << verb.spanish.infinitive;
+    }
+}
+
+// English verbs whose past and past participle do not end in -ed, as the
+// database uses them: infinitive, past, past participle.
+struct tIrregularEnglish {
+    const char* infinitive;
+    const char* past;
+    const char* pastParticiple;
+};
+const tIrregularEnglish irregularEnglish[] = {
+    {"arise", "arose", "arisen"},
+    {"be", "were", "been"},
+    {"bear", "bore", "borne"},
+    {"become", "became", "become"},
+    {"begin", "began", "begun"},
+    {"bet", "bet", "bet"},
+    {"bite", "bit", "bitten"},
+    {"bleed", "bled", "bled"},
+    {"blow", "blew", "blown"},
+    {"break", "broke", "broken"},
+    {"bring", "brought", "brought"},
+    {"build", "built", "built"},
+    {"burn", "burned", "burned"},
+    {"burst", "burst", "burst"},
+    {"buy", "bought", "bought"},
+    {"catch", "caught", "caught"},
+    {"choose", "chose", "chosen"},
+    {"come", "came", "come"},
+    {"cost", "cost", "cost"},
+    {"cut", "cut", "cut"},
+    {"deal", "dealt", "dealt"},
+    {"dive", "dove", "dived"},
+    {"do", "did", "done"},
+    {"draw", "drew", "drawn"},
+    {"dream", "dreamed", "dreamed"},
+    {"drink", "drank", "drunk"},
+    {"drive", "drove", "driven"},
+    {"eat", "ate", "eaten"},
+    {"fall", "fell", "fallen"},
+    {"feed", "fed", "fed"},
+    {"feel", "felt", "felt"},
+    {"fight", "fought", "fought"},
+    {"find", "found", "found"},
+    {"fit", "fit", "fit"},
+    {"flee", "fled", "fled"},
+    {"fly", "flew", "flown"},
+    {"forget", "forgot", "forgotten"},
+    {"forgive", "forgave", "forgiven"},
+    {"get", "got", "gotten"},
+    {"give", "gave", "given"},
+    {"go", "went", "gone"},
+    {"grind", "ground", "ground"},
+    {"grow", "grew", "grown"},
+    {"hang", "hung", "hung"},
+    {"have", "had", "had"},
+    {"hear", "heard", "heard"},
+    {"hide", "hid", "hidden"},
+    {"hit", "hit", "hit"},
+    {"hold", "held", "held"},
+    {"hurt", "hurt", "hurt"},
+    {"keep", "kept", "kept"},
+    {"know", "knew", "known"},
+    {"learn", "learned", "learned"},
+    {"leave", "left", "left"},
+    {"lend", "lent", "lent"},
+    {"let", "let", "let"},
+    {"lie", "lay", "lain"},
+    {"lose", "lost", "lost"},
+    {"make", "made", "made"},
+    {"mean", "meant", "meant"},
+    {"mislay", "mislaid", "mislaid"},
+    {"overcome", "overcame", "overcome"},
+    {"pay", "paid", "paid"},
+    {"put", "put", "put"},
+    {"read", "read", "read"},
+    {"rebuild", "rebuilt", "rebuilt"},
+    {"reread", "reread", "reread"},
+    {"ride", "rode", "ridden"},
+    {"run", "ran", "run"},
+    {"say", "said", "said"},
+    {"see", "saw", "seen"},
+    {"sell", "sold", "sold"},
+    {"send", "sent", "sent"},
+    {"set", "set", "set"},
+    {"sew", "sewed", "sewn"},
+    {"shake", "shook", "shaken"},
+    {"shed", "shed", "shed"},
+    {"shine", "shone", "shone"},
+    {"shoot", "shot", "shot"},
+    {"show", "showed", "shown"},
+    {"shrink", "shrank", "shrunk"},
+    {"sing", "sang", "sung"},
+    {"sink", "sank", "sunk"},
+    {"sit", "sat", "sat"},
+    {"sleep", "slept", "slept"},
+    {"slide", "slid", "slid"},
+    {"sow", "sowed", "sown"},
+    {"speak", "spoke", "spoken"},
+    {"spend", "spent", "spent"},
+    {"spill", "spilled", "spilled"},
+    {"spit", "spat", "spat"},
+    {"stand", "stood", "stood"},
+    {"steal", "stole", "stolen"},
+    {"stick", "stuck", "stuck"},
+    {"sting", "stung", "stung"},
+    {"swear", "swore", "sworn"},
+    {"sweep", "swept", "swept"},
+    {"swim", "swam", "swum"},
+    {"take", "took", "taken"},
+    {"teach", "taught", "taught"},
+    {"tell", "told", "told"},
+    {"think", "thought", "thought"},
+    {"throw", "threw", "thrown"},
+    {"understand", "understood", "understood"},
+    {"undertake", "undertook", "undertaken"},
+    {"undo", "undid", "undone"},
+    {"upset", "upset", "upset"},
+    {"wake", "woke", "woken"},
+    {"win", "won", "won"},
+    {"withdraw", "withdrew", "withdrawn"},
+    {"wring", "wrung", "wrung"},
+    {"write", "wrote", "written"},
+};
+
+struct tEnglishWords {
+    std::string head; // the inflected first word
+    std::string tail; // the rest, from the first blank on
+};
+
+tEnglishWords splitHead(const std::string& text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos)
+        return {text, ""};
+    return {text.substr(0, blank), text.substr(blank)};
+}
+
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// What the editor stores: A-Z lowered, no blanks or controls at either end.
+bool isEditorNormalised(const std::string& text) {
+    const bool hasCapital =
+        std::any_of(text.begin(), text.end(), [](unsigned char c) { return c >= 'A' && c <= 'Z'; });
+    const bool trimmed = text.empty() || (static_cast<unsigned char>(text.front()) > 32 &&
+                                          static_cast<unsigned char>(text.back()) > 32);
+    return !hasCapital && trimmed && text.size() <= 254;
+}
+
+TEST(BundledEnglish, FieldsAreStoredAsTheEditorStoresThem) {
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const tEnglishContainer& e = verb.english;
+        for (const std::string* field : {&e.infinitive, &e.presentTense, &e.pastTense,
+                                         &e.pastParticiple, &e.presentParticiple, &e.clarifier})
+            EXPECT_TRUE(isEditorNormalised(*field))
+                << verb.spanish.infinitive << ": \"" << *field << '"';
+        EXPECT_FALSE(e.infinitive.empty()) << verb.spanish.infinitive;
+    }
+}
+
+TEST(BundledEnglish, EveryFormInflectsOnlyTheFirstWord) {
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const tEnglishContainer& e = verb.english;
+        const std::string tail = splitHead(e.infinitive).tail;
+        for (const std::string* form :
+             {&e.presentTense, &e.pastTense, &e.pastParticiple, &e.presentParticiple})
+            EXPECT_EQ(splitHead(*form).tail, tail) << verb.spanish.infinitive << ": " << *form;
+    }
+}
+
+TEST(BundledEnglish, PresentTenseAndParticipleHaveTheirEndings) {
+    static const std::map<std::string, std::string> irregularThird = {{"be", "is"},
+                                                                      {"have", "has"}};
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const tEnglishContainer& e = verb.english;
+        const std::string head = splitHead(e.infinitive).head;
+        const std::string third = splitHead(e.presentTense).head;
+        const auto special = irregularThird.find(head);
+        if (special != irregularThird.end()) {
+            EXPECT_EQ(third, special->second) << verb.spanish.infinitive;
+        } else {
+            EXPECT_TRUE(endsWith(third, "s") &&
+                        third.compare(0, head.size() - 1, head, 0, head.size() - 1) == 0)
+                << verb.spanish.infinitive << ": " << e.presentTense;
+        }
+        EXPECT_TRUE(endsWith(splitHead(e.presentParticiple).head, "ing"))
+            << verb.spanish.infinitive << ": " << e.presentParticiple;
+    }
+}
+
+TEST(BundledEnglish, PastFormsAreRegularOrTheKnownIrregularOnes) {
+    std::map<std::string, const tIrregularEnglish*> irregular;
+    for (const tIrregularEnglish& row : irregularEnglish)
+        irregular[row.infinitive] = &row;
+    for (const tVerbContainer& verb : bundledVerbs()) {
+        const tEnglishContainer& e = verb.english;
+        const std::string head = splitHead(e.infinitive).head;
+        const std::string past = splitHead(e.pastTense).head;
+        const std::string participle = splitHead(e.pastParticiple).head;
+        const auto row = irregular.find(head);
+        if (row != irregular.end()) {
+            EXPECT_EQ(past, row->second->past) << verb.spanish.infinitive;
+            EXPECT_EQ(participle, row->second->pastParticiple) << verb.spanish.infinitive;
+        } else {
+            EXPECT_TRUE(endsWith(past, "ed")) << verb.spanish.infinitive << ": " << e.pastTense;
+            EXPECT_EQ(participle, past) << verb.spanish.infinitive;
+        }
+    }
+}
+
+} // namespace

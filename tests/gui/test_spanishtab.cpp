@@ -1,0 +1,370 @@
+// The Spanish tab: loading a record into every editor control, storing the
+// infinitive with its fresh rule, the difficulty and the stem change, and
+// the letter buttons.
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <climits>
+
+#include "EditorTestSupport.h"
+#include "GuiTestSupport.h"
+#include "SpanishEdit.h"
+
+class TestSpanishTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsEveryControl();
+    void loadingLeavesModifiedClear();
+    void outOfRangeValuesCheckNothing_data();
+    void outOfRangeValuesCheckNothing();
+    void noSelectionStoresNothing();
+    void infinitiveChoosesRule_data();
+    void infinitiveChoosesRule();
+    void boxKeepsTextAsTyped();
+    void sameInfinitiveStoresNothing_data();
+    void sameInfinitiveStoresNothing();
+    void newRecordFirstKeystroke();
+    void difficultyClick();
+    void sameDifficultyStoresNothing();
+    void stemChangeClick();
+    void letterButtons();
+    void letterButtonWhileAnotherBoxHasFocus();
+    void accentKeysReachTheRecord();
+    void englishBoxesHaveNoAccentKeys();
+    void boxesRefuseWhatTheFileCannotHold();
+};
+
+namespace {
+
+QList<QLineEdit*> editorBoxes(const TMain& main) {
+    return {main.edInfinitive, main.edEnglish[0], main.edEnglish[1], main.edEnglish[2],
+            main.edEnglish[3], main.edEnglish[4], main.edClarifier};
+}
+
+} // namespace
+
+void TestSpanishTab::loadsEveryControl() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"),
+                            fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_E_IE, RULE_REGULAR, 3,
+                                     true)});
+    TMain& main = fixture.open();
+    main.selectRow(1);
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral("lavarse"));
+    QCOMPARE(checkedItem(main.difficultyButtons), 2);
+    QCOMPARE(checkedItem(main.stemChangeButtons), int(STEM_CHANGE_E_IE));
+    const QStringList english{QStringLiteral("wash"), QStringLiteral("washes"),
+                              QStringLiteral("washed"), QStringLiteral("washed up"),
+                              QStringLiteral("washing")};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(main.edEnglish[i]->text(), english[i]);
+    QVERIFY(main.cbReflexive->isChecked());
+    QCOMPARE(main.edClarifier->text(), QStringLiteral("clothes"));
+    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He washes himself"));
+    QCOMPARE(main.laYouSee->text(), QStringLiteral("He washes himself (clothes)"));
+    QVERIFY(main.rbDisable->isChecked());
+    QCOMPARE(main.rbDisable->text(), QStringLiteral("Conjugate like a regular --ar verb"));
+
+    // And back: nothing of the second record stays behind.
+    main.selectRow(0);
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral("hablar"));
+    QCOMPARE(checkedItem(main.difficultyButtons), 0);
+    QCOMPARE(checkedItem(main.stemChangeButtons), int(STEM_CHANGE_NONE));
+    QCOMPARE(main.edEnglish[1]->text(), QString());
+    QVERIFY(!main.cbReflexive->isChecked());
+    QCOMPARE(main.laYouSee->text(), QStringLiteral("He "));
+}
+
+void TestSpanishTab::loadingLeavesModifiedClear() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("tener", "have", 0, 2, 20),
+                            makeVerb("tocar", "touch", 0, 1, RULE_BY_ENDING)});
+    TMain& main = fixture.open();
+    for (int row : {1, 2, 0})
+        main.selectRow(row);
+    QVERIFY(!main.modified);
+    QCOMPARE(main.recordAt(1)->spanish.rule, std::int8_t(20));
+    QCOMPARE(main.recordAt(2)->spanish.rule, std::int8_t(RULE_BY_ENDING));
+}
+
+void TestSpanishTab::outOfRangeValuesCheckNothing_data() {
+    QTest::addColumn<int>("stemChange");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<bool>("stemKnown");
+    QTest::addColumn<bool>("difficultyKnown");
+    QTest::newRow("difficulty 0") << 0 << 0 << true << false;
+    QTest::newRow("difficulty 5") << 0 << 5 << true << false;
+    QTest::newRow("difficulty most negative") << 0 << INT_MIN << true << false;
+    QTest::newRow("stem change 8") << 8 << 1 << false << true;
+    QTest::newRow("stem change -1") << -1 << 4 << false << true;
+}
+
+// A hand-edited file may hold any number: the group then shows no choice,
+// and a click stores the value of the item clicked.
+void TestSpanishTab::outOfRangeValuesCheckNothing() {
+    QFETCH(int, stemChange);
+    QFETCH(int, difficulty);
+    QFETCH(bool, stemKnown);
+    QFETCH(bool, difficultyKnown);
+    TWindowFixture fixture({makeVerb("hablar", "speak", 2, 2),
+                            makeVerb("comer", "eat", std::int8_t(stemChange), difficulty)});
+    TMain& main = fixture.open(); // the first record checks an item of each group
+    main.selectRow(1);
+    QCOMPARE(checkedItem(main.stemChangeButtons) >= 0, stemKnown);
+    QCOMPARE(checkedItem(main.difficultyButtons) >= 0, difficultyKnown);
+    QVERIFY(!main.modified);
+
+    main.difficultyButtons->button(1)->click();
+    main.stemChangeButtons->button(3)->click();
+    QCOMPARE(main.recordAt(1)->difficulty, 2);
+    QCOMPARE(main.recordAt(1)->spanish.stemChange, std::int8_t(3));
+}
+
+void TestSpanishTab::noSelectionStoresNothing() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.lvVerbs->selectionModel()->clearSelection();
+    QCOMPARE(main.selectedRow(), -1);
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral("hablar")); // the old contents stay
+    main.edInfinitive->setText(QStringLiteral("tener"));
+    main.difficultyButtons->button(3)->click();
+    main.stemChangeButtons->button(1)->click();
+    main.edEnglish[0]->setText(QStringLiteral("talk"));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(main.recordAt(0)->difficulty, 1);
+    QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(0));
+    QCOMPARE(main.recordAt(0)->english.infinitive, std::string("speak"));
+    QVERIFY(!main.modified);
+}
+
+void TestSpanishTab::infinitiveChoosesRule_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("checked"); // objectName of the checked option
+    QTest::addColumn<QString>("model");   // text of cbIrregularVerb
+    QTest::newRow("model verb") << "contener" << "contener" << 20 << "rbIrregular" << "tener";
+    QTest::newRow("reflexive model") << "irse" << "irse" << 11 << "rbIrregular" << "ir";
+    QTest::newRow("special rule") << "tocar" << "tocar" << 0 << "rbEnable" << "";
+    QTest::newRow("participle only") << "abrir" << "abrir" << 0 << "rbEnable" << "";
+    QTest::newRow("regular") << "  Hablar " << "hablar" << 1 << "rbDisable" << "";
+    QTest::newRow("capital model") << "TENER" << "tener" << 20 << "rbIrregular" << "tener";
+    QTest::newRow("accented capital") << "Ábrir" << "Ábrir" << 1 << "rbDisable" << "";
+    QTest::newRow("no infinitive") << "xyz" << "xyz" << 1 << "" << "";
+}
+
+// Starting from a verb conjugated like ser, every new infinitive chooses its
+// rule afresh.
+void TestSpanishTab::infinitiveChoosesRule() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, rule);
+    QFETCH(QString, checked);
+    QFETCH(QString, model);
+    TWindowFixture fixture({makeVerb("ser", "be", 0, 1, RULE_LIKE_SER)});
+    TMain& main = fixture.open();
+    QVERIFY(!main.modified);
+    main.edInfinitive->selectAll();
+    QTest::keyClicks(main.edInfinitive, typed);
+    const tVerbContainer& record = *main.recordAt(0);
+    QCOMPARE(fromCp1252(record.spanish.infinitive), stored);
+    QCOMPARE(int(record.spanish.rule), rule);
+    QVERIFY(main.modified);
+    QCOMPARE(columnText(main, 0, COLUMN_SPANISH) + columnText(main, 0, COLUMN_REF), stored);
+    QCOMPARE(main.cbIrregularVerb->currentText(), model);
+    if (checked.isEmpty()) {
+        QVERIFY(shown(main.laInvalid));
+        const QList<QWidget*> options{main.rbDisable, main.rbEnable, main.rbIrregular,
+                                      main.cbIrregularVerb};
+        for (QWidget* option : options)
+            QVERIFY(!shown(option));
+    } else {
+        QVERIFY(!shown(main.laInvalid));
+        auto* option = main.gbConjugation->findChild<QRadioButton*>(checked);
+        QVERIFY(option->isChecked());
+        QVERIFY(shown(option));
+    }
+    QVERIFY(!main.updating);
+}
+
+void TestSpanishTab::boxKeepsTextAsTyped() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
+    TMain& main = fixture.open();
+    main.edInfinitive->setText(QStringLiteral(" Vivir  "));
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral(" Vivir  "));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("vivir"));
+    main.selectRow(1);
+    main.selectRow(0);
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral("vivir"));
+}
+
+void TestSpanishTab::sameInfinitiveStoresNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("same") << "hablar";
+    QTest::newRow("blanks") << "\thablar  ";
+    QTest::newRow("capitals") << "HaBLAR";
+}
+
+void TestSpanishTab::sameInfinitiveStoresNothing() {
+    QFETCH(QString, typed);
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.edInfinitive->setText(typed);
+    QVERIFY(!main.modified);
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(main.recordAt(0)->spanish.rule, std::int8_t(RULE_REGULAR));
+}
+
+// A new record shows only the explanation; the first keystroke stores an
+// invalid infinitive with rule 1, and each later one chooses afresh.
+void TestSpanishTab::newRecordFirstKeystroke() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    QTest::mouseClick(main.btNew, Qt::LeftButton);
+    QCOMPARE(main.selectedRow(), 1);
+    QVERIFY(shown(main.laInvalid));
+    QVERIFY(!shown(main.rbDisable));
+    QVERIFY(!main.modified);
+    QVERIFY(main.edInfinitive->hasFocus());
+
+    QTest::keyClick(main.edInfinitive, Qt::Key_T);
+    const tVerbContainer& record = *main.recordAt(1);
+    QCOMPARE(record.spanish.infinitive, std::string("t"));
+    QCOMPARE(record.spanish.rule, std::int8_t(RULE_REGULAR));
+    QVERIFY(main.modified);
+    QTest::keyClicks(main.edInfinitive, QStringLiteral("oca"));
+    QCOMPARE(record.spanish.rule, std::int8_t(RULE_REGULAR)); // "toca" is no infinitive
+    QTest::keyClick(main.edInfinitive, Qt::Key_R);
+    QCOMPARE(record.spanish.rule, std::int8_t(RULE_BY_ENDING));
+    QVERIFY(main.rbEnable->isChecked());
+}
+
+void TestSpanishTab::difficultyClick() {
+    TWindowFixture fixture({makeVerb("hablar", "speak", 0, 1)});
+    TMain& main = fixture.open();
+    main.difficultyButtons->button(2)->click();
+    QCOMPARE(main.recordAt(0)->difficulty, 3);
+    QCOMPARE(columnText(main, 0, COLUMN_DIFF), QStringLiteral("3"));
+    QVERIFY(main.modified);
+}
+
+void TestSpanishTab::sameDifficultyStoresNothing() {
+    TWindowFixture fixture({makeVerb("hablar", "speak", 0, 2)});
+    TMain& main = fixture.open();
+    main.difficultyButtons->button(1)->click();
+    QCOMPARE(main.recordAt(0)->difficulty, 2);
+    QVERIFY(!main.modified);
+}
+
+// The stem change reaches the record and the list; the rule group is not
+// recomputed.
+void TestSpanishTab::stemChangeClick() {
+    TWindowFixture fixture({makeVerb("contar", "count")});
+    TMain& main = fixture.open();
+    const QString captionBefore = main.rbDisable->text();
+    main.stemChangeButtons->button(STEM_CHANGE_O_UE)->click();
+    QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(STEM_CHANGE_O_UE));
+    QCOMPARE(columnText(main, 0, COLUMN_STEM), QStringLiteral("UE"));
+    QVERIFY(main.modified);
+    QCOMPARE(main.rbDisable->text(), captionBefore);
+    QCOMPARE(main.stemChangeButtons->button(STEM_CHANGE_I_ACCENT)->text(),
+             QStringLiteral("I -> Í"));
+}
+
+void TestSpanishTab::letterButtons() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    const struct {
+        char16_t letter;
+        const char* hint;
+    } expected[] = {{u'á', "Ctrl+A"}, {u'é', "Ctrl+E"}, {u'í', "Ctrl+I"},      {u'ñ', "Ctrl+N"},
+                    {u'ó', "Ctrl+O"}, {u'ú', "Ctrl+U"}, {u'ü', "Ctrl+Shift+U"}};
+    for (int i = 0; i < 7; ++i) {
+        QToolButton* button = main.speedButtons[i];
+        QCOMPARE(button->objectName(), QStringLiteral("SpeedButton%1").arg(i + 1));
+        QCOMPARE(button->text(), QString(QChar(expected[i].letter)));
+        QCOMPARE(button->toolTip(), QLatin1String(expected[i].hint));
+        QCOMPARE(button->property("Tag").toInt(), int(expected[i].letter));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->geometry(), QRect(8 + 18 * i, 48, 16, 16));
+    }
+    // With nothing selected the letter goes in at the caret.
+    main.edInfinitive->setText(QStringLiteral("pinguino"));
+    main.edInfinitive->setCursorPosition(4);
+    main.speedButtons[6]->click();
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("pingüuino")));
+}
+
+// The o of "cosar" is selected, then the focus goes to the English tab's
+// box; the ó button still replaces that o, and the focus stays put.
+void TestSpanishTab::letterButtonWhileAnotherBoxHasFocus() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    main.edInfinitive->setFocus();
+    main.edInfinitive->setText(QStringLiteral("cosar"));
+    main.edInfinitive->setSelection(1, 1);
+    main.edEnglish[0]->setFocus();
+    QTRY_VERIFY(main.edEnglish[0]->hasFocus());
+    QTest::mouseClick(main.speedButtons[4], Qt::LeftButton);
+    QCOMPARE(main.edInfinitive->text(), QStringLiteral("cósar"));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("cósar")));
+    QVERIFY(main.edEnglish[0]->hasFocus());
+}
+
+void TestSpanishTab::accentKeysReachTheRecord() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    main.edInfinitive->setFocus();
+    main.edInfinitive->selectAll();
+    QTest::keyClicks(main.edInfinitive, QStringLiteral("arg"));
+    QTest::keyClick(main.edInfinitive, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(main.edInfinitive, QStringLiteral("ir"));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir"));
+    QTest::keyClick(main.edInfinitive, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(main.edInfinitive, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir\xE1\xF1"));
+}
+
+void TestSpanishTab::englishBoxesHaveNoAccentKeys() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    main.pcSetup->setCurrentWidget(main.tsEnglish);
+    main.edEnglish[0]->setFocus();
+    QTRY_VERIFY(main.edEnglish[0]->hasFocus());
+    QTest::keyClick(main.edEnglish[0], Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(main.edEnglish[0]->selectedText(), QStringLiteral("speak"));
+    QTest::keyClick(main.edEnglish[0], Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(main.edEnglish[0]->text(), QStringLiteral("speak"));
+}
+
+// Whatever reaches a box reaches the file byte for byte, so a character the
+// code page lacks, or a line break, is refused in every box.
+void TestSpanishTab::boxesRefuseWhatTheFileCannotHold() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    const tVerbContainer before = *main.recordAt(0);
+    for (QLineEdit* box : editorBoxes(main)) {
+        const QString old = box->text();
+        box->end(false);
+        box->insert(QStringLiteral("Ω"));
+        box->insert(QStringLiteral("x\ny"));
+        QCOMPARE(box->text(), old);
+        QVERIFY(box->validator() != nullptr);
+    }
+    QVERIFY(*main.recordAt(0) == before);
+    QVERIFY(!main.modified);
+    main.edEnglish[2]->insert(QStringLiteral("€"));
+    QCOMPARE(main.recordAt(0)->english.pastTense, std::string("\x80"));
+}
+
+QUELVORA_GUI_TEST_MAIN(TestSpanishTab)
+#include "test_spanishtab.moc"

@@ -1,0 +1,458 @@
+// The verb list: what a row shows, the six sort orders, New, Duplicate,
+// Delete, the Delete key and the mouse press below the last row.
+#include <QtTest>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "GuiTestSupport.h"
+#include "SpanishEdit.h"
+#include "TextCodec.h"
+#include "VerbListModel.h"
+#include "quelvo1.h"
+
+namespace {
+
+// "spanish|english|stem|difficulty", the fields a row shows.
+tVerbContainer verbFromLine(const QString& line) {
+    const QStringList parts = line.split(QLatin1Char('|'));
+    return makeVerb(toCp1252(parts.value(0)), toCp1252(parts.value(1)),
+                    static_cast<std::int8_t>(parts.value(2, QStringLiteral("0")).toInt()),
+                    parts.value(3, QStringLiteral("1")).toInt());
+}
+
+std::vector<tVerbContainer> verbsFromLines(const QStringList& lines) {
+    std::vector<tVerbContainer> verbs;
+    for (const QString& line : lines)
+        verbs.push_back(verbFromLine(line));
+    return verbs;
+}
+
+QString cell(TMain& main, int row, int column) {
+    return main.lvVerbs->model()->index(row, column).data().toString();
+}
+
+QStringList column(TMain& main, int columnIndex) {
+    QStringList texts;
+    for (int row = 0; row < main.rowCount(); ++row)
+        texts << cell(main, row, columnIndex);
+    return texts;
+}
+
+Qt::Alignment horizontalAlignment(const QVariant& alignment) {
+    return alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+}
+
+void clickHeader(TMain& main, int columnIndex) {
+    QHeaderView* header = main.lvVerbs->header();
+    const QPoint point(header->sectionViewportPosition(columnIndex) + 4, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Presses the mouse over the list's viewport, below every row.
+QPoint belowLastRow(TMain& main) {
+    QWidget* viewport = main.lvVerbs->viewport();
+    return {20, viewport->height() - 4};
+}
+
+} // namespace
+
+class TestVerbList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowShowsRecord_data();
+    void rowShowsRecord();
+    void compareSuffixOrders_data();
+    void compareSuffixOrders();
+    void sortOrders_data();
+    void sortOrders();
+    void suffixSortAlignsSpanishColumnRight();
+    void sortKeepsSelectionAndButtonFocusesList();
+    void rowsAddedAfterSortStayWhereTheyAre();
+    void newOnEmptyList();
+    void duplicateWithoutSelectionDoesNothing();
+    void duplicateInsertsCopyAfterSource();
+    void deleteSelectsFollowingRow_data();
+    void deleteSelectsFollowingRow();
+    void deleteKeyWithAnyModifiers_data();
+    void deleteKeyWithAnyModifiers();
+    void mousePressBelowLastRowSelectsLastRow();
+    void mousePressBesideColumnsSelectsThatRow();
+    void listCommandsLeaveModifiedAlone();
+};
+
+void TestVerbList::rowShowsRecord_data() {
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<bool>("reflexive");
+    QTest::addColumn<QString>("clarifier");
+    QTest::addColumn<int>("stemChange");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<QStringList>("shown"); // English, Spanish, Ref, Stem, Diff
+
+    QTest::newRow("reflexive with clarifier")
+        << "lavarse" << "wash" << true << "clean" << 0 << 2
+        << QStringList{"wash oneself (clean)", "lavar", "se", "", "2"};
+    QTest::newRow("plain") << "lavar" << "wash" << false << "" << 0 << 1
+                           << QStringList{"wash", "lavar", "", "", "1"};
+    QTest::newRow("clarifier only") << "comer" << "eat" << false << "lunch" << 0 << 1
+                                    << QStringList{"eat (lunch)", "comer", "", "", "1"};
+    QTest::newRow("just se") << "se" << "" << false << "" << 0 << 4
+                             << QStringList{"", "", "se", "", "4"};
+    QTest::newRow("one letter") << "s" << "" << false << "" << 0 << 4
+                                << QStringList{"", "s", "", "", "4"};
+    QTest::newRow("capital SE is not a pronoun")
+        << "lavarSE" << "wash" << false << "" << 0 << 4
+        << QStringList{"wash", "lavarSE", "", "", "4"};
+    QTest::newRow("O -> UE") << "dormir" << "sleep" << false << "" << 1 << 3
+                             << QStringList{"sleep", "dormir", "", "UE", "3"};
+    QTest::newRow("E -> IE") << "pensar" << "think" << false << "" << 2 << 3
+                             << QStringList{"think", "pensar", "", "IE", "3"};
+    QTest::newRow("E -> I") << "pedir" << "ask" << false << "" << 3 << 3
+                            << QStringList{"ask", "pedir", "", "I", "3"};
+    QTest::newRow("E -> YE") << "errar" << "err" << false << "" << 4 << 3
+                             << QStringList{"err", "errar", "", "YE", "3"};
+    QTest::newRow("O -> HUE") << "oler" << "smell" << false << "" << 5 << 3
+                              << QStringList{"smell", "oler", "", "HUE", "3"};
+    QTest::newRow("I accent") << "reunir" << "gather" << false << "" << 6 << 3
+                              << QStringList{"gather", "reunir", "", "\u00cd", "3"};
+    QTest::newRow("U accent") << "aunar" << "unite" << false << "" << 7 << 3
+                              << QStringList{"unite", "aunar", "", "\u00da", "3"};
+    QTest::newRow("stem beyond the table") << "hablar" << "speak" << false << "" << 8 << 10
+                                           << QStringList{"speak", "hablar", "", "", "10"};
+    QTest::newRow("negative stem") << "hablar" << "speak" << false << "" << -1 << 1
+                                   << QStringList{"speak", "hablar", "", "", "1"};
+    QTest::newRow("accented letters") << "reírse" << "laugh" << false << "" << 0 << 2
+                                      << QStringList{"laugh", "reír", "se", "", "2"};
+}
+
+// The editor changes records in place and calls updateRow; the row follows.
+void TestVerbList::rowShowsRecord() {
+    QFETCH(QString, spanish);
+    QFETCH(QString, english);
+    QFETCH(bool, reflexive);
+    QFETCH(QString, clarifier);
+    QFETCH(int, stemChange);
+    QFETCH(int, difficulty);
+    QFETCH(QStringList, shown);
+
+    TWindowFixture fixture(std::string{});
+    TMain& main = fixture.open();
+    main.btNewClick();
+    tVerbContainer& record = *main.recordAt(0);
+    record.spanish.infinitive = toCp1252(spanish);
+    record.spanish.stemChange = static_cast<std::int8_t>(stemChange);
+    record.english.infinitive = toCp1252(english);
+    record.english.reflexive = reflexive;
+    record.english.clarifier = toCp1252(clarifier);
+    record.difficulty = difficulty;
+    main.updateRow(0);
+
+    QStringList texts;
+    for (int c = 0; c < COLUMN_COUNT; ++c)
+        texts << cell(main, 0, c);
+    QCOMPARE(texts, shown);
+}
+
+void TestVerbList::compareSuffixOrders_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("r equal, a before e") << "hablar" << "comer" << -1;
+    QTest::newRow("e before i") << "comer" << "vivir" << -1;
+    QTest::newRow("l before m") << "hablar" << "amar" << -1;
+    QTest::newRow("m after l") << "amar" << "hablar" << 1;
+    QTest::newRow("equal") << "amar" << "amar" << 0;
+    QTest::newRow("shorter is less") << "ar" << "amar" << -1;
+    QTest::newRow("longer is more") << "amar" << "ar" << 1;
+    QTest::newRow("both empty") << "" << "" << 0;
+    QTest::newRow("empty is less") << "" << "a" << -1;
+    QTest::newRow("accent below ASCII") << "re\u00edr" << "reir" << -1;
+    QTest::newRow("enye below ASCII") << "\u00f1" << "a" << -1;
+    QTest::newRow("capital before small") << "A" << "a" << -1;
+    QTest::newRow("case is not folded") << "amaR" << "amar" << -1;
+}
+
+void TestVerbList::compareSuffixOrders() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, expected);
+    const int result = compareSuffix(toCp1252(a), toCp1252(b));
+    QCOMPARE((result > 0) - (result < 0), expected);
+}
+
+void TestVerbList::sortOrders_data() {
+    QTest::addColumn<QString>("trigger"); // a button's name, or "header N"
+    QTest::addColumn<QStringList>("verbs");
+    QTest::addColumn<QStringList>("englishInOrder");
+
+    const QStringList spanishVerbs{"comer|eat", "abrir|open", "hablar|speak", "\u00f1apar|nap",
+                                   "Zurrar|thrash"};
+    const QStringList spanishOrder{"open", "eat", "speak", "thrash", "nap"};
+    QTest::newRow("Spanish button") << "btSpanish" << spanishVerbs << spanishOrder;
+    QTest::newRow("Spanish header") << "header 1" << spanishVerbs << spanishOrder;
+
+    QTest::newRow("suffix")
+        << "btSpanishSuffix"
+        << QStringList{"vivir|live", "amarse|adore", "comer|eat", "amar|love", "hablar|speak",
+                       "re\u00edr|laugh"}
+        << QStringList{"laugh", "speak", "love", "adore", "eat", "live"};
+
+    // Folding a-z to A-Z puts "_" (0x5F) after every letter.
+    const QStringList englishVerbs{"zapar|Zap", "manzanar|apple", "rayar|_x", "hachar|ax"};
+    const QStringList englishOrder{"apple", "ax", "Zap", "_x"};
+    QTest::newRow("English button") << "btEnglish" << englishVerbs << englishOrder;
+    QTest::newRow("English header") << "header 0" << englishVerbs << englishOrder;
+
+    QTest::newRow("Ref, then Spanish")
+        << "header 2" << QStringList{"lavarse|wash", "comer|eat", "abrir|open", "bañarse|bathe"}
+        << QStringList{"open", "eat", "bathe", "wash"};
+
+    QTest::newRow("Stem, then Spanish")
+        << "header 3"
+        << QStringList{"aunar|unite|7",   "reunir|gather|6", "dormir|sleep|1",
+                       "hablar|speak|0",  "pensar|think|2",  "pedir|ask|3",
+                       "errar|err|4",     "oler|smell|5",    "abrir|open|0"}
+        << QStringList{"open", "speak", "smell", "ask", "think", "sleep", "err", "gather",
+                       "unite"};
+
+    QTest::newRow("Diff as text, then Spanish")
+        << "header 4"
+        << QStringList{"hablar|speak|0|4", "comer|eat|0|10", "vivir|live|0|3",
+                       "abrir|open|0|1", "beber|drink|0|3"}
+        << QStringList{"open", "eat", "drink", "live", "speak"};
+}
+
+void TestVerbList::sortOrders() {
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, verbs);
+    QFETCH(QStringList, englishInOrder);
+
+    TWindowFixture fixture(verbsFromLines(verbs));
+    TMain& main = fixture.openShown();
+    if (trigger.startsWith(QLatin1String("header ")))
+        clickHeader(main, trigger.mid(7).toInt());
+    else
+        QTest::mouseClick(main.findChild<QPushButton*>(trigger), Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_ENGLISH), englishInOrder);
+
+    // Asking again sorts again in the same direction.
+    main.sortRows();
+    QCOMPARE(column(main, COLUMN_ENGLISH), englishInOrder);
+}
+
+void TestVerbList::suffixSortAlignsSpanishColumnRight() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
+    TMain& main = fixture.openShown();
+    const auto spanishAlignment = [&] {
+        return horizontalAlignment(main.lvVerbs->model()->index(0, COLUMN_SPANISH).data(
+            Qt::TextAlignmentRole));
+    };
+    const auto headerAlignment = [&] {
+        return horizontalAlignment(main.lvVerbs->model()->headerData(
+            COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole));
+    };
+    QCOMPARE(spanishAlignment(), Qt::AlignLeft);
+
+    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
+    QCOMPARE(int(main.sortOrder), int(SORT_SPANISH_SUFFIX));
+    QCOMPARE(spanishAlignment(), Qt::AlignRight);
+    QCOMPARE(headerAlignment(), Qt::AlignRight);
+
+    clickHeader(main, COLUMN_SPANISH);
+    QCOMPARE(int(main.sortOrder), int(SORT_SPANISH_INFINITIVE));
+    QCOMPARE(spanishAlignment(), Qt::AlignLeft);
+    QCOMPARE(headerAlignment(), Qt::AlignLeft);
+
+    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
+    clickHeader(main, COLUMN_DIFF);
+    QCOMPARE(int(main.sortOrder), int(SORT_DIFF));
+    QCOMPARE(spanishAlignment(), Qt::AlignLeft);
+}
+
+void TestVerbList::sortKeepsSelectionAndButtonFocusesList() {
+    TWindowFixture fixture(
+        {makeVerb("comer", "eat"), makeVerb("abrir", "open"), makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    const tVerbContainer* selected = main.selectedRecord(); // comer
+    main.btNew->setFocus();
+
+    QTest::mouseClick(main.btSpanish, Qt::LeftButton);
+    QCOMPARE(main.selectedRecord(), selected);
+    QCOMPARE(main.selectedRow(), 1);
+    QCOMPARE(QApplication::focusWidget(), main.lvVerbs);
+
+    // A header click sorts without moving the focus.
+    main.btNew->setFocus();
+    clickHeader(main, COLUMN_ENGLISH);
+    QCOMPARE(main.selectedRecord(), selected);
+    QCOMPARE(main.selectedRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), main.btNew);
+}
+
+void TestVerbList::rowsAddedAfterSortStayWhereTheyAre() {
+    TWindowFixture fixture({makeVerb("comer", "eat"), makeVerb("abrir", "open")});
+    TMain& main = fixture.openShown();
+    QTest::mouseClick(main.btSpanish, Qt::LeftButton);
+    main.btNewClick();
+    QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"abrir", "comer", ""}));
+    // Until the next sort, which puts the empty infinitive first.
+    main.sortRows();
+    QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"", "abrir", "comer"}));
+}
+
+void TestVerbList::newOnEmptyList() {
+    TWindowFixture fixture(std::string{});
+    TMain& main = fixture.openShown();
+    QTest::mouseClick(main.btNew, Qt::LeftButton);
+    QCOMPARE(main.rowCount(), 1);
+    QCOMPARE(main.selectedRow(), 0);
+    QCOMPARE(column(main, COLUMN_DIFF), QStringList{"4"});
+    QCOMPARE(column(main, COLUMN_ENGLISH), QStringList{""});
+    QCOMPARE(main.laVerbCount->text(), QStringLiteral("1"));
+    QVERIFY(*main.recordAt(0) == tVerbContainer{});
+    if (main.edInfinitive)
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.edInfinitive));
+}
+
+void TestVerbList::duplicateWithoutSelectionDoesNothing() {
+    TWindowFixture fixture(std::string{});
+    TMain& main = fixture.openShown();
+    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QCOMPARE(main.rowCount(), 0);
+    QCOMPARE(main.laVerbCount->text(), QStringLiteral("0"));
+}
+
+void TestVerbList::duplicateInsertsCopyAfterSource() {
+    tVerbContainer comer = makeVerb("comer", "eat", 0, 2);
+    comer.english.clarifier = "lunch";
+    TWindowFixture fixture({makeVerb("hablar", "speak"), comer, makeVerb("vivir", "live")});
+    TMain& main = fixture.openShown();
+
+    main.selectRow(1);
+    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_SPANISH),
+             (QStringList{"hablar", "comer", "comer", "vivir"}));
+    QCOMPARE(main.selectedRow(), 2);
+    QVERIFY(*main.recordAt(2) == comer);
+    QVERIFY(main.recordAt(2) != main.recordAt(1)); // a copy, not the same record
+    QCOMPARE(main.laVerbCount->text(), QStringLiteral("4"));
+
+    main.selectRow(3);
+    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_SPANISH),
+             (QStringList{"hablar", "comer", "comer", "vivir", "vivir"}));
+    QCOMPARE(main.selectedRow(), 4);
+}
+
+void TestVerbList::deleteSelectsFollowingRow_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("middle of three") << 3 << 1 << QStringList{"abrir", "comer"} << 1;
+    QTest::newRow("first of three") << 3 << 0 << QStringList{"beber", "comer"} << 0;
+    QTest::newRow("last of three") << 3 << 2 << QStringList{"abrir", "beber"} << 1;
+    QTest::newRow("the only row") << 1 << 0 << QStringList{} << -1;
+}
+
+void TestVerbList::deleteSelectsFollowingRow() {
+    QFETCH(int, rows);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, remaining);
+    QFETCH(int, selectedAfter);
+
+    const std::vector<tVerbContainer> all{makeVerb("abrir", "open"), makeVerb("beber", "drink"),
+                                          makeVerb("comer", "eat")};
+    TWindowFixture fixture(std::vector<tVerbContainer>(all.begin(), all.begin() + rows));
+    TMain& main = fixture.openShown();
+    main.selectRow(deleted);
+    QTest::mouseClick(main.btDelete, Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_SPANISH), remaining);
+    QCOMPARE(main.selectedRow(), selectedAfter);
+    QCOMPARE(main.laVerbCount->text(), QString::number(remaining.size()));
+    QVERIFY(fixture.boxes.shown().empty()); // never a confirmation
+
+    // Delete with nothing left, or nothing selected, does nothing.
+    main.lvVerbs->clearSelection();
+    QTest::mouseClick(main.btDelete, Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_SPANISH), remaining);
+}
+
+void TestVerbList::deleteKeyWithAnyModifiers_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("none") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void TestVerbList::deleteKeyWithAnyModifiers() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
+    TMain& main = fixture.openShown();
+    main.lvVerbs->setFocus();
+    QTest::keyClick(main.lvVerbs, Qt::Key_Delete, modifiers);
+    QCOMPARE(column(main, COLUMN_SPANISH), QStringList{"beber"});
+    QCOMPARE(main.selectedRow(), 0);
+    QVERIFY(fixture.boxes.shown().empty());
+
+    // Other keys keep their usual meaning in the list.
+    QTest::keyClick(main.lvVerbs, Qt::Key_Backspace, modifiers);
+    QCOMPARE(main.rowCount(), 1);
+}
+
+void TestVerbList::mousePressBelowLastRowSelectsLastRow() {
+    TWindowFixture fixture(
+        {makeVerb("abrir", "open"), makeVerb("beber", "drink"), makeVerb("comer", "eat")});
+    TMain& main = fixture.openShown();
+    QCOMPARE(main.selectedRow(), 0);
+    main.btNew->setFocus();
+    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {}, belowLastRow(main));
+    QCOMPARE(main.selectedRow(), 2);
+    QCOMPARE(QApplication::focusWidget(), main.lvVerbs);
+    QTest::mouseClick(main.lvVerbs->viewport(), Qt::RightButton, {}, belowLastRow(main));
+    QCOMPARE(main.selectedRow(), 2);
+
+    // A press on a row still selects that row.
+    const QRect second = main.lvVerbs->visualRect(main.lvVerbs->model()->index(1, 0));
+    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(main.selectedRow(), 1);
+}
+
+void TestVerbList::mousePressBesideColumnsSelectsThatRow() {
+    TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
+    TMain& main = fixture.openShown();
+    const QRect first = main.lvVerbs->visualRect(main.lvVerbs->model()->index(1, 0));
+    QHeaderView* header = main.lvVerbs->header();
+    const int pastColumns = header->sectionViewportPosition(COLUMN_DIFF) +
+                            header->sectionSize(COLUMN_DIFF) + 2;
+    if (pastColumns >= main.lvVerbs->viewport()->width())
+        QSKIP("the columns fill the whole width");
+    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {},
+                      QPoint(pastColumns, first.center().y()));
+    QCOMPARE(main.selectedRow(), 1);
+}
+
+void TestVerbList::listCommandsLeaveModifiedAlone() {
+    TWindowFixture fixture(
+        {makeVerb("abrir", "open"), makeVerb("beber", "drink"), makeVerb("comer", "eat")});
+    TMain& main = fixture.openShown();
+    QVERIFY(!main.modified);
+    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QTest::mouseClick(main.btDelete, Qt::LeftButton);
+    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
+    QTest::mouseClick(main.btNew, Qt::LeftButton);
+    QTest::keyClick(main.lvVerbs, Qt::Key_Delete);
+    QCOMPARE(main.rowCount(), 3);
+    QVERIFY(!main.modified);
+}
+
+QUELVORA_GUI_TEST_MAIN(TestVerbList)
+#include "test_verblist.moc"

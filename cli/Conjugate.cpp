@@ -27,10 +27,14 @@ struct tOptionSpec {
 };
 
 const tOptionSpec optionSpecs[] = {
-    {"--stem", true, MODE_CONJUGATE},   {"--rule", true, MODE_CONJUGATE},
-    {"--suffix", true, MODE_CONJUGATE}, {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},
-    {"--detect", false, MODE_DETECT},   {"--file", true, MODE_FILE},
-    {"--batch", false, MODE_BATCH},     {"--help", false, MODE_ANY},
+    {"--stem", true, MODE_CONJUGATE},                          // stem change of every infinitive
+    {"--rule", true, MODE_CONJUGATE},                          // rule of every infinitive
+    {"--suffix", true, MODE_CONJUGATE},                        // text after every form
+    {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // rows instead of pages
+    {"--detect", false, MODE_DETECT},                          // print the proposed rules
+    {"--file", true, MODE_FILE},                               // records of a data file
+    {"--batch", false, MODE_BATCH},                            // lines of standard input
+    {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
 

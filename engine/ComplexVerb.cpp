@@ -21,16 +21,11 @@ struct tParticipleRow {
     const char* participle;
 };
 const tParticipleRow irregularParticiples[] = {
-    {false, "morir", "muerto"},
-    {false, "fre" I_ACUTE "r", "frito"},
-    {false, "scribir", "scrito"},
-    {false, "cubrir", "cubierto"},
-    {false, "volver", "vuelto"},
-    {false, "solver", "suelto"},
-    {false, "abrir", "abierto"},
-    {false, "proveer", "provisto"},
-    {true, "romper", "roto"},
-    {true, "imprimir", "impreso"},
+    {false, "morir", "muerto"},   {false, "fre" I_ACUTE "r", "frito"},
+    {false, "scribir", "scrito"}, {false, "cubrir", "cubierto"},
+    {false, "volver", "vuelto"},  {false, "solver", "suelto"},
+    {false, "abrir", "abierto"},  {false, "proveer", "provisto"},
+    {true, "romper", "roto"},     {true, "imprimir", "impreso"},
     {true, "prender", "preso"},
 };
 
@@ -87,17 +82,16 @@ std::string attachPronoun(const std::string& form, const std::string& pronoun) {
     return accented + pronoun;
 }
 
-tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive,
-                                         std::int8_t stemChange, std::int8_t rule,
-                                         const std::string& suffix)
+tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange,
+                                         std::int8_t rule, const std::string& suffix)
     : tSpanishVerb(stripReflexive(lowerCaseSpanish(fullInfinitive)), stemChange, rule),
       suffix_(lowerCaseSpanish(suffix)) {
     setUpParticiple(fullInfinitive);
 }
 
 tComplexSpanishVerb::tComplexSpanishVerb(const tVerbContainer& record)
-    : tComplexSpanishVerb(record.spanish.infinitive, record.spanish.stemChange,
-                          record.spanish.rule, std::string()) {}
+    : tComplexSpanishVerb(record.spanish.infinitive, record.spanish.stemChange, record.spanish.rule,
+                          std::string()) {}
 
 void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     SPAN_ASSERT(fullInfinitive.size() >= 2, "STRLEN(fullInfinitive)>=2");
@@ -163,8 +157,7 @@ int tComplexSpanishVerb::variantCount(std::int8_t tense) const {
     return tSpanishVerb::variantCount(tense);
 }
 
-bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense,
-                                              std::int32_t subjunctiveVariant) {
+bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense, std::int32_t subjunctiveVariant) {
     switch (tense) {
     case TENSE_AFFIRMATIVE_COMMAND:
     case TENSE_INFINITIVE:

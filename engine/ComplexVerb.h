@@ -10,7 +10,7 @@
 #include "VerbRecord.h"
 
 class tComplexSpanishVerb : public tSpanishVerb {
-public:
+  public:
     // fullInfinitive may end in "se"; it must pass isValidInfinitive.
     tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange, std::int8_t rule,
                         const std::string& suffix);
@@ -29,7 +29,7 @@ public:
     const std::string& suffix() const { return suffix_; }
     bool reflexive() const { return reflexive_; }
 
-private:
+  private:
     void setUpParticiple(const std::string& fullInfinitive);
     // The affirmative command of a reflexive verb, pronoun attached.
     std::string reflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant) const;

@@ -19,8 +19,12 @@ struct tPiece {
     const char* text;
     bool takesEnding;
 };
-constexpr tPiece lit(const char* text) { return {text, false}; }
-constexpr tPiece plusEnding(const char* text) { return {text, true}; }
+constexpr tPiece lit(const char* text) {
+    return {text, false};
+}
+constexpr tPiece plusEnding(const char* text) {
+    return {text, true};
+}
 constexpr tPiece none{nullptr, false};
 
 // One piece per subject: yo, tú, él, nosotros, vosotros, ellos.
@@ -83,11 +87,11 @@ constexpr tSubjectPieces ponerPreterite =
 constexpr tSubjectPieces quererPreterite =
     literals("ise", "isiste", "iso", "isimos", "isisteis", "isieron");
 constexpr tSubjectPieces reirPresent = {
-    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE),
-    lit("e" I_ACUTE "mos"), none,          plusEnding(I_ACUTE),
+    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE), lit("e" I_ACUTE "mos"), none,
+    plusEnding(I_ACUTE),
 };
-constexpr tSubjectPieces reirPreterite = literals(
-    "e" I_ACUTE, "e" I_ACUTE "ste", "i" O_ACUTE, "e" I_ACUTE "mos", "e" I_ACUTE "steis", "ieron");
+constexpr tSubjectPieces reirPreterite = literals("e" I_ACUTE, "e" I_ACUTE "ste", "i" O_ACUTE,
+                                                  "e" I_ACUTE "mos", "e" I_ACUTE "steis", "ieron");
 constexpr tSubjectPieces reirPresentSubjunctive = {
     none, none, none, plusEnding("i"), plusEnding("i"), none,
 };
@@ -109,12 +113,10 @@ constexpr tSubjectPieces verPresent = {lit("eo"), none, none, none, lit("eis"), 
 constexpr tSubjectPieces ducirPreterite =
     literals("duje", "dujiste", "dujo", "dujimos", "dujisteis", "dujeron");
 constexpr tSubjectPieces accentedIPresent = {
-    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE),
-    none,                none,                plusEnding(I_ACUTE),
+    plusEnding(I_ACUTE), plusEnding(I_ACUTE), plusEnding(I_ACUTE), none, none, plusEnding(I_ACUTE),
 };
 constexpr tSubjectPieces accentedUPresent = {
-    plusEnding(U_ACUTE), plusEnding(U_ACUTE), plusEnding(U_ACUTE),
-    none,                none,                plusEnding(U_ACUTE),
+    plusEnding(U_ACUTE), plusEnding(U_ACUTE), plusEnding(U_ACUTE), none, none, plusEnding(U_ACUTE),
 };
 constexpr tSubjectPieces unstressedPresentSubjunctive = {
     none, none, none, plusEnding(""), plusEnding(""), none,
@@ -128,7 +130,7 @@ constexpr tSubjectPieces uirPreterite = {none, none, lit("y" O_ACUTE), none, non
 // Builds one form from a stem and a table of pieces, with the regular
 // ending of the given type where the piece asks for it.
 class tFormMaker {
-public:
+  public:
     tFormMaker(std::int8_t type, std::int8_t tense, std::int8_t subject,
                std::int32_t subjunctiveVariant)
         : type_(type), tense_(tense), subject_(subject), subjunctiveVariant_(subjunctiveVariant) {}
@@ -149,7 +151,7 @@ public:
         return stem + regularEnding(TYPE_ER, tense_, subject_, subjunctiveVariant_);
     }
 
-private:
+  private:
     std::int8_t type_;
     std::int8_t tense_;
     std::int8_t subject_;

@@ -31,13 +31,25 @@ char translate(char letter, std::string_view from, std::string_view to) {
 
 } // namespace
 
-bool isVowel(char letter) { return isMember(letter, vowels); }
-bool isStrongVowel(char letter) { return isMember(letter, strongVowels); }
-bool isWeakVowel(char letter) { return isMember(letter, weakVowels); }
-bool isAccentedVowel(char letter) { return isMember(letter, accentedVowels); }
+bool isVowel(char letter) {
+    return isMember(letter, vowels);
+}
+bool isStrongVowel(char letter) {
+    return isMember(letter, strongVowels);
+}
+bool isWeakVowel(char letter) {
+    return isMember(letter, weakVowels);
+}
+bool isAccentedVowel(char letter) {
+    return isMember(letter, accentedVowels);
+}
 
-char accentVowel(char letter) { return translate(letter, plainVowels, accentedVowels); }
-char removeAccent(char letter) { return translate(letter, accentedVowels, plainVowels); }
+char accentVowel(char letter) {
+    return translate(letter, plainVowels, accentedVowels);
+}
+char removeAccent(char letter) {
+    return translate(letter, accentedVowels, plainVowels);
+}
 
 bool hasAccentedVowel(const std::string& text) {
     for (char c : text)

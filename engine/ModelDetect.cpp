@@ -17,9 +17,9 @@ struct tModelText {
 // Verbs recognised only as whole words: their prefixed forms (desandar,
 // prever, rehaber) do not conjugate like them.
 const tModelText wholeWordModels[] = {
-    {"andar", RULE_LIKE_ANDAR}, {"asir", RULE_LIKE_ASIR},     {"desasir", RULE_LIKE_ASIR},
-    {"caber", RULE_LIKE_CABER}, {"dar", RULE_LIKE_DAR},       {"estar", RULE_LIKE_ESTAR},
-    {"haber", RULE_LIKE_HABER}, {"ir", RULE_LIKE_IR},         {"poder", RULE_LIKE_PODER},
+    {"andar", RULE_LIKE_ANDAR},   {"asir", RULE_LIKE_ASIR},   {"desasir", RULE_LIKE_ASIR},
+    {"caber", RULE_LIKE_CABER},   {"dar", RULE_LIKE_DAR},     {"estar", RULE_LIKE_ESTAR},
+    {"haber", RULE_LIKE_HABER},   {"ir", RULE_LIKE_IR},       {"poder", RULE_LIKE_PODER},
     {"querer", RULE_LIKE_QUERER}, {"saber", RULE_LIKE_SABER}, {"ser", RULE_LIKE_SER},
     {"ver", RULE_LIKE_VER},
 };
@@ -27,10 +27,12 @@ const tModelText wholeWordModels[] = {
 // Verbs recognised with any prefix (contener, sonreír, satisfacer), and the
 // strays that follow a model without sharing its spelling (valer).
 const tModelText endingModels[] = {
-    {"o" I_ACUTE "r", RULE_LIKE_OIR},   {"caer", RULE_LIKE_CAER},   {"re" I_ACUTE "r", RULE_LIKE_REIR},
-    {"decir", RULE_LIKE_DECIR},         {"hacer", RULE_LIKE_HACER}, {"facer", RULE_LIKE_HACER},
-    {"poner", RULE_LIKE_PONER},         {"salir", RULE_LIKE_SALIR}, {"valer", RULE_LIKE_SALIR},
-    {"tener", RULE_LIKE_TENER},         {"traer", RULE_LIKE_TRAER}, {"venir", RULE_LIKE_VENIR},
+    {"o" I_ACUTE "r", RULE_LIKE_OIR},   {"caer", RULE_LIKE_CAER},
+    {"re" I_ACUTE "r", RULE_LIKE_REIR}, {"decir", RULE_LIKE_DECIR},
+    {"hacer", RULE_LIKE_HACER},         {"facer", RULE_LIKE_HACER},
+    {"poner", RULE_LIKE_PONER},         {"salir", RULE_LIKE_SALIR},
+    {"valer", RULE_LIKE_SALIR},         {"tener", RULE_LIKE_TENER},
+    {"traer", RULE_LIKE_TRAER},         {"venir", RULE_LIKE_VENIR},
 };
 
 // Exact comparison: case and accents count.

@@ -25,14 +25,14 @@ struct tStemVowels {
     const char* preterite;
 };
 const tStemVowels stemVowelTable[STEM_CHANGE_KIND_COUNT] = {
-    {"", ""},          // STEM_CHANGE_NONE
-    {"ue", "u"},       // STEM_CHANGE_O_UE
-    {"ie", "i"},       // STEM_CHANGE_E_IE
-    {"i", "i"},        // STEM_CHANGE_E_I
-    {"ye", "i"},       // STEM_CHANGE_E_YE
-    {"hue", "u"},      // STEM_CHANGE_O_HUE
-    {I_ACUTE, "i"},    // STEM_CHANGE_I_ACCENT
-    {U_ACUTE, "u"},    // STEM_CHANGE_U_ACCENT
+    {"", ""},       // STEM_CHANGE_NONE
+    {"ue", "u"},    // STEM_CHANGE_O_UE
+    {"ie", "i"},    // STEM_CHANGE_E_IE
+    {"i", "i"},     // STEM_CHANGE_E_I
+    {"ye", "i"},    // STEM_CHANGE_E_YE
+    {"hue", "u"},   // STEM_CHANGE_O_HUE
+    {I_ACUTE, "i"}, // STEM_CHANGE_I_ACCENT
+    {U_ACUTE, "u"}, // STEM_CHANGE_U_ACCENT
 };
 // After a "g" the diphthong keeps the "u" sounded: avergüenzo, agüero.
 const char* const diaeresisDiphthong = U_DIAERESIS "e";
@@ -80,28 +80,17 @@ struct tEndingTest {
     int routine;
 };
 const tEndingTest endingTests[] = {
-    {5, "ducir", ROUTINE_DUCIR},
-    {4, "guar", ROUTINE_GUAR},
-    {4, "guir", ROUTINE_GUIR},
-    {4, "quir", ROUTINE_QUIR},
-    {4, "llir", ROUTINE_LLIR},
-    {4, "ller", ROUTINE_LLIR},
-    {4, "cer", CHOOSE_CER_ROUTINE},
-    {4, "cir", CHOOSE_CER_ROUTINE},
-    {3, "a" I_ACUTE "r", ROUTINE_AIR},
-    {3, "car", ROUTINE_CAR},
-    {3, "gar", ROUTINE_GAR},
-    {3, "zar", ROUTINE_ZAR},
-    {3, "gir", ROUTINE_GER},
-    {3, "ger", ROUTINE_GER},
-    {3, "eer", ROUTINE_EER},
-    {3, "oer", ROUTINE_EER},
-    {3, "iar", ROUTINE_IAR},
-    {3, "uar", ROUTINE_UAR},
-    {3, N_TILDE "ir", ROUTINE_NIR},
-    {3, N_TILDE "er", ROUTINE_NIR},
-    {3, "uir", ROUTINE_UIR},
-    {3, U_DIAERESIS "ir", ROUTINE_UIR},
+    {5, "ducir", ROUTINE_DUCIR},       {4, "guar", ROUTINE_GUAR},
+    {4, "guir", ROUTINE_GUIR},         {4, "quir", ROUTINE_QUIR},
+    {4, "llir", ROUTINE_LLIR},         {4, "ller", ROUTINE_LLIR},
+    {4, "cer", CHOOSE_CER_ROUTINE},    {4, "cir", CHOOSE_CER_ROUTINE},
+    {3, "a" I_ACUTE "r", ROUTINE_AIR}, {3, "car", ROUTINE_CAR},
+    {3, "gar", ROUTINE_GAR},           {3, "zar", ROUTINE_ZAR},
+    {3, "gir", ROUTINE_GER},           {3, "ger", ROUTINE_GER},
+    {3, "eer", ROUTINE_EER},           {3, "oer", ROUTINE_EER},
+    {3, "iar", ROUTINE_IAR},           {3, "uar", ROUTINE_UAR},
+    {3, N_TILDE "ir", ROUTINE_NIR},    {3, N_TILDE "er", ROUTINE_NIR},
+    {3, "uir", ROUTINE_UIR},           {3, U_DIAERESIS "ir", ROUTINE_UIR},
 };
 
 // The stem vowel: the vowel nearest the end of the root, never its last
@@ -156,7 +145,9 @@ const std::int8_t haberTenses[] = {
 const char* const presentSubjunctivePrompt = "(Es posible que...) ";
 const char* const pastSubjunctivePrompt = "(Era posible que...) ";
 
-constexpr unsigned tenseBit(int tense) { return 1u << tense; }
+constexpr unsigned tenseBit(int tense) {
+    return 1u << tense;
+}
 constexpr unsigned anyTense = 0;
 constexpr int anySubject = -1;
 constexpr unsigned commandTenses =
@@ -217,8 +208,7 @@ int routineIndexForEnding(const std::string& infinitive) {
 // ---------------------------------------------------------------------------
 // Analysis
 
-tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange,
-                           std::int8_t rule)
+tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule)
     : infinitive_(lowerCaseSpanish(infinitive)), rule_(rule), stemChange_(stemChange) {
     SPAN_ASSERT(infinitive_.size() >= 2, "STRLEN(infinitive)>=2");
     type_ = endingTypeOf(infinitive_);
@@ -374,8 +364,7 @@ std::string tSpanishVerb::moodPrompt(std::int8_t tense) const {
     }
 }
 
-std::string tSpanishVerb::hint(std::int8_t tense, std::int8_t subject,
-                               std::int32_t variant) const {
+std::string tSpanishVerb::hint(std::int8_t tense, std::int8_t subject, std::int32_t variant) const {
     std::string text;
     for (const tHintRow& row : hintRows) {
         if (!tenseMatches(row.tenses, tense))

@@ -62,7 +62,7 @@ enum : int {
 int routineIndexForEnding(const std::string& infinitive);
 
 class tSpanishVerb {
-public:
+  public:
     tSpanishVerb(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule);
     virtual ~tSpanishVerb() = default;
     tSpanishVerb(const tSpanishVerb&) = default;
@@ -96,7 +96,7 @@ public:
                                                   std::int32_t subjunctiveVariant,
                                                   const std::string& root) const;
 
-protected:
+  protected:
     int routineIndex_ = -1;
     std::string defaultRoot_;
     std::string stemChangedRoot_;
@@ -106,7 +106,7 @@ protected:
     std::int8_t rule_ = RULE_BY_ENDING;
     std::int8_t stemChange_ = STEM_CHANGE_NONE;
 
-private:
+  private:
     void applyStemChange();
     int chooseRoutine() const;
     const std::string& rootFor(std::int8_t tense, std::int8_t subject) const;
@@ -143,8 +143,8 @@ private:
                                std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string irregularHacer(std::int8_t tense, std::int8_t subject,
                                std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularIr(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
+    std::string irregularIr(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
     std::string irregularOir(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string irregularPoder(std::int8_t tense, std::int8_t subject,
@@ -171,36 +171,36 @@ private:
                              std::int32_t subjunctiveVariant, const std::string& root) const;
 
     // The spelling families.
-    std::string spellingCar(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingGar(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingZar(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
+    std::string spellingCar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
+    std::string spellingGar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
+    std::string spellingZar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
     std::string spellingGuar(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string spellingCerZo(std::int8_t tense, std::int8_t subject,
                               std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string spellingCerZco(std::int8_t tense, std::int8_t subject,
                                std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingGer(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
+    std::string spellingGer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
     std::string spellingGuir(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string spellingQuir(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, const std::string& root) const;
     std::string spellingDucir(std::int8_t tense, std::int8_t subject,
                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingEer(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingAir(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingIar(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingUar(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
+    std::string spellingEer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
+    std::string spellingAir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
+    std::string spellingIar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
+    std::string spellingUar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
     std::string spellingLlir(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingUir(std::int8_t tense, std::int8_t subject,
-                            std::int32_t subjunctiveVariant, const std::string& root) const;
+    std::string spellingUir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            const std::string& root) const;
 };

@@ -30,14 +30,20 @@ const char* const tenseNames[TENSE_COUNT] = {
 };
 
 const char* const stemChangeNames[STEM_CHANGE_KIND_COUNT] = {
-    "None",   "O -> UE",  "E -> IE", "E -> I", "E -> YE", "O -> HUE", "I -> " CAPITAL_I_ACUTE,
+    "None",
+    "O -> UE",
+    "E -> IE",
+    "E -> I",
+    "E -> YE",
+    "O -> HUE",
+    "I -> " CAPITAL_I_ACUTE,
     "U -> " CAPITAL_U_ACUTE,
 };
 
 const char* const modelVerbNames[MODEL_VERB_COUNT] = {
-    "andar", "asir",  "caber",    "caer",   "dar",   "decir", "estar", "haber",
-    "hacer", "ir",    "o" I_ACUTE "r", "poder", "poner", "querer", "re" I_ACUTE "r", "saber",
-    "salir", "ser",   "tener",    "traer",  "venir", "ver",
+    "andar", "asir", "caber",         "caer",  "dar",   "decir",  "estar",          "haber",
+    "hacer", "ir",   "o" I_ACUTE "r", "poder", "poner", "querer", "re" I_ACUTE "r", "saber",
+    "salir", "ser",  "tener",         "traer", "venir", "ver",
 };
 
 namespace {

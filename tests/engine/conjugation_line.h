@@ -58,7 +58,8 @@ inline std::string conjugationLine(const tLineRow& row) {
         }
         if (subject > 0)
             line += ", ";
-        const bool leftOut = subject < static_cast<int>(expected.size()) && expected[subject] == "-";
+        const bool leftOut =
+            subject < static_cast<int>(expected.size()) && expected[subject] == "-";
         line += leftOut ? std::string("-") : form;
     }
     return line;

@@ -17,4 +17,6 @@ inline std::string cp(const std::string& utf8) {
 }
 
 // Engine text as UTF-8, for comparing with a literal.
-inline std::string utf8(const std::string& cp1252) { return cp1252ToUtf8(cp1252); }
+inline std::string utf8(const std::string& cp1252) {
+    return cp1252ToUtf8(cp1252);
+}

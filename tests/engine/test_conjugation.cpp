@@ -18,7 +18,8 @@ constexpr int NONE = STEM_CHANGE_NONE;
 INSTANTIATE_TEST_SUITE_P(
     RegularAr, ConjugationLine,
     testing::Values(
-        tLineRow{"hablar", NONE, R, TENSE_PRESENT, 0, "hablo, hablas, habla, hablamos, habláis, hablan"},
+        tLineRow{"hablar", NONE, R, TENSE_PRESENT, 0,
+                 "hablo, hablas, habla, hablamos, habláis, hablan"},
         tLineRow{"hablar", NONE, R, TENSE_IMPERFECT, 0,
                  "hablaba, hablabas, hablaba, hablábamos, hablabais, hablaban"},
         tLineRow{"hablar", NONE, R, TENSE_PRETERITE, 0,
@@ -72,20 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"vivir", NONE, R, TENSE_PRESENT, 0, "vivo, vives, vive, vivimos, vivís, viven"},
         tLineRow{"comer", NONE, R, TENSE_PRETERITE, 0,
                  "comí, comiste, comió, comimos, comisteis, comieron"},
-        tLineRow{"vivir", NONE, R, TENSE_IMPERFECT, 0, "vivía, vivías, vivía, vivíamos, vivíais, vivían"},
+        tLineRow{"vivir", NONE, R, TENSE_IMPERFECT, 0,
+                 "vivía, vivías, vivía, vivíamos, vivíais, vivían"},
         tLineRow{"comer", NONE, R, TENSE_PRESENT_SUBJUNCTIVE, 0,
                  "coma, comas, coma, comamos, comáis, coman"},
         tLineRow{"vivir", NONE, R, TENSE_IMPERFECT_SUBJUNCTIVE, 1,
                  "viviese, vivieses, viviese, viviésemos, vivieseis, viviesen"},
-        tLineRow{"vivir", NONE, R, TENSE_FUTURE, 0, "viviré, vivirás, vivirá, viviremos, viviréis, vivirán"},
-        tLineRow{"comer", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "-, come, coma, comamos, comed, coman"},
-        tLineRow{"vivir", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "-, vive, viva, vivamos, vivid, vivan"},
+        tLineRow{"vivir", NONE, R, TENSE_FUTURE, 0,
+                 "viviré, vivirás, vivirá, viviremos, viviréis, vivirán"},
+        tLineRow{"comer", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, come, coma, comamos, comed, coman"},
+        tLineRow{"vivir", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, vive, viva, vivamos, vivid, vivan"},
         tLineRow{"comer", NONE, R, TENSE_PRESENT_PARTICIPLE, 0, "comiendo"},
         tLineRow{"vivir", NONE, R, TENSE_PAST_PARTICIPLE, 0, "vivido"},
         // the future is built from the bare ending letters: the accent of oír goes
         tLineRow{"oír", NONE, R, TENSE_FUTURE, 0, "oiré, oirás, oirá, oiremos, oiréis, oirán"},
         // an infinitive given in capitals conjugates in lower case
-        tLineRow{"HABLAR", NONE, R, TENSE_PRESENT, 0, "hablo, hablas, habla, hablamos, habláis, hablan"}));
+        tLineRow{"HABLAR", NONE, R, TENSE_PRESENT, 0,
+                 "hablo, hablas, habla, hablamos, habláis, hablan"}));
 
 // dormir (O -> UE): the stressed root in the present, the -ir root in the
 // preterite third persons, the subjunctive plurals and the participle.
@@ -149,37 +155,38 @@ INSTANTIATE_TEST_SUITE_P(
 // The accent kinds move the stress onto a weak vowel.
 INSTANTIATE_TEST_SUITE_P(
     StemChangeAccent, ConjugationLine,
-    testing::Values(
-        tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRESENT, 0,
-                 "prohíbo, prohíbes, prohíbe, prohibimos, prohibís, prohíben"},
-        tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRESENT_SUBJUNCTIVE, 0,
-                 "prohíba, prohíbas, prohíba, prohibamos, prohibáis, prohíban"},
-        tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRETERITE, 0,
-                 "prohibí, prohibiste, prohibió, prohibimos, prohibisteis, prohibieron"},
-        tLineRow{"reunir", STEM_CHANGE_U_ACCENT, R, TENSE_PRESENT, 0,
-                 "reúno, reúnes, reúne, reunimos, reunís, reúnen"},
-        tLineRow{"reunir", STEM_CHANGE_U_ACCENT, R, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, reúne, reúna, reunamos, reunid, reúnan"}));
+    testing::Values(tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRESENT, 0,
+                             "prohíbo, prohíbes, prohíbe, prohibimos, prohibís, prohíben"},
+                    tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                             "prohíba, prohíbas, prohíba, prohibamos, prohibáis, prohíban"},
+                    tLineRow{
+                        "prohibir", STEM_CHANGE_I_ACCENT, R, TENSE_PRETERITE, 0,
+                        "prohibí, prohibiste, prohibió, prohibimos, prohibisteis, prohibieron"},
+                    tLineRow{"reunir", STEM_CHANGE_U_ACCENT, R, TENSE_PRESENT, 0,
+                             "reúno, reúnes, reúne, reunimos, reunís, reúnen"},
+                    tLineRow{"reunir", STEM_CHANGE_U_ACCENT, R, TENSE_AFFIRMATIVE_COMMAND, 0,
+                             "-, reúne, reúna, reunamos, reunid, reúnan"}));
 
 // Stored data that cannot give a stem change conjugates without one.
 INSTANTIATE_TEST_SUITE_P(
     UnusableStemChange, ConjugationLine,
-    testing::Values(
-        tLineRow{"dormir", 8, R, TENSE_PRESENT, 0, "dormo, dormes, dorme, dormimos, dormís, dormen"},
-        tLineRow{"dormir", -5, R, TENSE_PRETERITE, 0,
-                 "dormí, dormiste, dormió, dormimos, dormisteis, dormieron"},
-        tLineRow{"ir", STEM_CHANGE_E_IE, R, TENSE_PRESENT, 0, "o, es, e, imos, ís, en"},
-        tLineRow{"arse", STEM_CHANGE_O_UE, R, TENSE_PRESENT, 0,
-                 "me o, te as, se a, nos amos, os áis, se an"},
-        tLineRow{"xyzar", STEM_CHANGE_E_IE, B, TENSE_PRESENT, 0,
-                 "xyzo, xyzas, xyza, xyzamos, xyzáis, xyzan"}));
+    testing::Values(tLineRow{"dormir", 8, R, TENSE_PRESENT, 0,
+                             "dormo, dormes, dorme, dormimos, dormís, dormen"},
+                    tLineRow{"dormir", -5, R, TENSE_PRETERITE, 0,
+                             "dormí, dormiste, dormió, dormimos, dormisteis, dormieron"},
+                    tLineRow{"ir", STEM_CHANGE_E_IE, R, TENSE_PRESENT, 0, "o, es, e, imos, ís, en"},
+                    tLineRow{"arse", STEM_CHANGE_O_UE, R, TENSE_PRESENT, 0,
+                             "me o, te as, se a, nos amos, os áis, se an"},
+                    tLineRow{"xyzar", STEM_CHANGE_E_IE, B, TENSE_PRESENT, 0,
+                             "xyzo, xyzas, xyza, xyzamos, xyzáis, xyzan"}));
 
 // The bare endings make a verb too: every derived form still has its letters.
 INSTANTIATE_TEST_SUITE_P(
     BareEndings, ConjugationLine,
     testing::Values(
         tLineRow{"ar", NONE, R, TENSE_PRESENT_SUBJUNCTIVE, 0, "e, es, e, emos, éis, en"},
-        tLineRow{"ar", NONE, R, TENSE_IMPERFECT_SUBJUNCTIVE, 0, "ara, aras, ara, áramos, arais, aran"},
+        tLineRow{"ar", NONE, R, TENSE_IMPERFECT_SUBJUNCTIVE, 0,
+                 "ara, aras, ara, áramos, arais, aran"},
         tLineRow{"er", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "a, e, a, amos, ed, an"},
         tLineRow{"ír", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "a, e, a, amos, íd, an"},
         tLineRow{"ír", NONE, R, TENSE_FUTURE, 0, "iré, irás, irá, iremos, iréis, irán"}));
@@ -260,15 +267,13 @@ TEST_P(MoodPrompt, LeadsIntoTheSubjunctive) {
     EXPECT_EQ(verb.moodPrompt(static_cast<std::int8_t>(GetParam().tense)), GetParam().prompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tenses, MoodPrompt,
-                         testing::Values(tPromptRow{TENSE_PRESENT_SUBJUNCTIVE, "(Es posible que...) "},
-                                         tPromptRow{TENSE_PERFECT_SUBJUNCTIVE, "(Es posible que...) "},
-                                         tPromptRow{TENSE_IMPERFECT_SUBJUNCTIVE,
-                                                    "(Era posible que...) "},
-                                         tPromptRow{TENSE_PLUPERFECT_SUBJUNCTIVE,
-                                                    "(Era posible que...) "},
-                                         tPromptRow{TENSE_PRESENT_PERFECT, ""},
-                                         tPromptRow{TENSE_PRESENT, ""},
-                                         tPromptRow{TENSE_NEGATIVE_COMMAND, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Tenses, MoodPrompt,
+    testing::Values(tPromptRow{TENSE_PRESENT_SUBJUNCTIVE, "(Es posible que...) "},
+                    tPromptRow{TENSE_PERFECT_SUBJUNCTIVE, "(Es posible que...) "},
+                    tPromptRow{TENSE_IMPERFECT_SUBJUNCTIVE, "(Era posible que...) "},
+                    tPromptRow{TENSE_PLUPERFECT_SUBJUNCTIVE, "(Era posible que...) "},
+                    tPromptRow{TENSE_PRESENT_PERFECT, ""}, tPromptRow{TENSE_PRESENT, ""},
+                    tPromptRow{TENSE_NEGATIVE_COMMAND, ""}));
 
 } // namespace

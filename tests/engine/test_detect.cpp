@@ -14,7 +14,9 @@ struct tDetectRow {
     int rule;
 };
 
-std::ostream& operator<<(std::ostream& out, const tDetectRow& row) { return out << row.infinitive; }
+std::ostream& operator<<(std::ostream& out, const tDetectRow& row) {
+    return out << row.infinitive;
+}
 
 class DetectModelRule : public testing::TestWithParam<tDetectRow> {};
 
@@ -38,10 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tDetectRow{"ser", RULE_LIKE_SER}, tDetectRow{"ver", RULE_LIKE_VER}));
 
 // Their prefixed forms get no model.
-INSTANTIATE_TEST_SUITE_P(
-    PrefixedWholeWords, DetectModelRule,
-    testing::Values(tDetectRow{"desandar", RULE_BY_ENDING}, tDetectRow{"prever", RULE_BY_ENDING},
-                    tDetectRow{"rehaber", RULE_BY_ENDING}, tDetectRow{"deshaberse", RULE_BY_ENDING}));
+INSTANTIATE_TEST_SUITE_P(PrefixedWholeWords, DetectModelRule,
+                         testing::Values(tDetectRow{"desandar", RULE_BY_ENDING},
+                                         tDetectRow{"prever", RULE_BY_ENDING},
+                                         tDetectRow{"rehaber", RULE_BY_ENDING},
+                                         tDetectRow{"deshaberse", RULE_BY_ENDING}));
 
 // The ending models, with any prefix.
 INSTANTIATE_TEST_SUITE_P(
@@ -51,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     tDetectRow{"reír", RULE_LIKE_REIR}, tDetectRow{"sonreír", RULE_LIKE_REIR},
                     tDetectRow{"freír", RULE_LIKE_REIR}, tDetectRow{"reírse", RULE_LIKE_REIR},
                     tDetectRow{"decir", RULE_LIKE_DECIR}, tDetectRow{"bendecir", RULE_LIKE_DECIR},
-                    tDetectRow{"hacer", RULE_LIKE_HACER},
-                    tDetectRow{"satisfacer", RULE_LIKE_HACER},
+                    tDetectRow{"hacer", RULE_LIKE_HACER}, tDetectRow{"satisfacer", RULE_LIKE_HACER},
                     tDetectRow{"poner", RULE_LIKE_PONER}, tDetectRow{"componerse", RULE_LIKE_PONER},
                     tDetectRow{"salir", RULE_LIKE_SALIR}, tDetectRow{"valer", RULE_LIKE_SALIR},
                     tDetectRow{"equivaler", RULE_LIKE_SALIR}, tDetectRow{"tener", RULE_LIKE_TENER},
@@ -62,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tDetectRow{"prevenir", RULE_LIKE_VENIR}));
 
 // More compounds: only the model's own letters count, not a similar ending.
-INSTANTIATE_TEST_SUITE_P(
-    Compounds, DetectModelRule,
-    testing::Values(tDetectRow{"roír", RULE_LIKE_OIR}, tDetectRow{"contraer", RULE_LIKE_TRAER},
-                    tDetectRow{"recaer", RULE_LIKE_CAER}, tDetectRow{"entreoír", RULE_LIKE_OIR}));
+INSTANTIATE_TEST_SUITE_P(Compounds, DetectModelRule,
+                         testing::Values(tDetectRow{"roír", RULE_LIKE_OIR},
+                                         tDetectRow{"contraer", RULE_LIKE_TRAER},
+                                         tDetectRow{"recaer", RULE_LIKE_CAER},
+                                         tDetectRow{"entreoír", RULE_LIKE_OIR}));
 
 // No model: the ending's spelling routine takes over. Comparisons are exact.
 INSTANTIATE_TEST_SUITE_P(

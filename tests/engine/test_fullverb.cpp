@@ -73,17 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"lavarse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, lávate, lávese, lavémonos, lavaos, lávense"},
         tLineRow{"arse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "eme, ate, ese, émonos, aos, ense"},
-        tLineRow{"írse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "ame, ete, ase, ámonos, íos, anse"}));
+        tLineRow{"írse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "ame, ete, ase, ámonos, íos, anse"}));
 
 // Only a lower-case "se" makes the verb reflexive; the base is built
 // without it either way.
 INSTANTIATE_TEST_SUITE_P(
     ReflexiveFlag, ConjugationLine,
-    testing::Values(
-        tLineRow{"Lavarse", NONE, R, TENSE_PRESENT, 0,
-                 "me lavo, te lavas, se lava, nos lavamos, os laváis, se lavan"},
-        tLineRow{"LAVARSE", NONE, R, TENSE_PRESENT, 0, "lavo, lavas, lava, lavamos, laváis, lavan"},
-        tLineRow{"lavarse", NONE, R, TENSE_PAST_PARTICIPLE, 0, "lavado"}));
+    testing::Values(tLineRow{"Lavarse", NONE, R, TENSE_PRESENT, 0,
+                             "me lavo, te lavas, se lava, nos lavamos, os laváis, se lavan"},
+                    tLineRow{"LAVARSE", NONE, R, TENSE_PRESENT, 0,
+                             "lavo, lavas, lava, lavamos, laváis, lavan"},
+                    tLineRow{"lavarse", NONE, R, TENSE_PAST_PARTICIPLE, 0, "lavado"}));
 
 // Irregular past participles, in the participle and the compound tenses.
 INSTANTIATE_TEST_SUITE_P(
@@ -138,22 +139,23 @@ TEST_P(AttachPronoun, AccentsTheNextToLastNucleusWhereNeeded) {
     EXPECT_EQ(utf8(attachPronoun(cp(row.form), cp(row.pronoun))), row.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AccentAdded, AttachPronoun,
-    testing::Values(tAttachRow{"sienta", "te", "siéntate"}, tAttachRow{"siente", "se", "siéntese"},
-                    tAttachRow{"sienten", "se", "siéntense"},
-                    tAttachRow{"sentemo", "nos", "sentémonos"},
-                    tAttachRow{"sentando", "me", "sentándome"},
-                    tAttachRow{"diciendo", "lo", "diciéndolo"},
-                    tAttachRow{"viste", "te", "vístete"}));
+INSTANTIATE_TEST_SUITE_P(AccentAdded, AttachPronoun,
+                         testing::Values(tAttachRow{"sienta", "te", "siéntate"},
+                                         tAttachRow{"siente", "se", "siéntese"},
+                                         tAttachRow{"sienten", "se", "siéntense"},
+                                         tAttachRow{"sentemo", "nos", "sentémonos"},
+                                         tAttachRow{"sentando", "me", "sentándome"},
+                                         tAttachRow{"diciendo", "lo", "diciéndolo"},
+                                         tAttachRow{"viste", "te", "vístete"}));
 
 // A weak and a strong vowel make one nucleus, stressed on the strong one;
 // two weak or two strong vowels make two.
-INSTANTIATE_TEST_SUITE_P(
-    VowelNuclei, AttachPronoun,
-    testing::Values(tAttachRow{"peina", "te", "péinate"}, tAttachRow{"caigan", "se", "cáiganse"},
-                    tAttachRow{"cuida", "te", "cuídate"}, tAttachRow{"lee", "me", "léeme"},
-                    tAttachRow{"ui", "te", "úite"}));
+INSTANTIATE_TEST_SUITE_P(VowelNuclei, AttachPronoun,
+                         testing::Values(tAttachRow{"peina", "te", "péinate"},
+                                         tAttachRow{"caigan", "se", "cáiganse"},
+                                         tAttachRow{"cuida", "te", "cuídate"},
+                                         tAttachRow{"lee", "me", "léeme"},
+                                         tAttachRow{"ui", "te", "úite"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unchanged, AttachPronoun,
@@ -240,18 +242,17 @@ TEST_P(VariantCount, CountsTheFormsOfATense) {
     EXPECT_EQ(verb.variantCount(static_cast<std::int8_t>(GetParam().tense)), GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tenses, VariantCount,
-    testing::Values(tVariantRow{"sentarse", TENSE_PRESENT_PARTICIPLE, 2},
-                    tVariantRow{"sentarse", TENSE_GERUND, 2},
-                    tVariantRow{"sentarse", TENSE_IMPERFECT_SUBJUNCTIVE, 2},
-                    tVariantRow{"sentarse", TENSE_PLUPERFECT_SUBJUNCTIVE, 2},
-                    tVariantRow{"sentarse", TENSE_PRESENT, 1},
-                    tVariantRow{"hablar", TENSE_PRESENT_PARTICIPLE, 1},
-                    tVariantRow{"hablar", TENSE_GERUND, 1},
-                    tVariantRow{"hablar", TENSE_IMPERFECT_SUBJUNCTIVE, 2},
-                    tVariantRow{"hablar", TENSE_PLUPERFECT_SUBJUNCTIVE, 2},
-                    tVariantRow{"hablar", TENSE_PAST_PARTICIPLE, 1}));
+INSTANTIATE_TEST_SUITE_P(Tenses, VariantCount,
+                         testing::Values(tVariantRow{"sentarse", TENSE_PRESENT_PARTICIPLE, 2},
+                                         tVariantRow{"sentarse", TENSE_GERUND, 2},
+                                         tVariantRow{"sentarse", TENSE_IMPERFECT_SUBJUNCTIVE, 2},
+                                         tVariantRow{"sentarse", TENSE_PLUPERFECT_SUBJUNCTIVE, 2},
+                                         tVariantRow{"sentarse", TENSE_PRESENT, 1},
+                                         tVariantRow{"hablar", TENSE_PRESENT_PARTICIPLE, 1},
+                                         tVariantRow{"hablar", TENSE_GERUND, 1},
+                                         tVariantRow{"hablar", TENSE_IMPERFECT_SUBJUNCTIVE, 2},
+                                         tVariantRow{"hablar", TENSE_PLUPERFECT_SUBJUNCTIVE, 2},
+                                         tVariantRow{"hablar", TENSE_PAST_PARTICIPLE, 1}));
 
 TEST(VariantCount, BaseClassIgnoresReflexives) {
     const tSpanishVerb verb("sentar", STEM_CHANGE_NONE, RULE_REGULAR);
@@ -289,8 +290,7 @@ TEST(FullVerbDeath, SubjectOutOfRange) {
 
 TEST(FullVerbDeath, TextShorterThanTwoLetters) {
     EXPECT_DEATH(stripReflexive("s"), "Assertion failed: STRLEN\\(s\\)>=2, file Spanlib");
-    EXPECT_DEATH(tComplexSpanishVerb("", STEM_CHANGE_NONE, RULE_REGULAR, ""),
-                 "STRLEN\\(s\\)>=2");
+    EXPECT_DEATH(tComplexSpanishVerb("", STEM_CHANGE_NONE, RULE_REGULAR, ""), "STRLEN\\(s\\)>=2");
 }
 
 } // namespace

@@ -18,7 +18,9 @@ struct tLetterRow {
     bool accented;
 };
 
-std::ostream& operator<<(std::ostream& out, const tLetterRow& row) { return out << row.letter; }
+std::ostream& operator<<(std::ostream& out, const tLetterRow& row) {
+    return out << row.letter;
+}
 
 class LetterClass : public testing::TestWithParam<tLetterRow> {};
 
@@ -84,7 +86,9 @@ struct tMappingRow {
     const char* unaccented;
 };
 
-std::ostream& operator<<(std::ostream& out, const tMappingRow& row) { return out << row.letter; }
+std::ostream& operator<<(std::ostream& out, const tMappingRow& row) {
+    return out << row.letter;
+}
 
 class AccentMapping : public testing::TestWithParam<tMappingRow> {};
 
@@ -95,13 +99,12 @@ TEST_P(AccentMapping, AddsAndRemovesTheAcuteAccent) {
     EXPECT_EQ(utf8(std::string(1, removeAccent(letter))), row.unaccented);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Vowels, AccentMapping,
-    testing::Values(tMappingRow{"a", "á", "a"}, tMappingRow{"e", "é", "e"},
-                    tMappingRow{"i", "í", "i"}, tMappingRow{"o", "ó", "o"},
-                    tMappingRow{"u", "ú", "u"}, tMappingRow{"á", "á", "a"},
-                    tMappingRow{"é", "é", "e"}, tMappingRow{"í", "í", "i"},
-                    tMappingRow{"ó", "ó", "o"}, tMappingRow{"ú", "ú", "u"}));
+INSTANTIATE_TEST_SUITE_P(Vowels, AccentMapping,
+                         testing::Values(tMappingRow{"a", "á", "a"}, tMappingRow{"e", "é", "e"},
+                                         tMappingRow{"i", "í", "i"}, tMappingRow{"o", "ó", "o"},
+                                         tMappingRow{"u", "ú", "u"}, tMappingRow{"á", "á", "a"},
+                                         tMappingRow{"é", "é", "e"}, tMappingRow{"í", "í", "i"},
+                                         tMappingRow{"ó", "ó", "o"}, tMappingRow{"ú", "ú", "u"}));
 
 INSTANTIATE_TEST_SUITE_P(Unchanged, AccentMapping,
                          testing::Values(tMappingRow{"A", "A", "A"}, tMappingRow{"ü", "ü", "ü"},
@@ -117,7 +120,9 @@ struct tTextRow {
     const char* withoutAccents;
 };
 
-std::ostream& operator<<(std::ostream& out, const tTextRow& row) { return out << row.text; }
+std::ostream& operator<<(std::ostream& out, const tTextRow& row) {
+    return out << row.text;
+}
 
 class AccentsInText : public testing::TestWithParam<tTextRow> {};
 
@@ -131,14 +136,11 @@ TEST_P(AccentsInText, FindsAndRemovesAccents) {
     EXPECT_EQ(utf8(text), row.withoutAccents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AccentsInText,
-                         testing::Values(tTextRow{"reír", true, "reir"},
-                                         tTextRow{"oír", true, "oir"},
-                                         tTextRow{"", false, ""},
-                                         tTextRow{"pingüino", false, "pingüino"},
-                                         tTextRow{"ÁRBOL", false, "ÁRBOL"},
-                                         tTextRow{"canción", true, "cancion"},
-                                         tTextRow{"áéíóú", true, "aeiou"},
-                                         tTextRow{"hablar", false, "hablar"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AccentsInText,
+    testing::Values(tTextRow{"reír", true, "reir"}, tTextRow{"oír", true, "oir"},
+                    tTextRow{"", false, ""}, tTextRow{"pingüino", false, "pingüino"},
+                    tTextRow{"ÁRBOL", false, "ÁRBOL"}, tTextRow{"canción", true, "cancion"},
+                    tTextRow{"áéíóú", true, "aeiou"}, tTextRow{"hablar", false, "hablar"}));
 
 } // namespace

@@ -80,17 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
 // One ending for every subject.
 INSTANTIATE_TEST_SUITE_P(
     InfinitiveAndParticiples, EndingLine,
-    testing::Values(tEndingLine{TENSE_INFINITIVE, TYPE_AR, 0, "ar ar ar ar ar ar"},
-                    tEndingLine{TENSE_INFINITIVE, TYPE_ER, 0, "er er er er er er"},
-                    tEndingLine{TENSE_INFINITIVE, TYPE_IR, 0, "ir ir ir ir ir ir"},
-                    tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_AR, 0,
-                                "ando ando ando ando ando ando"},
-                    tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_ER, 0,
-                                "iendo iendo iendo iendo iendo iendo"},
-                    tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_IR, 0,
-                                "iendo iendo iendo iendo iendo iendo"},
-                    tEndingLine{TENSE_PAST_PARTICIPLE, TYPE_AR, 0, "ado ado ado ado ado ado"},
-                    tEndingLine{TENSE_PAST_PARTICIPLE, TYPE_IR, 0, "ido ido ido ido ido ido"}));
+    testing::Values(
+        tEndingLine{TENSE_INFINITIVE, TYPE_AR, 0, "ar ar ar ar ar ar"},
+        tEndingLine{TENSE_INFINITIVE, TYPE_ER, 0, "er er er er er er"},
+        tEndingLine{TENSE_INFINITIVE, TYPE_IR, 0, "ir ir ir ir ir ir"},
+        tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_AR, 0, "ando ando ando ando ando ando"},
+        tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_ER, 0, "iendo iendo iendo iendo iendo iendo"},
+        tEndingLine{TENSE_PRESENT_PARTICIPLE, TYPE_IR, 0, "iendo iendo iendo iendo iendo iendo"},
+        tEndingLine{TENSE_PAST_PARTICIPLE, TYPE_AR, 0, "ado ado ado ado ado ado"},
+        tEndingLine{TENSE_PAST_PARTICIPLE, TYPE_IR, 0, "ido ido ido ido ido ido"}));
 
 // The compound tenses, the progressive and the commands are built from
 // other forms and have no ending of their own.
@@ -137,16 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
         tBadEndingCall{-1, 99, 9, "type>=0 && type<TYPE_COUNT"},
         tBadEndingCall{0, 19, 0, "Assertion failed: tense>=0 && tense<TENSE_COUNT, file Spanlib"},
         tBadEndingCall{0, -1, 6, "tense>=0 && tense<TENSE_COUNT"},
-        tBadEndingCall{
-            0, 0, 6, "Assertion failed: subject>=0 && subject<SUBJECT_COUNT, file Spanlib"},
+        tBadEndingCall{0, 0, 6,
+                       "Assertion failed: subject>=0 && subject<SUBJECT_COUNT, file Spanlib"},
         tBadEndingCall{2, 18, -1, "subject>=0 && subject<SUBJECT_COUNT"}));
 
 // ---------------------------------------------------------------------------
 // The texts of the enumerations.
 
 TEST(VocabularyTexts, SubjectNames) {
-    const char* const expected[SUBJECT_COUNT] = {"yo",       "tú",       "él",
-                                                 "nosotros", "vosotros", "ellos"};
+    const char* const expected[SUBJECT_COUNT] = {"yo", "tú", "él", "nosotros", "vosotros", "ellos"};
     for (int subject = 0; subject < SUBJECT_COUNT; ++subject)
         EXPECT_EQ(utf8(subjectNames[subject]), expected[subject]);
 }

@@ -1,10 +1,18 @@
 // The English tab: the normalisation every box applies, Auto Fill's four
 // forms and the Example box's two texts.
-#include <QTest>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
 
 #include <string>
 
+#include "EditorTestSupport.h"
 #include "EnglishForms.h"
+#include "GuiTestSupport.h"
 
 class TestEnglishTab : public QObject {
     Q_OBJECT
@@ -16,6 +24,15 @@ private slots:
     void autoFill();
     void example_data();
     void example();
+
+    void boxesStoreNormalisedText_data();
+    void boxesStoreNormalisedText();
+    void sameTextStoresNothing();
+    void reflexiveClick();
+    void exampleLabels();
+    void autoFillThroughTheBoxes();
+    void autoFillWithoutSelection();
+    void autoFillPanel();
 };
 
 void TestEnglishTab::normalisation_data() {
@@ -94,5 +111,132 @@ void TestEnglishTab::example() {
     QCOMPARE(QString::fromStdString(texts.youSee), youSee);
 }
 
-QTEST_MAIN(TestEnglishTab)
+void TestEnglishTab::boxesStoreNormalisedText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("englishColumn"); // what the list shows afterwards
+    QTest::addColumn<QString>("youSee");        // what the example shows afterwards
+    const QString unchangedRow = "wash oneself (clothes)";
+    const QString unchangedExample = "He washes himself (clothes)";
+    QTest::newRow("infinitive") << "edEnglish1" << "scrub oneself (clothes)" << unchangedExample;
+    QTest::newRow("present tense") << "edEnglish2" << unchangedRow << "He scrub himself (clothes)";
+    QTest::newRow("past tense") << "edEnglish3" << unchangedRow << unchangedExample;
+    QTest::newRow("past participle") << "edEnglish4" << unchangedRow << unchangedExample;
+    QTest::newRow("present participle") << "edEnglish5" << unchangedRow << unchangedExample;
+    QTest::newRow("clarifier") << "edClarifier" << "wash oneself (scrub)"
+                               << "He washes himself (scrub)";
+}
+
+// Each box stores its text lowered and trimmed, refreshes exactly what shows
+// its field, and keeps showing the text as typed.
+void TestEnglishTab::boxesStoreNormalisedText() {
+    QFETCH(QString, box);
+    QFETCH(QString, englishColumn);
+    QFETCH(QString, youSee);
+    TWindowFixture fixture(
+        {fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_NONE, RULE_REGULAR, 1, true)});
+    TMain& main = fixture.open();
+    auto* edit = main.tsEnglish->findChild<QLineEdit*>(box);
+    QVERIFY(edit != nullptr);
+    edit->setText(QStringLiteral(" \t  Scrub "));
+    QCOMPARE(edit->text(), QStringLiteral(" \t  Scrub "));
+    QVERIFY(main.modified);
+    const tEnglishContainer& english = main.recordAt(0)->english;
+    const std::string* const fields[] = {&english.infinitive,     &english.presentTense,
+                                         &english.pastTense,      &english.pastParticiple,
+                                         &english.presentParticiple, &english.clarifier};
+    const QStringList boxes{"edEnglish1", "edEnglish2", "edEnglish3",
+                            "edEnglish4", "edEnglish5", "edClarifier"};
+    QCOMPARE(*fields[boxes.indexOf(box)], std::string("scrub"));
+    QCOMPARE(columnText(main, 0, COLUMN_ENGLISH), englishColumn);
+    QCOMPARE(main.laYouSee->text(), youSee);
+}
+
+void TestEnglishTab::sameTextStoresNothing() {
+    TWindowFixture fixture(
+        {fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_NONE, RULE_REGULAR, 1, true)});
+    TMain& main = fixture.open();
+    main.edEnglish[3]->setText(QStringLiteral(" Washed UP "));
+    main.edClarifier->setText(QStringLiteral("CLOTHES"));
+    main.cbReflexive->click();
+    main.cbReflexive->click();
+    QVERIFY(main.modified); // the reflexive flag went off and on again
+    main.modified = false;
+    main.edEnglish[0]->setText(QStringLiteral("wash\t"));
+    QVERIFY(!main.modified);
+    QCOMPARE(main.recordAt(0)->english.pastParticiple, std::string("washed up"));
+}
+
+void TestEnglishTab::reflexiveClick() {
+    TWindowFixture fixture({makeVerb("lavar", "wash")});
+    TMain& main = fixture.open();
+    main.recordAt(0)->english.presentTense = "washes";
+    main.cbReflexive->click();
+    QVERIFY(main.recordAt(0)->english.reflexive);
+    QCOMPARE(columnText(main, 0, COLUMN_ENGLISH), QStringLiteral("wash oneself"));
+    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He washes himself"));
+    QVERIFY(main.modified);
+}
+
+void TestEnglishTab::exampleLabels() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.edEnglish[1]->setText(QStringLiteral("speaks"));
+    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He speaks"));
+    QCOMPARE(main.laYouSee->text(), main.laYouEnter->text());
+    main.edClarifier->setText(QStringLiteral("a <b>language</b>"));
+    QCOMPARE(main.laYouSee->text(), QStringLiteral("He speaks (a <b>language</b>)"));
+    QCOMPARE(main.laYouSee->textFormat(), Qt::PlainText);
+    QVERIFY(main.laYouSee->font().fixedPitch() ||
+            QFontInfo(main.laYouSee->font()).fixedPitch());
+    QCOMPARE(main.laYouSee->font().pixelSize(), 13);
+    QCOMPARE(main.laYouSee->width(), main.laYouSee->sizeHint().width());
+}
+
+// Auto Fill writes the four boxes; their handlers store lowered text and the
+// present tense refreshes the example. The infinitive box stays as it is.
+void TestEnglishTab::autoFillThroughTheBoxes() {
+    TWindowFixture fixture({makeVerb("hacer", "x")});
+    TMain& main = fixture.open();
+    main.edEnglish[0]->setText(QStringLiteral("Make up"));
+    main.modified = false;
+    main.btAutoFill->click();
+    const QStringList shownForms{main.edEnglish[1]->text(), main.edEnglish[2]->text(),
+                                 main.edEnglish[3]->text(), main.edEnglish[4]->text()};
+    QCOMPARE(shownForms, QStringList({"Makes up", "Maked up", "Maked up", "Making up"}));
+    const tEnglishContainer& english = main.recordAt(0)->english;
+    QCOMPARE(english.presentTense, std::string("makes up"));
+    QCOMPARE(english.pastTense, std::string("maked up"));
+    QCOMPARE(english.pastParticiple, std::string("maked up"));
+    QCOMPARE(english.presentParticiple, std::string("making up"));
+    QCOMPARE(main.edEnglish[0]->text(), QStringLiteral("Make up"));
+    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He makes up"));
+    QVERIFY(main.modified);
+}
+
+void TestEnglishTab::autoFillWithoutSelection() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.lvVerbs->clearSelection();
+    main.edEnglish[0]->setText(QStringLiteral("walk"));
+    main.btAutoFill->click();
+    QCOMPARE(main.edEnglish[4]->text(), QStringLiteral("walking"));
+    QCOMPARE(main.recordAt(0)->english.presentParticiple, std::string());
+    QVERIFY(!main.modified);
+}
+
+void TestEnglishTab::autoFillPanel() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    QCOMPARE(main.btAutoFill->parentWidget(), main.autoFillPanel);
+    QCOMPARE(main.btAutoFill->text(), QStringLiteral("Auto Fill"));
+    const auto* hint = main.autoFillPanel->findChild<QLabel*>();
+    QVERIFY(hint != nullptr);
+    QVERIFY(hint->wordWrap());
+    QVERIFY(hint->text().startsWith(QStringLiteral("Click this button to let the computer fill "
+                                                   "in present tense, past tense, and the two "
+                                                   "participles for you.  The computer")));
+    QVERIFY(hint->text().endsWith(QStringLiteral("every tense is correct!")));
+}
+
+QUELVORA_GUI_TEST_MAIN(TestEnglishTab)
 #include "test_englishtab.moc"

@@ -504,7 +504,8 @@ void TestMainWindow::aboutBoxCloses() {
         caption = about->windowTitle();
         size = about->size();
         okIsDefault = about->btOK->isDefault();
-        focused = QApplication::focusWidget();
+        if (QTest::qWaitFor([about] { return QApplication::activeWindow() == about; }))
+            focused = QApplication::focusWidget();
         if (action == QLatin1String("Escape"))
             QTest::keyClick(about->btOK, Qt::Key_Escape);
         else if (action == QLatin1String("Enter"))

@@ -1,0 +1,282 @@
+// The five conjugation pages: the groups they hold, the split of every
+// line into the plain or the bold label, and when a page is recomputed.
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QtTest>
+
+#include "EditorTestSupport.h"
+#include "GuiTestSupport.h"
+#include "SpanishEdit.h"
+
+namespace {
+
+// The four labels of a group, by the group's name part ("Present").
+struct tGroupTexts {
+    QString singularPlain, singularBold, pluralPlain, pluralBold;
+};
+
+QLabel* label(const TMain& main, const QString& group, const char* ending) {
+    auto* found = main.pcSetup->findChild<QLabel*>(QStringLiteral("la") + group + ending);
+    Q_ASSERT(found != nullptr);
+    return found;
+}
+
+tGroupTexts groupTexts(const TMain& main, const QString& group) {
+    return {label(main, group, "S1")->text(), label(main, group, "S2")->text(),
+            label(main, group, "P1")->text(), label(main, group, "P2")->text()};
+}
+
+bool labelsShown(const TMain& main, const QString& group) {
+    for (const char* ending : {"S1", "S2", "P1", "P2"})
+        if (label(main, group, ending)->isHidden())
+            return false;
+    return true;
+}
+
+const QString noLines = QStringLiteral("\n\n");
+
+// Opens a window on the records with the given page in front.
+TMain& openOnPage(TWindowFixture& fixture, QWidget* TMain::*page) {
+    TMain& main = fixture.open();
+    main.pcSetup->setCurrentWidget(main.*page);
+    return main;
+}
+
+} // namespace
+
+class TestPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groupsStandOnTheirPages();
+    void labelsOverlayPlainAndBold();
+    void regularVerbIsAllPlain();
+    void stemChangeBoldsFourPresentLines();
+    void spellingRuleBoldsOneLine();
+    void irregularModelBoldsItsForms();
+    void irregularParticipleBoldsPerfectTenses_data();
+    void irregularParticipleBoldsPerfectTenses();
+    void commandPageHasNoYoLine();
+    void imperfectSubjunctiveGroupsDifferByVariant();
+    void noSelectionShowsOnlyCaptions();
+    void invalidInfinitiveShowsNoForms();
+    void selectionRefreshesOnlyThePageInFront();
+};
+
+void TestPages::groupsStandOnTheirPages() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    const struct {
+        QWidget* TMain::*page;
+        QStringList groups;
+    } pages[] = {
+        {&TMain::tsIndicative, {"Present", "Imperfect", "Preterite", "Future", "Conditional"}},
+        {&TMain::tsPerfect, {"Present Perfect", "Pluperfect", "Future Perfect", "Conditional Perfect"}},
+        {&TMain::tsSubjunctive,
+         {"Present Subjunctive", "Imperfect Subjunctive #1", "Imperfect Subjunctive #2",
+          "Perfect Subjunctive", "Pluperfect Subjunctive"}},
+        {&TMain::tsCommand, {"Affirmative command", "Negative command"}},
+        {&TMain::tsProgressive, {"Progressive"}},
+    };
+    int total = 0;
+    for (const auto& page : pages) {
+        const QList<QGroupBox*> boxes =
+            (main.*page.page)->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList captions;
+        for (int i = 0; i < boxes.size(); ++i) {
+            captions << boxes[i]->title();
+            QCOMPARE(boxes[i]->geometry(), QRect(8, 8 + 72 * i, 377, 65));
+        }
+        QCOMPARE(captions, page.groups);
+        total += static_cast<int>(boxes.size());
+    }
+    QCOMPARE(int(main.tenseGroupWidgets.size()), total);
+    QVERIFY(main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gbPresent")));
+    QVERIFY(main.tsSubjunctive->findChild<QGroupBox*>(QStringLiteral("gbImperfectSubj2")));
+    QVERIFY(main.tsCommand->findChild<QGroupBox*>(QStringLiteral("gbNegCommand")));
+}
+
+// Plain and bold labels of a column share one rectangle, do not size
+// themselves and let each other show through.
+void TestPages::labelsOverlayPlainAndBold() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    for (const auto& group : main.tenseGroupWidgets) {
+        QCOMPARE(group.singularPlain->geometry(), QRect(4, 12, 170, 48));
+        QCOMPARE(group.singularBold->geometry(), QRect(4, 12, 170, 48));
+        QCOMPARE(group.pluralPlain->geometry(), QRect(174, 12, 200, 48));
+        QCOMPARE(group.pluralBold->geometry(), QRect(174, 12, 200, 48));
+        for (QLabel* plain : {group.singularPlain, group.pluralPlain})
+            QVERIFY(!plain->font().bold());
+        for (QLabel* bold : {group.singularBold, group.pluralBold})
+            QVERIFY(bold->font().bold());
+        for (QLabel* any : {group.singularPlain, group.singularBold, group.pluralPlain,
+                            group.pluralBold}) {
+            QCOMPARE(any->font().pixelSize(), 13);
+            QVERIFY(!any->autoFillBackground());
+            QCOMPARE(any->textFormat(), Qt::PlainText);
+        }
+    }
+    // Captions keep the window's font.
+    QCOMPARE(main.tenseGroupWidgets.front().box->font(), main.font());
+}
+
+void TestPages::regularVerbIsAllPlain() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    for (QWidget* TMain::*page : {&TMain::tsIndicative, &TMain::tsPerfect, &TMain::tsSubjunctive,
+                                  &TMain::tsCommand, &TMain::tsProgressive}) {
+        main.pcSetup->setCurrentWidget(main.*page);
+        for (const auto& group : main.tenseGroupWidgets) {
+            if (group.box->parentWidget() != main.*page)
+                continue;
+            QCOMPARE(group.singularBold->text(), noLines);
+            QCOMPARE(group.pluralBold->text(), noLines);
+        }
+    }
+    const tGroupTexts present = groupTexts(main, QStringLiteral("Present"));
+    QCOMPARE(present.singularPlain, QStringLiteral("yo hablo\ntú hablas\nél habla"));
+    QCOMPARE(present.pluralPlain, QStringLiteral("nosotros hablamos\nvosotros habláis\nellos hablan"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Progressive")).singularPlain,
+             QStringLiteral("yo estoy hablando\ntú estás hablando\nél está hablando"));
+}
+
+// The engine changes the stem of exactly the yo, tú, él and ellos forms.
+void TestPages::stemChangeBoldsFourPresentLines() {
+    TWindowFixture fixture({makeVerb("contar", "count", STEM_CHANGE_O_UE, 2, RULE_REGULAR)});
+    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    const tGroupTexts present = groupTexts(main, QStringLiteral("Present"));
+    QCOMPARE(present.singularPlain, noLines);
+    QCOMPARE(present.singularBold, QStringLiteral("yo cuento\ntú cuentas\nél cuenta"));
+    QCOMPARE(present.pluralPlain, QStringLiteral("nosotros contamos\nvosotros contáis\n"));
+    QCOMPARE(present.pluralBold, QStringLiteral("\n\nellos cuentan"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Imperfect")).singularBold, noLines);
+}
+
+void TestPages::spellingRuleBoldsOneLine() {
+    TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_BY_ENDING)});
+    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    const tGroupTexts preterite = groupTexts(main, QStringLiteral("Preterite"));
+    QCOMPARE(preterite.singularBold, QStringLiteral("yo toqué\n\n"));
+    QCOMPARE(preterite.singularPlain, QStringLiteral("\ntú tocaste\nél tocó"));
+    QCOMPARE(preterite.pluralBold, noLines);
+}
+
+void TestPages::irregularModelBoldsItsForms() {
+    TWindowFixture fixture({makeVerb("contener", "contain", 0, 2, RULE_LIKE_TENER)});
+    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    QCOMPARE(groupTexts(main, QStringLiteral("Present")).singularBold,
+             QStringLiteral("yo contengo\ntú contienes\nél contiene"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Preterite")).singularBold,
+             QStringLiteral("yo contuve\ntú contuviste\nél contuvo"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Future")).singularBold,
+             QStringLiteral("yo contendré\ntú contendrás\nél contendrá"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Imperfect")).singularBold, noLines);
+}
+
+void TestPages::irregularParticipleBoldsPerfectTenses_data() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("perfectPage");
+    QTest::addColumn<QString>("yoLine");
+    QTest::newRow("present perfect") << "PresentPerfect" << true << "yo he abierto";
+    QTest::newRow("pluperfect") << "Pluperfect" << true << "yo había abierto";
+    QTest::newRow("future perfect") << "FuturePerfect" << true << "yo habré abierto";
+    QTest::newRow("conditional perfect") << "ConditionalPerfect" << true << "yo habría abierto";
+    QTest::newRow("perfect subjunctive") << "PerfectSubj" << false << "yo haya abierto";
+    QTest::newRow("pluperfect subjunctive") << "PluperfectSubj" << false << "yo hubiera abierto";
+}
+
+// The reference builds the compound tenses with the regular participle, so
+// every line of them differs.
+void TestPages::irregularParticipleBoldsPerfectTenses() {
+    QFETCH(QString, group);
+    QFETCH(bool, perfectPage);
+    QFETCH(QString, yoLine);
+    TWindowFixture fixture({makeVerb("abrir", "open", 0, 2, RULE_BY_ENDING)});
+    TMain& main =
+        openOnPage(fixture, perfectPage ? &TMain::tsPerfect : &TMain::tsSubjunctive);
+    const tGroupTexts texts = groupTexts(main, group);
+    QCOMPARE(texts.singularPlain, noLines);
+    QCOMPARE(texts.pluralPlain, noLines);
+    for (const QString& column : {texts.singularBold, texts.pluralBold}) {
+        const QStringList lines = column.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        for (const QString& line : lines)
+            QVERIFY2(line.endsWith(QStringLiteral(" abierto")), qPrintable(line));
+    }
+    QCOMPARE(texts.singularBold.section(QLatin1Char('\n'), 0, 0), yoLine);
+}
+
+void TestPages::commandPageHasNoYoLine() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("tener", "have", 0, 2, 20)});
+    TMain& main = openOnPage(fixture, &TMain::tsCommand);
+    tGroupTexts command = groupTexts(main, QStringLiteral("Command"));
+    QCOMPARE(command.singularPlain, QStringLiteral("\n¡habla!\n¡hable!"));
+    QCOMPARE(command.singularBold, noLines);
+    QCOMPARE(command.pluralPlain, QStringLiteral("¡hablemos!\n¡hablad!\n¡hablen!"));
+    QCOMPARE(groupTexts(main, QStringLiteral("NegCommand")).singularPlain,
+             QStringLiteral("\n¡no hables!\n¡no hable!"));
+
+    main.selectRow(1);
+    command = groupTexts(main, QStringLiteral("Command"));
+    QCOMPARE(command.singularPlain.section(QLatin1Char('\n'), 0, 0), QString());
+    QCOMPARE(command.singularBold, QStringLiteral("\n¡ten!\n¡tenga!"));
+}
+
+void TestPages::imperfectSubjunctiveGroupsDifferByVariant() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openOnPage(fixture, &TMain::tsSubjunctive);
+    QCOMPARE(groupTexts(main, QStringLiteral("ImperfectSubj1")).singularPlain,
+             QStringLiteral("yo hablara\ntú hablaras\nél hablara"));
+    QCOMPARE(groupTexts(main, QStringLiteral("ImperfectSubj2")).pluralPlain,
+             QStringLiteral("nosotros hablásemos\nvosotros hablaseis\nellos hablasen"));
+}
+
+void TestPages::noSelectionShowsOnlyCaptions() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    main.lvVerbs->selectionModel()->clearSelection();
+    main.pcSetup->setCurrentWidget(main.tsIndicative);
+    for (const char* group : {"Present", "Imperfect", "Preterite", "Future", "Conditional"}) {
+        QVERIFY(!labelsShown(main, QLatin1String(group)));
+        QVERIFY(!main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gb") + group)->isHidden());
+    }
+}
+
+// Only an edit can store an invalid infinitive: the reader drops such records.
+void TestPages::invalidInfinitiveShowsNoForms() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openOnPage(fixture, &TMain::tsPerfect);
+    QVERIFY(labelsShown(main, QStringLiteral("Pluperfect")));
+    main.pcSetup->setCurrentWidget(main.tsSpanish);
+    main.edInfinitive->setText(QStringLiteral("hablarx"));
+    main.pcSetup->setCurrentWidget(main.tsPerfect);
+    QVERIFY(!labelsShown(main, QStringLiteral("Pluperfect")));
+    main.pcSetup->setCurrentWidget(main.tsSpanish);
+    main.edInfinitive->setText(QStringLiteral("hablar"));
+    main.pcSetup->setCurrentWidget(main.tsPerfect);
+    QVERIFY(labelsShown(main, QStringLiteral("Pluperfect")));
+}
+
+void TestPages::selectionRefreshesOnlyThePageInFront() {
+    TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
+    TMain& main = openOnPage(fixture, &TMain::tsSubjunctive);
+    const auto presentSubjunctive = [&] {
+        return groupTexts(main, QStringLiteral("PresentSubj")).singularPlain.section('\n', 0, 0);
+    };
+    QCOMPARE(presentSubjunctive(), QStringLiteral("yo hable"));
+    main.selectRow(1);
+    QCOMPARE(presentSubjunctive(), QStringLiteral("yo coma"));
+
+    main.pcSetup->setCurrentWidget(main.tsSpanish);
+    main.selectRow(0);
+    QCOMPARE(presentSubjunctive(), QStringLiteral("yo coma"));
+    main.pcSetup->setCurrentWidget(main.tsSubjunctive);
+    QCOMPARE(presentSubjunctive(), QStringLiteral("yo hable"));
+}
+
+QUELVORA_GUI_TEST_MAIN(TestPages)
+#include "test_pages.moc"

@@ -49,8 +49,8 @@ TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request) {
 }
 
 void showErrorBox(QWidget* parent, const QString& text) {
-    showMessageBox(parent, {QStringLiteral("Error"), text, TMessageIcon::Error,
-                            TMessageButtons::Ok});
+    showMessageBox(parent,
+                   {QStringLiteral("Error"), text, TMessageIcon::Error, TMessageButtons::Ok});
 }
 
 bool askWarningYesNo(QWidget* parent, const QString& text) {
@@ -58,4 +58,6 @@ bool askWarningYesNo(QWidget* parent, const QString& text) {
                                    TMessageButtons::YesNo}) == TMessageAnswer::Yes;
 }
 
-void setMessageAnswerer(TMessageAnswerer answerer) { installedAnswerer() = std::move(answerer); }
+void setMessageAnswerer(TMessageAnswerer answerer) {
+    installedAnswerer() = std::move(answerer);
+}

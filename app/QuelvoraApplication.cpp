@@ -11,8 +11,8 @@ QuelvoraApplication::QuelvoraApplication(int& argc, char** argv) : QApplication(
 }
 
 void QuelvoraApplication::showException(const QString& text) {
-    showMessageBox(activeWindow(), {QStringLiteral("Quelvora"), text, TMessageIcon::Error,
-                                    TMessageButtons::Ok});
+    showMessageBox(activeWindow(),
+                   {QStringLiteral("Quelvora"), text, TMessageIcon::Error, TMessageButtons::Ok});
 }
 
 bool QuelvoraApplication::notify(QObject* receiver, QEvent* event) {

@@ -7,7 +7,7 @@
 class QuelvoraApplication : public QApplication {
     Q_OBJECT
 
-public:
+  public:
     QuelvoraApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

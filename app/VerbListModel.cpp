@@ -16,7 +16,7 @@ constexpr int stemAbbreviationCount = sizeof stemAbbreviations / sizeof stemAbbr
 
 const char* stemAbbreviation(std::int8_t stemChange) {
     return stemChange >= 0 && stemChange < stemAbbreviationCount ? stemAbbreviations[stemChange]
-                                                                  : "";
+                                                                 : "";
 }
 
 // The column a sort order looks at first, and the one that breaks its ties.
@@ -27,12 +27,12 @@ struct tSortKey {
 };
 
 const tSortKey sortKeys[SORT_COUNT] = {
-    {COLUMN_SPANISH, false, -1},            // SORT_SPANISH_INFINITIVE
-    {COLUMN_SPANISH, true, COLUMN_REF},     // SORT_SPANISH_SUFFIX
-    {COLUMN_ENGLISH, false, -1},            // SORT_ENGLISH_INFINITIVE
-    {COLUMN_REF, false, COLUMN_SPANISH},    // SORT_REF
-    {COLUMN_STEM, false, COLUMN_SPANISH},   // SORT_STEM
-    {COLUMN_DIFF, false, COLUMN_SPANISH},   // SORT_DIFF
+    {COLUMN_SPANISH, false, -1},          // SORT_SPANISH_INFINITIVE
+    {COLUMN_SPANISH, true, COLUMN_REF},   // SORT_SPANISH_SUFFIX
+    {COLUMN_ENGLISH, false, -1},          // SORT_ENGLISH_INFINITIVE
+    {COLUMN_REF, false, COLUMN_SPANISH},  // SORT_REF
+    {COLUMN_STEM, false, COLUMN_SPANISH}, // SORT_STEM
+    {COLUMN_DIFF, false, COLUMN_SPANISH}, // SORT_DIFF
 };
 
 } // namespace
@@ -164,7 +164,9 @@ void TVerbListModel::attachRecord(int row, std::unique_ptr<tVerbContainer> recor
     rows_[row]->record = std::move(record);
 }
 
-void TVerbListModel::destroyRecord(int row) { rows_[row]->record.reset(); }
+void TVerbListModel::destroyRecord(int row) {
+    rows_[row]->record.reset();
+}
 
 void TVerbListModel::destroyAllRecords() {
     for (auto& row : rows_)
@@ -192,7 +194,9 @@ void TVerbListModel::updateRow(int row) {
     emit dataChanged(index(row, 0), index(row, COLUMN_COUNT - 1), {Qt::DisplayRole});
 }
 
-const tRowTexts& TVerbListModel::rowTexts(int row) const { return rows_[row]->texts; }
+const tRowTexts& TVerbListModel::rowTexts(int row) const {
+    return rows_[row]->texts;
+}
 
 void TVerbListModel::sortRows(std::int8_t order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

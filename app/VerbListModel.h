@@ -24,7 +24,14 @@ enum : std::int8_t {
     SORT_COUNT
 };
 
-enum : int { COLUMN_ENGLISH = 0, COLUMN_SPANISH, COLUMN_REF, COLUMN_STEM, COLUMN_DIFF, COLUMN_COUNT };
+enum : int {
+    COLUMN_ENGLISH = 0,
+    COLUMN_SPANISH,
+    COLUMN_REF,
+    COLUMN_STEM,
+    COLUMN_DIFF,
+    COLUMN_COUNT
+};
 
 using tRowTexts = std::array<std::string, COLUMN_COUNT>;
 
@@ -38,7 +45,7 @@ int compareSuffix(const std::string& a, const std::string& b);
 class TVerbListModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     explicit TVerbListModel(QObject* parent = nullptr);
     ~TVerbListModel() override;
 
@@ -80,7 +87,7 @@ public:
         int position = 0;      // scratch of sortRows
     };
 
-private:
+  private:
     std::vector<std::unique_ptr<tRow>> rows_;
     bool spanishRightAligned_ = false;
 };

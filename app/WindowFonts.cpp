@@ -14,7 +14,8 @@ struct tFontStandIns {
 // Metric-compatible families first; then the DejaVu fonts every Debian
 // desktop has, in their condensed cut, whose widths come nearest.
 const tFontStandIns fontStandIns[] = {
-    {"MS Sans Serif", "Microsoft Sans Serif,Liberation Sans,Arimo,DejaVu Sans Condensed,DejaVu Sans"},
+    {"MS Sans Serif",
+     "Microsoft Sans Serif,Liberation Sans,Arimo,DejaVu Sans Condensed,DejaVu Sans"},
     {"Arial", "Liberation Sans,Arimo,DejaVu Sans Condensed,DejaVu Sans"},
     {"Times New Roman", "Liberation Serif,Tinos,DejaVu Serif Condensed,DejaVu Serif"},
     {"Courier New", "Liberation Mono,Cousine,DejaVu Sans Mono"},

@@ -3,6 +3,8 @@
 // Exit status: 0 after a normal session; 1 when lexidata.dat could not be
 // opened (the window is never shown) or when no display is available.
 
+#include <QIcon>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,5 +33,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QuelvoraApplication application(argc, argv);
+    QuelvoraApplication::setWindowIcon(QIcon(QStringLiteral(":/quelvora.png")));
     return runQuelvora();
 }

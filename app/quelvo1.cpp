@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 
 #include "MessageBoxes.h"
 #include "VerbListModel.h"
 #include "WindowFonts.h"
+#include "WindowStyle.h"
 #include "quelvo2.h"
 
 namespace {
@@ -66,8 +68,7 @@ const tButtonSpec commandButtonSpecs[] = {
     {&TMain::btExit, "btExit", "Exit", {661, 444, 75, 25}},
 };
 
-template <class Widget>
-Widget* placed(Widget* widget, const char* name, const QRect& place) {
+template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& place) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(place);
     return widget;
@@ -124,6 +125,14 @@ void centreOnDesktop(QWidget& window) {
                                            screen->availableGeometry()));
 }
 
+// Group boxes and tabs take the classic look the form was laid out for.
+void applyWindowStyle(TMain& window) {
+    TWindowStyle* style = TWindowStyle::instance();
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        box->setStyle(style);
+    window.pcSetup->tabBar()->setStyle(style);
+}
+
 } // namespace
 
 TMain::TMain(QWidget* parent) : QWidget(parent) {
@@ -131,6 +140,7 @@ TMain::TMain(QWidget* parent) : QWidget(parent) {
     buildSpanishTab();
     buildEnglishTab();
     buildConjugationPages();
+    applyWindowStyle(*this);
     // The command buttons come last so that the tab key reaches them after the pages.
     buildButtons(*this, this, std::begin(commandButtonSpecs), std::end(commandButtonSpecs));
     About = new TAbout(this);
@@ -161,8 +171,8 @@ void TMain::buildForm() {
     laVerbCount = autoSizedLabel(this, "laVerbCount", "0", {325, 375});
     laVerbCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    GroupBox1 = placed(new QGroupBox(QStringLiteral("Sort By..."), this), "GroupBox1",
-                       {5, 386, 324, 55});
+    GroupBox1 =
+        placed(new QGroupBox(QStringLiteral("Sort By..."), this), "GroupBox1", {5, 386, 324, 55});
     buildButtons(*this, GroupBox1, std::begin(sortButtonSpecs), std::end(sortButtonSpecs));
 
     pcSetup = placed(new QTabWidget(this), "pcSetup", {335, 16, 401, 421});
@@ -213,11 +223,17 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TMain::btExitClick() { close(); }
+void TMain::btExitClick() {
+    close();
+}
 
-void TMain::AboutClick() { About->exec(); }
+void TMain::AboutClick() {
+    About->exec();
+}
 
-void TMain::btSaveChangesClick() { saveVerbs(); }
+void TMain::btSaveChangesClick() {
+    saveVerbs();
+}
 
 bool TMain::FormCloseQuery() {
     if (!modified)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "Cp1252Validator.h"
 #include "EditorText.h"
 #include "WindowFonts.h"
@@ -71,9 +73,23 @@ QLineEdit* makeEnglishBox(const tEnglishBox& spec, QWidget* tab) {
     return box;
 }
 
+// The hint was drawn for a narrow font. With a wider stand-in it may use the
+// panel down to its frame, and its letters shrink until the whole text fits.
+void fitIntoPanel(QLabel& hint, const QFrame& panel) {
+    constexpr int smallestPixelSize = 8;
+    hint.resize(hint.width(), std::max(hint.height(), panel.contentsRect().bottom() - hint.y()));
+    QFont font = hint.font();
+    int pixelSize = QFontInfo(font).pixelSize();
+    while (hint.heightForWidth(hint.width()) > hint.height() && pixelSize > smallestPixelSize) {
+        font.setPixelSize(--pixelSize);
+        hint.setFont(font);
+    }
+}
+
 } // namespace
 
 void TMain::buildEnglishTab() {
+    drawGroupCaptionsOnFrames(*tsEnglish);
     for (std::size_t i = 0; i < edEnglish.size(); ++i)
         edEnglish[i] = makeEnglishBox(englishBoxes[i], tsEnglish);
     edClarifier = makeEnglishBox(englishBoxes[clarifierBox], tsEnglish);
@@ -117,6 +133,7 @@ void TMain::buildEnglishTab() {
     hint->setGeometry(8, 64, 161, 105);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitIntoPanel(*hint, *autoFillPanel);
 }
 
 // Normalises the box's text and stores it into the field when it differs,

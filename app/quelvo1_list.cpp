@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "VerbListModel.h"
 #include "SpanishEdit.h"
+#include "VerbListModel.h"
 
 namespace {
 
@@ -26,16 +26,22 @@ constexpr int verbCountRightEdge = 331;
 
 } // namespace
 
-int TMain::rowCount() const { return verbModel->rowCount(); }
+int TMain::rowCount() const {
+    return verbModel->rowCount();
+}
 
-tVerbContainer* TMain::recordAt(int row) const { return verbModel->record(row); }
+tVerbContainer* TMain::recordAt(int row) const {
+    return verbModel->record(row);
+}
 
 int TMain::selectedRow() const {
     const QModelIndexList selected = lvVerbs->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-tVerbContainer* TMain::selectedRecord() const { return recordAt(selectedRow()); }
+tVerbContainer* TMain::selectedRecord() const {
+    return recordAt(selectedRow());
+}
 
 void TMain::selectRow(int row) {
     const QModelIndex index = verbModel->index(row, 0);
@@ -44,7 +50,9 @@ void TMain::selectRow(int row) {
     lvVerbs->scrollTo(index);
 }
 
-void TMain::updateRow(int row) { verbModel->updateRow(row); }
+void TMain::updateRow(int row) {
+    verbModel->updateRow(row);
+}
 
 void TMain::showVerbCount() {
     laVerbCount->setText(QString::number(rowCount()));

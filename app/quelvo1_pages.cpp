@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "TextCodec.h"
+#include "EditorText.h"
 #include "WindowFonts.h"
 
 namespace {
@@ -64,6 +64,8 @@ QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
 
 void TMain::buildConjugationPages() {
     tenseGroupWidgets.clear();
+    for (QWidget* page : {tsIndicative, tsPerfect, tsSubjunctive, tsCommand, tsProgressive})
+        drawGroupCaptionsOnFrames(*page);
     for (const tTenseGroupSpec& spec : tenseGroups) {
         QWidget* page = pageNamed(*this, spec.page);
         int placeOnPage = 0;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "EditorText.h"
 #include "RuleOptions.h"
 #include "SpanishEdit.h"
@@ -59,7 +61,9 @@ void chooseRule(TMain& window, const QObject* control) {
 }
 
 void showValidOptions(TMain& window, const tRuleOptions& options) {
+    // The longest rules outgrow the option with the fonts at hand.
     window.rbEnable->setText(fromCp1252(options.enableCaption));
+    window.rbEnable->setToolTip(window.rbEnable->text());
     window.rbDisable->setText(fromCp1252(options.disableCaption));
     window.laInvalid->hide();
     window.rbEnable->setVisible(!options.enableCaption.empty());
@@ -89,6 +93,33 @@ void checkRuleOption(TMain& window, int rule) {
     window.cbIrregularVerb->setCurrentIndex(model >= 0 && model < MODEL_VERB_COUNT ? model : -1);
 }
 
+// The group was drawn for a narrow font. When the stand-in font would cut
+// the irregular option's caption, the option grows to its text and the
+// model list moves right, narrowing as far as its own items allow, so that
+// both stay inside the group box.
+void makeRoomForIrregularCaption(QRadioButton& option, QComboBox& models) {
+    const int wanted = option.sizeHint().width();
+    if (wanted <= option.width())
+        return;
+    const int gap = models.x() - (option.x() + option.width());
+    const int rightLimit = models.parentWidget()->width() - 8;
+    const int modelsLeft = std::min(option.x() + wanted + gap, rightLimit - models.minimumSizeHint().width());
+    const int modelsWidth = std::min(models.width(), rightLimit - modelsLeft);
+    option.resize(modelsLeft - gap - option.x(), option.height());
+    models.setGeometry(modelsLeft, models.y(), modelsWidth, models.height());
+}
+
+// The explanation was drawn as two lines of a narrow font; a wider stand-in
+// needs more. Nothing else shows while it does, so it grows evenly upwards
+// and downwards about the place it was given.
+void growAroundCentre(QLabel& label) {
+    const int needed = label.heightForWidth(label.width());
+    if (needed <= label.height())
+        return;
+    const int centre = label.y() + label.height() / 2;
+    label.setGeometry(label.x(), centre - needed / 2, label.width(), needed);
+}
+
 } // namespace
 
 void TMain::buildRuleGroup() {
@@ -114,6 +145,7 @@ void TMain::buildRuleGroup() {
     laInvalid->setGeometry(26, 40, 321, 26);
     laInvalid->setAlignment(Qt::AlignCenter);
     laInvalid->setWordWrap(true);
+    growAroundCentre(*laInvalid);
 
     cbIrregularVerb = new QComboBox(gbConjugation);
     cbIrregularVerb->setObjectName(QStringLiteral("cbIrregularVerb"));
@@ -123,6 +155,7 @@ void TMain::buildRuleGroup() {
     cbIrregularVerb->setCurrentIndex(-1);
     cbIrregularVerb->hide();
     connect(cbIrregularVerb, &QComboBox::activated, this, &TMain::rbRuleClick);
+    makeRoomForIrregularCaption(*rbIrregular, *cbIrregularVerb);
 }
 
 void TMain::rbRuleClick() { chooseRule(*this, sender()); }

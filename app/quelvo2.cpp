@@ -27,10 +27,10 @@ struct tInkWord {
 };
 
 const tInkWord inkWords[] = {
-    {u"tuviste", 10, 30, 19, -7.0, true},     {u"tenías", 112, 24, 17, 4.0, false},
-    {u"tendré", 22, 66, 18, 3.0, false},      {u"tengo", 120, 62, 16, -5.0, true},
-    {u"tuvimos", 8, 104, 17, -3.0, false},    {u"tienen", 116, 100, 18, 6.0, false},
-    {u"tendrían", 40, 140, 16, -2.0, true},   {u"tenga", 146, 134, 14, -8.0, false},
+    {u"tuviste", 10, 30, 19, -7.0, true},   {u"tenías", 112, 24, 17, 4.0, false},
+    {u"tendré", 22, 66, 18, 3.0, false},    {u"tengo", 120, 62, 16, -5.0, true},
+    {u"tuvimos", 8, 104, 17, -3.0, false},  {u"tienen", 116, 100, 18, 6.0, false},
+    {u"tendrían", 40, 140, 16, -2.0, true}, {u"tenga", 146, 134, 14, -8.0, false},
 };
 
 QFont inkFont(int pixelSize) {
@@ -110,8 +110,8 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
                                          "with the conjugation of every verb."),
                           {192, 54});
     laRevised = label(this, "laRevised", QStringLiteral("Revised March 2003"), {192, 88});
-    laDataFile = label(this, "laDataFile", QStringLiteral("Verbs are kept in lexidata.dat."),
-                       {192, 112});
+    laDataFile =
+        label(this, "laDataFile", QStringLiteral("Verbs are kept in lexidata.dat."), {192, 112});
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));

@@ -11,7 +11,7 @@ class QPushButton;
 class TAbout : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TAbout(QWidget* parent = nullptr);
 
     // Escape closes the box with the result OK; true when the key was used.
@@ -27,6 +27,6 @@ public:
     QLabel* laDataFile = nullptr;
     QPushButton* btOK = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -38,7 +38,7 @@ const tStemVowels stemVowelTable[STEM_CHANGE_KIND_COUNT] = {
 const char* const diaeresisDiphthong = U_DIAERESIS "e";
 
 // The routine of each model rule, and the shortest infinitive that can carry
-// it (the routine cuts that many letters, less the ending, off the root).
+// it: a routine that builds on defaultRoot less some letters needs them there.
 struct tModelRoutine {
     int routine;
     std::size_t minimumLetters;
@@ -80,17 +80,28 @@ struct tEndingTest {
     int routine;
 };
 const tEndingTest endingTests[] = {
-    {5, "ducir", ROUTINE_DUCIR},       {4, "guar", ROUTINE_GUAR},
-    {4, "guir", ROUTINE_GUIR},         {4, "quir", ROUTINE_QUIR},
-    {4, "llir", ROUTINE_LLIR},         {4, "ller", ROUTINE_LLIR},
-    {4, "cer", CHOOSE_CER_ROUTINE},    {4, "cir", CHOOSE_CER_ROUTINE},
-    {3, "a" I_ACUTE "r", ROUTINE_AIR}, {3, "car", ROUTINE_CAR},
-    {3, "gar", ROUTINE_GAR},           {3, "zar", ROUTINE_ZAR},
-    {3, "gir", ROUTINE_GER},           {3, "ger", ROUTINE_GER},
-    {3, "eer", ROUTINE_EER},           {3, "oer", ROUTINE_EER},
-    {3, "iar", ROUTINE_IAR},           {3, "uar", ROUTINE_UAR},
-    {3, N_TILDE "ir", ROUTINE_NIR},    {3, N_TILDE "er", ROUTINE_NIR},
-    {3, "uir", ROUTINE_UIR},           {3, U_DIAERESIS "ir", ROUTINE_UIR},
+    {5, "ducir", ROUTINE_DUCIR},        // conducir
+    {4, "guar", ROUTINE_GUAR},          // averiguar
+    {4, "guir", ROUTINE_GUIR},          // seguir
+    {4, "quir", ROUTINE_QUIR},          // delinquir
+    {4, "llir", ROUTINE_LLIR},          // bullir
+    {4, "ller", ROUTINE_LLIR},          // (rare)
+    {4, "cer", CHOOSE_CER_ROUTINE},     // vencer, conocer
+    {4, "cir", CHOOSE_CER_ROUTINE},     // esparcir, lucir
+    {3, "a" I_ACUTE "r", ROUTINE_AIR},  // embaír
+    {3, "car", ROUTINE_CAR},            // buscar
+    {3, "gar", ROUTINE_GAR},            // pagar
+    {3, "zar", ROUTINE_ZAR},            // empezar
+    {3, "gir", ROUTINE_GER},            // elegir
+    {3, "ger", ROUTINE_GER},            // coger
+    {3, "eer", ROUTINE_EER},            // leer
+    {3, "oer", ROUTINE_EER},            // roer
+    {3, "iar", ROUTINE_IAR},            // enviar
+    {3, "uar", ROUTINE_UAR},            // continuar
+    {3, N_TILDE "ir", ROUTINE_NIR},     // reñir
+    {3, N_TILDE "er", ROUTINE_NIR},     // tañer
+    {3, "uir", ROUTINE_UIR},            // construir
+    {3, U_DIAERESIS "ir", ROUTINE_UIR}, // argüir
 };
 
 // The stem vowel: the vowel nearest the end of the root, never its last

@@ -260,6 +260,10 @@ struct tPromptRow {
     const char* prompt;
 };
 
+std::ostream& operator<<(std::ostream& out, const tPromptRow& row) {
+    return out << "tense " << row.tense;
+}
+
 class MoodPrompt : public testing::TestWithParam<tPromptRow> {};
 
 TEST_P(MoodPrompt, LeadsIntoTheSubjunctive) {

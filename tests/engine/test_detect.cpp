@@ -15,7 +15,7 @@ struct tDetectRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const tDetectRow& row) {
-    return out << row.infinitive;
+    return out << '"' << row.infinitive << '"';
 }
 
 class DetectModelRule : public testing::TestWithParam<tDetectRow> {};

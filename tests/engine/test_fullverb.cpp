@@ -129,7 +129,7 @@ struct tAttachRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const tAttachRow& row) {
-    return out << row.form << " + " << row.pronoun;
+    return out << '"' << row.form << "\" + " << row.pronoun;
 }
 
 class AttachPronoun : public testing::TestWithParam<tAttachRow> {};
@@ -174,6 +174,10 @@ struct tStripRow {
     const char* text;
     const char* stripped;
 };
+
+std::ostream& operator<<(std::ostream& out, const tStripRow& row) {
+    return out << '"' << row.text << '"';
+}
 
 class StripReflexive : public testing::TestWithParam<tStripRow> {};
 
@@ -234,6 +238,10 @@ struct tVariantRow {
     int tense;
     int count;
 };
+
+std::ostream& operator<<(std::ostream& out, const tVariantRow& row) {
+    return out << row.infinitive << " tense " << row.tense;
+}
 
 class VariantCount : public testing::TestWithParam<tVariantRow> {};
 

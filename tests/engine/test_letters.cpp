@@ -19,7 +19,7 @@ struct tLetterRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const tLetterRow& row) {
-    return out << row.letter;
+    return out << '"' << row.letter << '"';
 }
 
 class LetterClass : public testing::TestWithParam<tLetterRow> {};
@@ -87,7 +87,7 @@ struct tMappingRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const tMappingRow& row) {
-    return out << row.letter;
+    return out << '"' << row.letter << '"';
 }
 
 class AccentMapping : public testing::TestWithParam<tMappingRow> {};
@@ -121,7 +121,7 @@ struct tTextRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const tTextRow& row) {
-    return out << row.text;
+    return out << '"' << row.text << '"';
 }
 
 class AccentsInText : public testing::TestWithParam<tTextRow> {};

@@ -179,6 +179,10 @@ struct tEndingGroup {
     const char* ending;
 };
 
+std::ostream& operator<<(std::ostream& out, const tEndingGroup& group) {
+    return out << group.name;
+}
+
 class Sweep : public testing::TestWithParam<tEndingGroup> {};
 
 TEST_P(Sweep, EveryStemAndRuleValueGivesSoundForms) {

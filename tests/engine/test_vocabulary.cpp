@@ -117,6 +117,10 @@ struct tBadEndingCall {
     const char* message;
 };
 
+std::ostream& operator<<(std::ostream& out, const tBadEndingCall& call) {
+    return out << "type " << call.type << " tense " << call.tense << " subject " << call.subject;
+}
+
 class RegularEndingPrecondition : public testing::TestWithParam<tBadEndingCall> {};
 
 TEST_P(RegularEndingPrecondition, StopsWithTheConditionText) {

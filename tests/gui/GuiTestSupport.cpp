@@ -24,9 +24,13 @@ TMessageBoxRecorder::TMessageBoxRecorder() {
     setMessageAnswerer([this](const TMessageRequest& request) { return answer(request); });
 }
 
-TMessageBoxRecorder::~TMessageBoxRecorder() { setMessageAnswerer({}); }
+TMessageBoxRecorder::~TMessageBoxRecorder() {
+    setMessageAnswerer({});
+}
 
-void TMessageBoxRecorder::answerNext(TMessageAnswer answer) { answers_.push_back(answer); }
+void TMessageBoxRecorder::answerNext(TMessageAnswer answer) {
+    answers_.push_back(answer);
+}
 
 QStringList TMessageBoxRecorder::texts() const {
     QStringList result;
@@ -54,7 +58,8 @@ TWindowFixture::TWindowFixture(const std::vector<tVerbContainer>& records)
 
 TWindowFixture::TWindowFixture(const std::string& fileBytes) : TWindowFixture(&fileBytes) {}
 
-TWindowFixture::TWindowFixture(tNoDataFile) : TWindowFixture(static_cast<const std::string*>(nullptr)) {}
+TWindowFixture::TWindowFixture(tNoDataFile)
+    : TWindowFixture(static_cast<const std::string*>(nullptr)) {}
 
 TWindowFixture::TWindowFixture(const std::string* fileBytes)
     : previousFolder_(QDir::currentPath()) {
@@ -89,7 +94,9 @@ TMain& TWindowFixture::openShown() {
     return main;
 }
 
-QString TWindowFixture::filePath(const QString& name) const { return folder_.filePath(name); }
+QString TWindowFixture::filePath(const QString& name) const {
+    return folder_.filePath(name);
+}
 
 bool TWindowFixture::fileExists(const QString& name) const {
     return QFileInfo::exists(filePath(name));
@@ -112,8 +119,8 @@ void TWindowFixture::writeFile(const QString& name, const std::string& bytes) co
 }
 
 QStringList TWindowFixture::entries() const {
-    return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+    return QDir(folder_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void useOffscreenPlatformByDefault() {

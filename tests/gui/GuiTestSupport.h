@@ -35,7 +35,7 @@ tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
 // box and answers it with the next queued answer, or else with OK (for an OK
 // box) or No (for a Yes/No box).
 class TMessageBoxRecorder {
-public:
+  public:
     TMessageBoxRecorder();
     ~TMessageBoxRecorder();
     TMessageBoxRecorder(const TMessageBoxRecorder&) = delete;
@@ -48,7 +48,7 @@ public:
     // Runs while a box is up, before it is answered.
     std::function<void(const TMessageRequest&)> whileShown;
 
-private:
+  private:
     TMessageAnswer answer(const TMessageRequest& request);
     std::deque<TMessageAnswer> answers_;
     std::vector<TMessageRequest> shown_;
@@ -61,7 +61,7 @@ struct tNoDataFile {};
 // The destructor destroys the window, returns to the previous folder and
 // removes the temporary one.
 class TWindowFixture {
-public:
+  public:
     explicit TWindowFixture(const std::vector<tVerbContainer>& records);
     explicit TWindowFixture(const std::string& fileBytes);
     explicit TWindowFixture(tNoDataFile);
@@ -86,7 +86,7 @@ public:
     // Created before the window, so it hears the start-up message too.
     TMessageBoxRecorder boxes;
 
-private:
+  private:
     explicit TWindowFixture(const std::string* fileBytes);
     QTemporaryDir folder_;
     QString previousFolder_;

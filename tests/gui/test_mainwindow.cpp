@@ -52,7 +52,7 @@ void editEnglish(TMain& main, int row, const std::string& english) {
 
 // The real file system, except that one step fails with the given reason.
 class TFailingFileSystem : public tFileSystem {
-public:
+  public:
     enum Step { CREATE, WRITE, SYNC, RENAME };
     TFailingFileSystem(Step step, int error) : step_(step), error_(error) {}
 
@@ -76,14 +76,14 @@ public:
         return real().openDirectory(path, fd);
     }
 
-private:
+  private:
     static tFileSystem& real() { return defaultFileSystem(); }
     Step step_;
     int error_;
 };
 
 class TThrowingObject : public QObject {
-public:
+  public:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::User)
             throw std::runtime_error("the handler failed");
@@ -108,7 +108,7 @@ Q_DECLARE_METATYPE(TFailingFileSystem::Step)
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void formMatchesDesign_data();
     void formMatchesDesign();
     void windowSettings();
@@ -411,10 +411,11 @@ void TestMainWindow::saveFailureKeepsChanges_data() {
 
     QTest::newRow("disk full while writing")
         << TFailingFileSystem::WRITE << ENOSPC << "The disk is full.";
-    QTest::newRow("folder not writable")
-        << TFailingFileSystem::CREATE << EACCES << "The folder of lexidata.dat cannot be written to.";
+    QTest::newRow("folder not writable") << TFailingFileSystem::CREATE << EACCES
+                                         << "The folder of lexidata.dat cannot be written to.";
     QTest::newRow("disk error on rename")
-        << TFailingFileSystem::RENAME << EIO << "The disk reported an error while saving lexidata.dat.";
+        << TFailingFileSystem::RENAME << EIO
+        << "The disk reported an error while saving lexidata.dat.";
     QTest::newRow("read-only disk on sync")
         << TFailingFileSystem::SYNC << EROFS << "The disk is read-only.";
 }
@@ -465,9 +466,9 @@ void TestMainWindow::saveFailureOnReadOnlyFile() {
     QVERIFY(!main.saveVerbs());
     QVERIFY(main.modified);
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
-    QVERIFY2(fixture.boxes.shown().front().text.contains(
-                 QStringLiteral("lexidata.dat is read-only.")),
-             qPrintable(fixture.boxes.shown().front().text));
+    QVERIFY2(
+        fixture.boxes.shown().front().text.contains(QStringLiteral("lexidata.dat is read-only.")),
+        qPrintable(fixture.boxes.shown().front().text));
     QCOMPARE(fixture.fileBytes(), before);
     QCOMPARE(fixture.entries(), QStringList{"lexidata.dat"});
 

@@ -62,7 +62,7 @@ QPoint belowLastRow(TMain& main) {
 class TestVerbList : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void rowShowsRecord_data();
     void rowShowsRecord();
     void compareSuffixOrders_data();
@@ -94,39 +94,52 @@ void TestVerbList::rowShowsRecord_data() {
     QTest::addColumn<QStringList>("shown"); // English, Spanish, Ref, Stem, Diff
 
     QTest::newRow("reflexive with clarifier")
-        << "lavarse" << "wash" << true << "clean" << 0 << 2
+        << "lavarse"
+        << "wash" << true << "clean" << 0 << 2
         << QStringList{"wash oneself (clean)", "lavar", "se", "", "2"};
-    QTest::newRow("plain") << "lavar" << "wash" << false << "" << 0 << 1
+    QTest::newRow("plain") << "lavar"
+                           << "wash" << false << "" << 0 << 1
                            << QStringList{"wash", "lavar", "", "", "1"};
-    QTest::newRow("clarifier only") << "comer" << "eat" << false << "lunch" << 0 << 1
-                                    << QStringList{"eat (lunch)", "comer", "", "", "1"};
-    QTest::newRow("just se") << "se" << "" << false << "" << 0 << 4
-                             << QStringList{"", "", "se", "", "4"};
-    QTest::newRow("one letter") << "s" << "" << false << "" << 0 << 4
-                                << QStringList{"", "s", "", "", "4"};
+    QTest::newRow("clarifier only")
+        << "comer"
+        << "eat" << false << "lunch" << 0 << 1 << QStringList{"eat (lunch)", "comer", "", "", "1"};
+    QTest::newRow("just se") << "se"
+                             << "" << false << "" << 0 << 4 << QStringList{"", "", "se", "", "4"};
+    QTest::newRow("one letter") << "s"
+                                << "" << false << "" << 0 << 4 << QStringList{"", "s", "", "", "4"};
     QTest::newRow("capital SE is not a pronoun")
-        << "lavarSE" << "wash" << false << "" << 0 << 4
-        << QStringList{"wash", "lavarSE", "", "", "4"};
-    QTest::newRow("O -> UE") << "dormir" << "sleep" << false << "" << 1 << 3
+        << "lavarSE"
+        << "wash" << false << "" << 0 << 4 << QStringList{"wash", "lavarSE", "", "", "4"};
+    QTest::newRow("O -> UE") << "dormir"
+                             << "sleep" << false << "" << 1 << 3
                              << QStringList{"sleep", "dormir", "", "UE", "3"};
-    QTest::newRow("E -> IE") << "pensar" << "think" << false << "" << 2 << 3
+    QTest::newRow("E -> IE") << "pensar"
+                             << "think" << false << "" << 2 << 3
                              << QStringList{"think", "pensar", "", "IE", "3"};
-    QTest::newRow("E -> I") << "pedir" << "ask" << false << "" << 3 << 3
+    QTest::newRow("E -> I") << "pedir"
+                            << "ask" << false << "" << 3 << 3
                             << QStringList{"ask", "pedir", "", "I", "3"};
-    QTest::newRow("E -> YE") << "errar" << "err" << false << "" << 4 << 3
+    QTest::newRow("E -> YE") << "errar"
+                             << "err" << false << "" << 4 << 3
                              << QStringList{"err", "errar", "", "YE", "3"};
-    QTest::newRow("O -> HUE") << "oler" << "smell" << false << "" << 5 << 3
+    QTest::newRow("O -> HUE") << "oler"
+                              << "smell" << false << "" << 5 << 3
                               << QStringList{"smell", "oler", "", "HUE", "3"};
-    QTest::newRow("I accent") << "reunir" << "gather" << false << "" << 6 << 3
+    QTest::newRow("I accent") << "reunir"
+                              << "gather" << false << "" << 6 << 3
                               << QStringList{"gather", "reunir", "", "\u00cd", "3"};
-    QTest::newRow("U accent") << "aunar" << "unite" << false << "" << 7 << 3
+    QTest::newRow("U accent") << "aunar"
+                              << "unite" << false << "" << 7 << 3
                               << QStringList{"unite", "aunar", "", "\u00da", "3"};
-    QTest::newRow("stem beyond the table") << "hablar" << "speak" << false << "" << 8 << 10
-                                           << QStringList{"speak", "hablar", "", "", "10"};
-    QTest::newRow("negative stem") << "hablar" << "speak" << false << "" << -1 << 1
-                                   << QStringList{"speak", "hablar", "", "", "1"};
-    QTest::newRow("accented letters") << "reírse" << "laugh" << false << "" << 0 << 2
-                                      << QStringList{"laugh", "reír", "se", "", "2"};
+    QTest::newRow("stem beyond the table")
+        << "hablar"
+        << "speak" << false << "" << 8 << 10 << QStringList{"speak", "hablar", "", "", "10"};
+    QTest::newRow("negative stem")
+        << "hablar"
+        << "speak" << false << "" << -1 << 1 << QStringList{"speak", "hablar", "", "", "1"};
+    QTest::newRow("accented letters")
+        << "reírse"
+        << "laugh" << false << "" << 0 << 2 << QStringList{"laugh", "reír", "se", "", "2"};
 }
 
 // The editor changes records in place and calls updateRow; the row follows.
@@ -162,19 +175,32 @@ void TestVerbList::compareSuffixOrders_data() {
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("r equal, a before e") << "hablar" << "comer" << -1;
-    QTest::newRow("e before i") << "comer" << "vivir" << -1;
-    QTest::newRow("l before m") << "hablar" << "amar" << -1;
-    QTest::newRow("m after l") << "amar" << "hablar" << 1;
-    QTest::newRow("equal") << "amar" << "amar" << 0;
-    QTest::newRow("shorter is less") << "ar" << "amar" << -1;
-    QTest::newRow("longer is more") << "amar" << "ar" << 1;
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("empty is less") << "" << "a" << -1;
-    QTest::newRow("accent below ASCII") << "re\u00edr" << "reir" << -1;
-    QTest::newRow("enye below ASCII") << "\u00f1" << "a" << -1;
-    QTest::newRow("capital before small") << "A" << "a" << -1;
-    QTest::newRow("case is not folded") << "amaR" << "amar" << -1;
+    QTest::newRow("r equal, a before e") << "hablar"
+                                         << "comer" << -1;
+    QTest::newRow("e before i") << "comer"
+                                << "vivir" << -1;
+    QTest::newRow("l before m") << "hablar"
+                                << "amar" << -1;
+    QTest::newRow("m after l") << "amar"
+                               << "hablar" << 1;
+    QTest::newRow("equal") << "amar"
+                           << "amar" << 0;
+    QTest::newRow("shorter is less") << "ar"
+                                     << "amar" << -1;
+    QTest::newRow("longer is more") << "amar"
+                                    << "ar" << 1;
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("empty is less") << ""
+                                   << "a" << -1;
+    QTest::newRow("accent below ASCII") << "re\u00edr"
+                                        << "reir" << -1;
+    QTest::newRow("enye below ASCII") << "\u00f1"
+                                      << "a" << -1;
+    QTest::newRow("capital before small") << "A"
+                                          << "a" << -1;
+    QTest::newRow("case is not folded") << "amaR"
+                                        << "amar" << -1;
 }
 
 void TestVerbList::compareSuffixOrders() {
@@ -196,11 +222,10 @@ void TestVerbList::sortOrders_data() {
     QTest::newRow("Spanish button") << "btSpanish" << spanishVerbs << spanishOrder;
     QTest::newRow("Spanish header") << "header 1" << spanishVerbs << spanishOrder;
 
-    QTest::newRow("suffix")
-        << "btSpanishSuffix"
-        << QStringList{"vivir|live", "amarse|adore", "comer|eat", "amar|love", "hablar|speak",
-                       "re\u00edr|laugh"}
-        << QStringList{"laugh", "speak", "love", "adore", "eat", "live"};
+    QTest::newRow("suffix") << "btSpanishSuffix"
+                            << QStringList{"vivir|live", "amarse|adore", "comer|eat",
+                                           "amar|love",  "hablar|speak", "re\u00edr|laugh"}
+                            << QStringList{"laugh", "speak", "love", "adore", "eat", "live"};
 
     // Folding a-z to A-Z puts "_" (0x5F) after every letter.
     const QStringList englishVerbs{"zapar|Zap", "manzanar|apple", "rayar|_x", "hachar|ax"};
@@ -213,17 +238,15 @@ void TestVerbList::sortOrders_data() {
         << QStringList{"open", "eat", "bathe", "wash"};
 
     QTest::newRow("Stem, then Spanish")
-        << "header 3"
-        << QStringList{"aunar|unite|7",   "reunir|gather|6", "dormir|sleep|1",
-                       "hablar|speak|0",  "pensar|think|2",  "pedir|ask|3",
-                       "errar|err|4",     "oler|smell|5",    "abrir|open|0"}
-        << QStringList{"open", "speak", "smell", "ask", "think", "sleep", "err", "gather",
-                       "unite"};
+        << "header 3" << QStringList{"aunar|unite|7",  "reunir|gather|6", "dormir|sleep|1",
+                                     "hablar|speak|0", "pensar|think|2",  "pedir|ask|3",
+                                     "errar|err|4",    "oler|smell|5",    "abrir|open|0"}
+        << QStringList{"open", "speak", "smell", "ask", "think", "sleep", "err", "gather", "unite"};
 
     QTest::newRow("Diff as text, then Spanish")
         << "header 4"
-        << QStringList{"hablar|speak|0|4", "comer|eat|0|10", "vivir|live|0|3",
-                       "abrir|open|0|1", "beber|drink|0|3"}
+        << QStringList{"hablar|speak|0|4", "comer|eat|0|10", "vivir|live|0|3", "abrir|open|0|1",
+                       "beber|drink|0|3"}
         << QStringList{"open", "eat", "drink", "live", "speak"};
 }
 
@@ -249,12 +272,12 @@ void TestVerbList::suffixSortAlignsSpanishColumnRight() {
     TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
     TMain& main = fixture.openShown();
     const auto spanishAlignment = [&] {
-        return horizontalAlignment(main.lvVerbs->model()->index(0, COLUMN_SPANISH).data(
-            Qt::TextAlignmentRole));
+        return horizontalAlignment(
+            main.lvVerbs->model()->index(0, COLUMN_SPANISH).data(Qt::TextAlignmentRole));
     };
     const auto headerAlignment = [&] {
-        return horizontalAlignment(main.lvVerbs->model()->headerData(
-            COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole));
+        return horizontalAlignment(main.lvVerbs->model()->headerData(COLUMN_SPANISH, Qt::Horizontal,
+                                                                     Qt::TextAlignmentRole));
     };
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
 
@@ -335,8 +358,7 @@ void TestVerbList::duplicateInsertsCopyAfterSource() {
 
     main.selectRow(1);
     QTest::mouseClick(main.btCopy, Qt::LeftButton);
-    QCOMPARE(column(main, COLUMN_SPANISH),
-             (QStringList{"hablar", "comer", "comer", "vivir"}));
+    QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"hablar", "comer", "comer", "vivir"}));
     QCOMPARE(main.selectedRow(), 2);
     QVERIFY(*main.recordAt(2) == comer);
     QVERIFY(main.recordAt(2) != main.recordAt(1)); // a copy, not the same record
@@ -431,8 +453,8 @@ void TestVerbList::mousePressBesideColumnsSelectsThatRow() {
     TMain& main = fixture.openShown();
     const QRect first = main.lvVerbs->visualRect(main.lvVerbs->model()->index(1, 0));
     QHeaderView* header = main.lvVerbs->header();
-    const int pastColumns = header->sectionViewportPosition(COLUMN_DIFF) +
-                            header->sectionSize(COLUMN_DIFF) + 2;
+    const int pastColumns =
+        header->sectionViewportPosition(COLUMN_DIFF) + header->sectionSize(COLUMN_DIFF) + 2;
     if (pastColumns >= main.lvVerbs->viewport()->width())
         QSKIP("the columns fill the whole width");
     QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {},

@@ -1,0 +1,152 @@
+// Times the main window over a database of 100,000 generated verbs:
+// start-up until the first row is selected (and until the window is
+// painted), each of the six sorts, New, Delete of the first row and Save.
+//
+//   window_bench [VERB-COUNT] [PASSES]
+//
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Prints the median and the worst time of each step over the passes.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MessageBoxes.h"
+#include "QuelvoraApplication.h"
+#include "VerbFile.h"
+#include "quelvo1.h"
+
+namespace {
+
+// Distinct, valid infinitives: a few syllables, an ending, sometimes "se".
+std::vector<tVerbContainer> generateVerbs(int count) {
+    static const char* const syllables[] = {"ba", "ca", "de", "fi", "go", "lu", "ma",     "ne",
+                                            "pi", "ro", "sa", "te", "vi", "zo", "ch\xE1", "\xF1u"};
+    static const char* const endings[] = {"ar", "er", "ir", "\xEDr"};
+    static const char* const english[] = {"walk", "talk", "see", "make", "take", "run", "bring"};
+    std::mt19937 random(20030301);
+    std::vector<tVerbContainer> verbs;
+    verbs.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        tVerbContainer verb;
+        std::string stem;
+        for (int n = i; n > 0 || stem.empty(); n /= 16)
+            stem += syllables[n % 16];
+        verb.spanish.infinitive = stem + endings[random() % 4] + (random() % 5 == 0 ? "se" : "");
+        verb.spanish.stemChange = static_cast<std::int8_t>(random() % 8);
+        verb.spanish.rule = 1;
+        verb.english.infinitive = std::string(english[random() % 7]) + " " + std::to_string(i);
+        verb.english.presentTense = verb.english.infinitive + "s";
+        verb.english.reflexive = random() % 7 == 0;
+        verb.english.clarifier = random() % 9 == 0 ? "sense " + std::to_string(i % 13) : "";
+        verb.difficulty = static_cast<std::int32_t>(1 + random() % 4);
+        verbs.push_back(verb);
+    }
+    return verbs;
+}
+
+double milliseconds(const std::function<void()>& step) {
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QApplication::processEvents(); // the repaint belongs to the step
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+struct tFigures {
+    std::map<std::string, std::vector<double>> times;
+    std::vector<std::string> order;
+    void add(const std::string& step, double ms) {
+        if (!times.count(step))
+            order.push_back(step);
+        times[step].push_back(ms);
+    }
+};
+
+void runPass(tFigures& figures) {
+    TMain* main = nullptr;
+    figures.add("start-up, first row selected", milliseconds([&] { main = new TMain; }));
+    figures.add("start-up, window shown", milliseconds([&] { main->show(); }));
+    if (main->startupFailed() || main->selectedRow() != 0) {
+        std::fputs("the window did not start on the generated file\n", stderr);
+        std::exit(1);
+    }
+
+    const std::pair<const char*, std::function<void()>> sorts[] = {
+        {"sort: Spanish Infinitive", [&] { main->btSpanish->click(); }},
+        {"sort: Spanish Suffix", [&] { main->btSpanishSuffix->click(); }},
+        {"sort: English Infinitive", [&] { main->btEnglish->click(); }},
+        {"sort: Ref header", [&] { main->lvVerbsColumnClick(COLUMN_REF); }},
+        {"sort: Stem header", [&] { main->lvVerbsColumnClick(COLUMN_STEM); }},
+        {"sort: Diff header", [&] { main->lvVerbsColumnClick(COLUMN_DIFF); }},
+    };
+    for (const auto& [name, sort] : sorts)
+        figures.add(name, milliseconds(sort));
+
+    figures.add("New", milliseconds([&] { main->btNew->click(); }));
+    main->btDelete->click(); // the new, empty verb would stop the save
+    main->selectRow(0);
+    QApplication::processEvents();
+    figures.add("Delete of the first row", milliseconds([&] { main->btDelete->click(); }));
+    figures.add("Save", milliseconds([&] {
+                    if (!main->saveVerbs())
+                        std::fputs("saving failed\n", stderr);
+                }));
+    main->modified = false;
+    delete main;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuelvoraApplication application(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int passes = argc > 2 ? std::atoi(argv[2]) : 3;
+
+    QTemporaryDir folder;
+    const std::vector<tVerbContainer> verbs = generateVerbs(count);
+    std::string error;
+    if (!folder.isValid() ||
+        !writeVerbFile(folder.filePath("lexidata.dat").toStdString(), verbs, error)) {
+        std::fprintf(stderr, "cannot write the generated file: %s\n", error.c_str());
+        return 1;
+    }
+    QDir::setCurrent(folder.path());
+    setMessageAnswerer([](const TMessageRequest& request) {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        return TMessageAnswer::No;
+    });
+
+    tFigures figures;
+    for (int pass = 0; pass < passes; ++pass)
+        runPass(figures);
+
+    std::printf("%d verbs, %d passes (milliseconds)\n", count, passes);
+    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
+    for (const std::string& step : figures.order) {
+        const std::vector<double>& times = figures.times[step];
+        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}

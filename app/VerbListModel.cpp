@@ -198,7 +198,56 @@ const tRowTexts& TVerbListModel::rowTexts(int row) const {
     return rows_[row]->texts;
 }
 
+namespace {
+
+// A row's place in a sort order as plain strings, so that the sort compares
+// contiguous keys instead of chasing every row: compared with std::string's
+// unsigned byte order, the keys order rows exactly as compareRows does.
+struct tSortEntry {
+    std::string key;
+    std::string tie;
+    int row = 0;
+};
+
+// compareFileText's order: a to z count as A to Z.
+std::string fileOrderKey(const std::string& text) {
+    std::string key = text;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+// compareSuffix's order: the text from its end, each byte moved so that the
+// signed order of the bytes becomes their unsigned order.
+std::string suffixOrderKey(const std::string& text) {
+    std::string key(text.rbegin(), text.rend());
+    for (char& c : key)
+        c = static_cast<char>(static_cast<unsigned char>(c) ^ 0x80);
+    return key;
+}
+
+} // namespace
+
 void TVerbListModel::sortRows(std::int8_t order) {
+    if (order < 0 || order >= SORT_COUNT)
+        return;
+    const tSortKey& sortKey = sortKeys[order];
+    std::vector<tSortEntry> entries(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        // A row without texts exists only inside Duplicate, never while sorting.
+        const tRowTexts& texts = rows_[i]->texts;
+        const std::string& primary = texts[sortKey.column];
+        entries[i].key = sortKey.bySuffix ? suffixOrderKey(primary) : fileOrderKey(primary);
+        if (sortKey.tieColumn >= 0)
+            entries[i].tie = fileOrderKey(texts[sortKey.tieColumn]);
+        entries[i].row = static_cast<int>(i);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const tSortEntry& a, const tSortEntry& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.tie < b.tie;
+    });
+
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<const tRow*> persistentRows;
@@ -206,12 +255,13 @@ void TVerbListModel::sortRows(std::int8_t order) {
     for (const QModelIndex& index : before)
         persistentRows.push_back(rows_[index.row()].get());
 
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [order](const std::unique_ptr<tRow>& a, const std::unique_ptr<tRow>& b) {
-                         return compareRows(*a, *b, order) < 0;
-                     });
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rows_[i]->position = static_cast<int>(i);
+    std::vector<std::unique_ptr<tRow>> sorted;
+    sorted.reserve(rows_.size());
+    for (const tSortEntry& entry : entries) {
+        sorted.push_back(std::move(rows_[entry.row]));
+        sorted.back()->position = static_cast<int>(sorted.size()) - 1;
+    }
+    rows_.swap(sorted);
 
     QModelIndexList after;
     after.reserve(before.size());

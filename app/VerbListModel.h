@@ -74,8 +74,8 @@ class TVerbListModel : public QAbstractTableModel {
     void updateRow(int row);
     const tRowTexts& rowTexts(int row) const;
 
-    // Reorders the rows (stable for rows that compare equal); selections and
-    // other persistent indexes follow their rows.
+    // Reorders the rows as compareRows orders them, stable for rows that
+    // compare equal; selections and other persistent indexes follow their rows.
     void sortRows(std::int8_t order);
     void setSpanishRightAligned(bool rightAligned);
     bool spanishRightAligned() const { return spanishRightAligned_; }

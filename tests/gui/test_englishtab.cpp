@@ -236,6 +236,9 @@ void TestEnglishTab::autoFillPanel() {
                                                    "in present tense, past tense, and the two "
                                                    "participles for you.  The computer")));
     QVERIFY(hint->text().endsWith(QStringLiteral("every tense is correct!")));
+    // Whatever the font, the whole hint shows inside the panel.
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+    QVERIFY(main.autoFillPanel->contentsRect().contains(hint->geometry()));
 }
 
 QUELVORA_GUI_TEST_MAIN(TestEnglishTab)

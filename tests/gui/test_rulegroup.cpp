@@ -65,6 +65,7 @@ private slots:
     void chooseSpecialRule();
     void irregularWithoutModelIsRuleZero();
     void unchangedControlsStoreNothing();
+    void textsFitWhateverTheFont();
 };
 
 // Infinitives as the box holds them after normalisation, Windows-1252.
@@ -339,6 +340,22 @@ void TestRuleGroup::unchangedControlsStoreNothing() {
     main.rbRuleClick();
     QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_TENER));
     QVERIFY(!main.modified);
+}
+
+// The group was drawn for a narrower font than any stand-in: the irregular
+// option and the explanation must still show their whole text, inside the box.
+void TestRuleGroup::textsFitWhateverTheFont() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.open();
+    QVERIFY(main.rbIrregular->width() >= main.rbIrregular->sizeHint().width());
+    QVERIFY(main.rbIrregular->geometry().right() < main.cbIrregularVerb->x());
+    QVERIFY(main.laInvalid->height() >= main.laInvalid->heightForWidth(main.laInvalid->width()));
+    const QRect inside = main.gbConjugation->contentsRect();
+    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular,
+                                            main.cbIrregularVerb, main.laInvalid})
+        QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+    main.edInfinitive->setText(QStringLiteral("construir"));
+    QCOMPARE(main.rbEnable->toolTip(), main.rbEnable->text()); // readable even when cut
 }
 
 QUELVORA_GUI_TEST_MAIN(TestRuleGroup)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "Cp1252Validator.h"
+#include "GuiTestSupport.h"
 #include "SpanishEdit.h"
 
 namespace {
@@ -262,5 +263,5 @@ void TestSpanishEdit::refusesWhatTheFileCannotHold() {
     QCOMPARE(TCp1252Validator::canStore(pasted), accepted);
 }
 
-QTEST_MAIN(TestSpanishEdit)
+QUELVORA_GUI_TEST_MAIN(TestSpanishEdit)
 #include "test_spanishedit.moc"

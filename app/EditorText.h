@@ -22,7 +22,9 @@ inline std::string normalisedBoxText(const QLineEdit& box) {
     return normaliseEditorText(toCp1252(box.text()));
 }
 
-inline void setBoxText(QLineEdit& box, const std::string& text) { box.setText(fromCp1252(text)); }
+inline void setBoxText(QLineEdit& box, const std::string& text) {
+    box.setText(fromCp1252(text));
+}
 
 // The tabs were laid out for group boxes whose caption sits on the frame
 // line; Qt's own styles put it above the frame, over the first line of the

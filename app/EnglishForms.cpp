@@ -2,9 +2,13 @@
 
 namespace {
 
-bool isTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isTrimmed(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
-char lowerAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -34,7 +38,8 @@ tAutoFillForms autoFillForms(const std::string& englishInfinitive) {
     }
     const std::size_t blank = englishInfinitive.find(' ');
     const std::string word = englishInfinitive.substr(0, blank);
-    const std::string tail = blank == std::string::npos ? std::string() : englishInfinitive.substr(blank);
+    const std::string tail =
+        blank == std::string::npos ? std::string() : englishInfinitive.substr(blank);
     const bool endsInE = !word.empty() && word.back() == 'e';
     const std::string stem = endsInE ? word.substr(0, word.size() - 1) : word;
     return {word + "s" + tail, stem + "ed" + tail, stem + "ed" + tail, stem + "ing" + tail};

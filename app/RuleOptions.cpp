@@ -35,10 +35,10 @@ const tEndingRule threeLetterRules[] = {
     {"eer", "oer", "Change 'i' to 'y' and accent 'i' in some tenses"},
     {"iar", nullptr, "Accent 'i' in present and present subjunctive"},
     {"uar", nullptr, "Accent 'u' in present and present subjunctive"},
-    {"\xF1ir", "\xF1"
-               "er",
+    {"\xF1ir", "\361er", // octal: a hex escape would take the e as a digit
      "Omit final 'i' in third person preterite and present participle"},
-    {"uir", "\xFCir", "Insert 'y' in present; Change 'i' to 'y' in preterite and present participle"},
+    {"uir", "\xFCir",
+     "Insert 'y' in present; Change 'i' to 'y' in preterite and present participle"},
 };
 
 struct tParticipleRule {
@@ -49,12 +49,10 @@ struct tParticipleRule {
 
 // Every row is tested and a later match replaces an earlier one.
 const tParticipleRule participleRules[] = {
-    {"morir", "muerto", false},     {"fre\xEDr", "frito", false},
-    {"scribir", "scrito", false},   {"cubrir", "cubierto", false},
-    {"volver", "vuelto", false},    {"solver", "suelto", false},
-    {"abrir", "abierto", false},    {"proveer", "provisto", false},
-    {"romper", "roto", true},       {"imprimir", "impreso", true},
-    {"prender", "preso", true},
+    {"morir", "muerto", false},    {"fre\xEDr", "frito", false},   {"scribir", "scrito", false},
+    {"cubrir", "cubierto", false}, {"volver", "vuelto", false},    {"solver", "suelto", false},
+    {"abrir", "abierto", false},   {"proveer", "provisto", false}, {"romper", "roto", true},
+    {"imprimir", "impreso", true}, {"prender", "preso", true},
 };
 
 bool endsWith(const std::string& text, const char* ending) {
@@ -113,8 +111,8 @@ std::string specialRuleCaption(const std::string& infinitive) {
 std::string irregularParticipleOf(const std::string& infinitive) {
     std::string participle;
     for (const tParticipleRule& rule : participleRules) {
-        const bool match = rule.wholeWord ? infinitive == rule.ending
-                                          : endsWithNoCase(rule.ending, infinitive);
+        const bool match =
+            rule.wholeWord ? infinitive == rule.ending : endsWithNoCase(rule.ending, infinitive);
         if (match)
             participle = infinitive.substr(0, infinitive.size() - std::string(rule.ending).size()) +
                          rule.replacement;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -125,6 +126,22 @@ void centreOnDesktop(QWidget& window) {
                                            screen->availableGeometry()));
 }
 
+// What the reader noticed about the file (read as UTF-8, characters it had
+// to replace), one note a line. A file full of foreign characters gives a
+// note per line, so only the first few are listed.
+void showReadWarnings(QWidget* parent, const tReadReport& report) {
+    constexpr std::size_t shownWarnings = 12;
+    if (report.warnings.empty())
+        return;
+    QStringList lines;
+    for (std::size_t i = 0; i < report.warnings.size() && i < shownWarnings; ++i)
+        lines << QString::fromUtf8(report.warnings[i].c_str());
+    if (report.warnings.size() > shownWarnings)
+        lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
+    showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+                            TMessageIcon::Warning, TMessageButtons::Ok});
+}
+
 // Group boxes and tabs take the classic look the form was laid out for.
 void applyWindowStyle(TMain& window) {
     TWindowStyle* style = TWindowStyle::instance();
@@ -205,7 +222,8 @@ void TMain::connectWindowHandlers() {
 // Fills the list from lexidata.dat in file order and selects the first row.
 void TMain::loadVerbs() {
     std::vector<tVerbContainer> verbs;
-    if (!readVerbFile(dataFileName, verbs)) {
+    tReadReport report;
+    if (!readVerbFile(dataFileName, verbs, report)) {
         startupFailed_ = true;
         showErrorBox(this, QLatin1String(startupFailureText));
     }
@@ -213,6 +231,7 @@ void TMain::loadVerbs() {
     if (rowCount() > 0)
         selectRow(0);
     showVerbCount();
+    showReadWarnings(this, report);
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {

@@ -29,17 +29,47 @@ struct tEnglishBox {
 };
 
 const tEnglishBox englishBoxes[] = {
-    {"edEnglish1", {48, 24, 145, 21}, "to", "infinitive", &tEnglishContainer::infinitive, true,
+    {"edEnglish1",
+     {48, 24, 145, 21},
+     "to",
+     "infinitive",
+     &tEnglishContainer::infinitive,
+     true,
      false},
-    {"edEnglish2", {48, 64, 145, 21}, "he", "present tense", &tEnglishContainer::presentTense,
-     false, true},
-    {"edEnglish3", {48, 104, 145, 21}, "you", "past tense", &tEnglishContainer::pastTense, false,
+    {"edEnglish2",
+     {48, 64, 145, 21},
+     "he",
+     "present tense",
+     &tEnglishContainer::presentTense,
+     false,
+     true},
+    {"edEnglish3",
+     {48, 104, 145, 21},
+     "you",
+     "past tense",
+     &tEnglishContainer::pastTense,
+     false,
      false},
-    {"edEnglish4", {48, 144, 145, 21}, "I have", "past participle",
-     &tEnglishContainer::pastParticiple, false, false},
-    {"edEnglish5", {48, 184, 145, 21}, "I am", "present participle",
-     &tEnglishContainer::presentParticiple, false, false},
-    {"edClarifier", {56, 248, 185, 21}, "Clarifier:", nullptr, &tEnglishContainer::clarifier, true,
+    {"edEnglish4",
+     {48, 144, 145, 21},
+     "I have",
+     "past participle",
+     &tEnglishContainer::pastParticiple,
+     false,
+     false},
+    {"edEnglish5",
+     {48, 184, 145, 21},
+     "I am",
+     "present participle",
+     &tEnglishContainer::presentParticiple,
+     false,
+     false},
+    {"edClarifier",
+     {56, 248, 185, 21},
+     "Clarifier:",
+     nullptr,
+     &tEnglishContainer::clarifier,
+     true,
      true},
 };
 
@@ -156,11 +186,21 @@ static void storeEnglishText(TMain& window, const QLineEdit& box, const tEnglish
     window.updating = false;
 }
 
-void TMain::edEnglish1Change() { storeEnglishText(*this, *edEnglish[0], englishBoxes[0]); }
-void TMain::edEnglish2Change() { storeEnglishText(*this, *edEnglish[1], englishBoxes[1]); }
-void TMain::edEnglish3Change() { storeEnglishText(*this, *edEnglish[2], englishBoxes[2]); }
-void TMain::edEnglish4Change() { storeEnglishText(*this, *edEnglish[3], englishBoxes[3]); }
-void TMain::edEnglish5Change() { storeEnglishText(*this, *edEnglish[4], englishBoxes[4]); }
+void TMain::edEnglish1Change() {
+    storeEnglishText(*this, *edEnglish[0], englishBoxes[0]);
+}
+void TMain::edEnglish2Change() {
+    storeEnglishText(*this, *edEnglish[1], englishBoxes[1]);
+}
+void TMain::edEnglish3Change() {
+    storeEnglishText(*this, *edEnglish[2], englishBoxes[2]);
+}
+void TMain::edEnglish4Change() {
+    storeEnglishText(*this, *edEnglish[3], englishBoxes[3]);
+}
+void TMain::edEnglish5Change() {
+    storeEnglishText(*this, *edEnglish[4], englishBoxes[4]);
+}
 void TMain::edClarifierChange() {
     storeEnglishText(*this, *edClarifier, englishBoxes[clarifierBox]);
 }

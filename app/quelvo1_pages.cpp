@@ -23,7 +23,7 @@ QWidget* pageNamed(const TMain& window, const char* page) {
         const char* caption;
         QWidget* widget;
     } pages[] = {
-        {"Indicative", window.tsIndicative}, {"Perfect", window.tsPerfect},
+        {"Indicative", window.tsIndicative},   {"Perfect", window.tsPerfect},
         {"Subjunctive", window.tsSubjunctive}, {"Command", window.tsCommand},
         {"Progressive", window.tsProgressive},
     };
@@ -90,7 +90,9 @@ void TMain::buildConjugationPages() {
     }
 }
 
-void TMain::pcSetupChange() { updateConjugationPage(); }
+void TMain::pcSetupChange() {
+    updateConjugationPage();
+}
 
 void TMain::updateConjugationPage() {
     const QWidget* page = pcSetup->currentWidget();

@@ -103,7 +103,8 @@ void makeRoomForIrregularCaption(QRadioButton& option, QComboBox& models) {
         return;
     const int gap = models.x() - (option.x() + option.width());
     const int rightLimit = models.parentWidget()->width() - 8;
-    const int modelsLeft = std::min(option.x() + wanted + gap, rightLimit - models.minimumSizeHint().width());
+    const int modelsLeft =
+        std::min(option.x() + wanted + gap, rightLimit - models.minimumSizeHint().width());
     const int modelsWidth = std::min(models.width(), rightLimit - modelsLeft);
     option.resize(modelsLeft - gap - option.x(), option.height());
     models.setGeometry(modelsLeft, models.y(), modelsWidth, models.height());
@@ -158,7 +159,9 @@ void TMain::buildRuleGroup() {
     makeRoomForIrregularCaption(*rbIrregular, *cbIrregularVerb);
 }
 
-void TMain::rbRuleClick() { chooseRule(*this, sender()); }
+void TMain::rbRuleClick() {
+    chooseRule(*this, sender());
+}
 
 // Driven by the text in the box, not by the stored infinitive.
 void TMain::updateConjugationRule(const tVerbContainer& record) {

@@ -26,8 +26,8 @@ QString writeFailureText(const std::string& reason) {
 } // namespace
 
 bool TMain::saveVerbs() {
-    std::vector<tVerbContainer> snapshot;
-    snapshot.reserve(static_cast<std::size_t>(rowCount()));
+    std::vector<const tVerbContainer*> valid;
+    valid.reserve(static_cast<std::size_t>(rowCount()));
     for (int row = 0; row < rowCount(); ++row) {
         const tVerbContainer* record = recordAt(row);
         if (!record)
@@ -40,12 +40,19 @@ bool TMain::saveVerbs() {
                 edInfinitive->setFocus();
             return false;
         }
-        snapshot.push_back(*record);
+        valid.push_back(record);
     }
-    std::stable_sort(snapshot.begin(), snapshot.end(),
-                     [](const tVerbContainer& a, const tVerbContainer& b) {
-                         return compareInfinitives(a, b) < 0;
+    // Sorting pointers keeps a large database quick; the snapshot is then
+    // copied in file order.
+    std::stable_sort(valid.begin(), valid.end(),
+                     [](const tVerbContainer* a, const tVerbContainer* b) {
+                         return compareInfinitives(*a, *b) < 0;
                      });
+    std::vector<tVerbContainer> snapshot;
+    snapshot.reserve(valid.size());
+    for (const tVerbContainer* record : valid)
+        snapshot.push_back(*record);
+
     std::string reason;
     tFileSystem& fileSystem = saveFileSystem ? *saveFileSystem : defaultFileSystem();
     if (!writeVerbFile(dataFileName, snapshot, reason, fileSystem)) {

@@ -29,7 +29,7 @@ struct tLetterButton {
 };
 
 const tLetterButton letterButtons[] = {
-    {8, 225, "Ctrl+A"},  {26, 233, "Ctrl+E"}, {44, 237, "Ctrl+I"},       {62, 241, "Ctrl+N"},
+    {8, 225, "Ctrl+A"},  {26, 233, "Ctrl+E"}, {44, 237, "Ctrl+I"},        {62, 241, "Ctrl+N"},
     {80, 243, "Ctrl+O"}, {98, 250, "Ctrl+U"}, {116, 252, "Ctrl+Shift+U"},
 };
 
@@ -133,8 +133,8 @@ void TMain::buildSpanishTab() {
     QStringList stemChanges;
     for (const char* item : stemChangeNames)
         stemChanges << fromCp1252(item);
-    rgStemChange = makeRadioGroup(tsSpanish, "rgStemChange", "Stem Change",
-                                  QRect(8, 164, 377, 77), stemChanges, 3, stemChangeButtons);
+    rgStemChange = makeRadioGroup(tsSpanish, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77),
+                                  stemChanges, 3, stemChangeButtons);
     connect(stemChangeButtons, &QButtonGroup::idClicked, this, &TMain::rgStemChangeChange);
 
     buildRuleGroup();

@@ -9,7 +9,7 @@
 class TCp1252Validator : public QValidator {
     Q_OBJECT
 
-public:
+  public:
     explicit TCp1252Validator(QObject* parent = nullptr);
 
     State validate(QString& input, int& position) const override;

@@ -10,7 +10,7 @@
 class TSpanishEdit : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     explicit TSpanishEdit(QWidget* parent = nullptr);
 
     // The letter that a key with these modifiers stands for, or a null QChar.
@@ -26,13 +26,13 @@ public:
     // Whether Shift was held at the most recent key press.
     bool shiftDown() const { return shiftDown_; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void forgetSavedSelection();
 
     bool shiftDown_ = false;

@@ -16,7 +16,9 @@
 #include "quelvo1.h"
 
 // Windows-1252 bytes written in a test as UTF-8 text ("ñandú").
-inline std::string cp1252(const QString& text) { return toCp1252(text); }
+inline std::string cp1252(const QString& text) {
+    return toCp1252(text);
+}
 
 // What a column of the list shows for a row, as the user reads it.
 inline QString columnText(const TMain& window, int row, int column) {
@@ -24,11 +26,15 @@ inline QString columnText(const TMain& window, int row, int column) {
 }
 
 // The checked item of a radio group, -1 when none is checked.
-inline int checkedItem(const QButtonGroup* group) { return group->checkedId(); }
+inline int checkedItem(const QButtonGroup* group) {
+    return group->checkedId();
+}
 
 // Visible in its own right: set to be shown, whether or not its page is in
 // front.
-inline bool shown(const QWidget* widget) { return !widget->isHidden(); }
+inline bool shown(const QWidget* widget) {
+    return !widget->isHidden();
+}
 
 // A record with every English field filled, so that loading can be checked
 // field by field.

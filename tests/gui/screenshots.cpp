@@ -61,17 +61,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string database = readAll(QString::fromLocal8Bit(argv[1]));
-    const QDir output(QString::fromLocal8Bit(argv[2]));
+    // Absolute, since the window runs in a temporary folder of its own.
+    const QDir output(QDir(QString::fromLocal8Bit(argv[2])).absolutePath());
     if (database.empty() || !QDir().mkpath(output.path())) {
         std::fprintf(stderr, "cannot read %s or create %s\n", argv[1], argv[2]);
         return 1;
     }
     TWindowFixture fixture(database);
     TMain& main = fixture.openShown();
-    const bool written =
-        shoot(main, "conocer", main.tsSpanish, output.filePath(QStringLiteral("spanish-tab.png"))) &&
-        shoot(main, "tener", main.tsIndicative,
-              output.filePath(QStringLiteral("indicative-page.png")));
+    const bool written = shoot(main, "conocer", main.tsSpanish,
+                               output.filePath(QStringLiteral("spanish-tab.png"))) &&
+                         shoot(main, "tener", main.tsIndicative,
+                               output.filePath(QStringLiteral("indicative-page.png")));
     main.modified = false; // nothing is saved
     return written ? 0 : 1;
 }

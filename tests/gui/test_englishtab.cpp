@@ -17,7 +17,7 @@
 class TestEnglishTab : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void normalisation_data();
     void normalisation();
     void autoFill_data();
@@ -68,7 +68,8 @@ void TestEnglishTab::autoFill_data() {
     QTest::newRow("be and blank") << "be " << QStringList{"is ", "were ", "been ", "being "};
     QTest::newRow("empty") << "" << QStringList{"s", "ed", "ed", "ing"};
     QTest::newRow("leading blank") << " go" << QStringList{"s go", "ed go", "ed go", "ing go"};
-    QTest::newRow("capital E kept") << "TAKE" << QStringList{"TAKEs", "TAKEed", "TAKEed", "TAKEing"};
+    QTest::newRow("capital E kept")
+        << "TAKE" << QStringList{"TAKEs", "TAKEed", "TAKEed", "TAKEing"};
 }
 
 void TestEnglishTab::autoFill() {
@@ -88,12 +89,18 @@ void TestEnglishTab::example_data() {
     QTest::addColumn<QString>("clarifier");
     QTest::addColumn<QString>("youEnter");
     QTest::addColumn<QString>("youSee");
-    QTest::newRow("reflexive with clarifier")
-        << "washes" << true << "clothes" << "He washes himself" << "He washes himself (clothes)";
-    QTest::newRow("plain") << "speaks" << false << "" << "He speaks" << "He speaks";
-    QTest::newRow("clarifier only") << "runs" << false << "a race" << "He runs"
+    QTest::newRow("reflexive with clarifier") << "washes" << true << "clothes"
+                                              << "He washes himself"
+                                              << "He washes himself (clothes)";
+    QTest::newRow("plain") << "speaks" << false << ""
+                           << "He speaks"
+                           << "He speaks";
+    QTest::newRow("clarifier only") << "runs" << false << "a race"
+                                    << "He runs"
                                     << "He runs (a race)";
-    QTest::newRow("empty present tense") << "" << false << "" << "He " << "He ";
+    QTest::newRow("empty present tense") << "" << false << ""
+                                         << "He "
+                                         << "He ";
 }
 
 void TestEnglishTab::example() {
@@ -117,12 +124,14 @@ void TestEnglishTab::boxesStoreNormalisedText_data() {
     QTest::addColumn<QString>("youSee");        // what the example shows afterwards
     const QString unchangedRow = "wash oneself (clothes)";
     const QString unchangedExample = "He washes himself (clothes)";
-    QTest::newRow("infinitive") << "edEnglish1" << "scrub oneself (clothes)" << unchangedExample;
+    QTest::newRow("infinitive") << "edEnglish1"
+                                << "scrub oneself (clothes)" << unchangedExample;
     QTest::newRow("present tense") << "edEnglish2" << unchangedRow << "He scrub himself (clothes)";
     QTest::newRow("past tense") << "edEnglish3" << unchangedRow << unchangedExample;
     QTest::newRow("past participle") << "edEnglish4" << unchangedRow << unchangedExample;
     QTest::newRow("present participle") << "edEnglish5" << unchangedRow << unchangedExample;
-    QTest::newRow("clarifier") << "edClarifier" << "wash oneself (scrub)"
+    QTest::newRow("clarifier") << "edClarifier"
+                               << "wash oneself (scrub)"
                                << "He washes himself (scrub)";
 }
 
@@ -141,8 +150,8 @@ void TestEnglishTab::boxesStoreNormalisedText() {
     QCOMPARE(edit->text(), QStringLiteral(" \t  Scrub "));
     QVERIFY(main.modified);
     const tEnglishContainer& english = main.recordAt(0)->english;
-    const std::string* const fields[] = {&english.infinitive,     &english.presentTense,
-                                         &english.pastTense,      &english.pastParticiple,
+    const std::string* const fields[] = {&english.infinitive,        &english.presentTense,
+                                         &english.pastTense,         &english.pastParticiple,
                                          &english.presentParticiple, &english.clarifier};
     const QStringList boxes{"edEnglish1", "edEnglish2", "edEnglish3",
                             "edEnglish4", "edEnglish5", "edClarifier"};
@@ -186,8 +195,7 @@ void TestEnglishTab::exampleLabels() {
     main.edClarifier->setText(QStringLiteral("a <b>language</b>"));
     QCOMPARE(main.laYouSee->text(), QStringLiteral("He speaks (a <b>language</b>)"));
     QCOMPARE(main.laYouSee->textFormat(), Qt::PlainText);
-    QVERIFY(main.laYouSee->font().fixedPitch() ||
-            QFontInfo(main.laYouSee->font()).fixedPitch());
+    QVERIFY(main.laYouSee->font().fixedPitch() || QFontInfo(main.laYouSee->font()).fixedPitch());
     QCOMPARE(main.laYouSee->font().pixelSize(), 13);
     QCOMPARE(main.laYouSee->width(), main.laYouSee->sizeHint().width());
 }

@@ -50,7 +50,7 @@ TMain& openOnPage(TWindowFixture& fixture, QWidget* TMain::*page) {
 class TestPages : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void groupsStandOnTheirPages();
     void labelsOverlayPlainAndBold();
     void regularVerbIsAllPlain();
@@ -74,7 +74,8 @@ void TestPages::groupsStandOnTheirPages() {
         QStringList groups;
     } pages[] = {
         {&TMain::tsIndicative, {"Present", "Imperfect", "Preterite", "Future", "Conditional"}},
-        {&TMain::tsPerfect, {"Present Perfect", "Pluperfect", "Future Perfect", "Conditional Perfect"}},
+        {&TMain::tsPerfect,
+         {"Present Perfect", "Pluperfect", "Future Perfect", "Conditional Perfect"}},
         {&TMain::tsSubjunctive,
          {"Present Subjunctive", "Imperfect Subjunctive #1", "Imperfect Subjunctive #2",
           "Perfect Subjunctive", "Pluperfect Subjunctive"}},
@@ -113,8 +114,8 @@ void TestPages::labelsOverlayPlainAndBold() {
             QVERIFY(!plain->font().bold());
         for (QLabel* bold : {group.singularBold, group.pluralBold})
             QVERIFY(bold->font().bold());
-        for (QLabel* any : {group.singularPlain, group.singularBold, group.pluralPlain,
-                            group.pluralBold}) {
+        for (QLabel* any :
+             {group.singularPlain, group.singularBold, group.pluralPlain, group.pluralBold}) {
             QCOMPARE(any->font().pixelSize(), 13);
             QVERIFY(!any->autoFillBackground());
             QCOMPARE(any->textFormat(), Qt::PlainText);
@@ -139,7 +140,8 @@ void TestPages::regularVerbIsAllPlain() {
     }
     const tGroupTexts present = groupTexts(main, QStringLiteral("Present"));
     QCOMPARE(present.singularPlain, QStringLiteral("yo hablo\ntú hablas\nél habla"));
-    QCOMPARE(present.pluralPlain, QStringLiteral("nosotros hablamos\nvosotros habláis\nellos hablan"));
+    QCOMPARE(present.pluralPlain,
+             QStringLiteral("nosotros hablamos\nvosotros habláis\nellos hablan"));
     QCOMPARE(groupTexts(main, QStringLiteral("Progressive")).singularPlain,
              QStringLiteral("yo estoy hablando\ntú estás hablando\nél está hablando"));
 }
@@ -196,8 +198,7 @@ void TestPages::irregularParticipleBoldsPerfectTenses() {
     QFETCH(bool, perfectPage);
     QFETCH(QString, yoLine);
     TWindowFixture fixture({makeVerb("abrir", "open", 0, 2, RULE_BY_ENDING)});
-    TMain& main =
-        openOnPage(fixture, perfectPage ? &TMain::tsPerfect : &TMain::tsSubjunctive);
+    TMain& main = openOnPage(fixture, perfectPage ? &TMain::tsPerfect : &TMain::tsSubjunctive);
     const tGroupTexts texts = groupTexts(main, group);
     QCOMPARE(texts.singularPlain, noLines);
     QCOMPARE(texts.pluralPlain, noLines);
@@ -242,7 +243,8 @@ void TestPages::noSelectionShowsOnlyCaptions() {
     main.pcSetup->setCurrentWidget(main.tsIndicative);
     for (const char* group : {"Present", "Imperfect", "Preterite", "Future", "Conditional"}) {
         QVERIFY(!labelsShown(main, QLatin1String(group)));
-        QVERIFY(!main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gb") + group)->isHidden());
+        QVERIFY(
+            !main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gb") + group)->isHidden());
     }
 }
 

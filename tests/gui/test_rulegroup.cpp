@@ -47,7 +47,7 @@ std::string regular(const char* ending) {
 class TestRuleGroup : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void captions_data();
     void captions();
     void invalidInfinitiveHasNoCaptions_data();
@@ -107,7 +107,7 @@ void TestRuleGroup::captions_data() {
         {"enviar", c7, "ar"},
         {"continuar", c8, "ar"},
         {"gru\xF1ir", omitI, "ir"},
-        {"ta\xF1" "er", omitI, "er"},
+        {"ta\361er", omitI, "er"},
         {"construir", c10, "ir"},
         {"arg\xFCir", c10, "ir"},
         {"abrir", participleOnly("abierto"), "ir"},
@@ -162,8 +162,8 @@ void TestRuleGroup::startsWithOnlyTheExplanation() {
     QCOMPARE(main.laInvalid->text(),
              QStringLiteral("You must enter a Spanish infinitive ending in -ar(se), -er(se), or "
                             "-ir(se) before you can select a conjugation rule."));
-    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular,
-                                            main.cbIrregularVerb})
+    for (QWidget* control :
+         QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular, main.cbIrregularVerb})
         QVERIFY(!shown(control));
     QVERIFY(main.rbDisable->isChecked());
     QCOMPARE(main.rbIrregular->text(), QStringLiteral("Conjugate like the irregular verb:"));
@@ -175,7 +175,8 @@ void TestRuleGroup::threeVisibleStates_data() {
     QTest::addColumn<bool>("special");
     QTest::addColumn<QString>("enableCaption");
     QTest::addColumn<QString>("disableCaption");
-    QTest::newRow("invalid") << "xyz" << true << false << "" << "";
+    QTest::newRow("invalid") << "xyz" << true << false << ""
+                             << "";
     QTest::newRow("no special rule") << "lavarse" << false << false << ""
                                      << "Conjugate like a regular --ar verb";
     QTest::newRow("special rule") << "vencer" << false << true
@@ -245,7 +246,8 @@ void TestRuleGroup::drivenByTheBoxNotTheRecord() {
     main.updateConjugationRule(*main.recordAt(0));
     QVERIFY(!main.updating);
     QVERIFY(shown(main.rbEnable));
-    QCOMPARE(main.rbEnable->text(), QStringLiteral("Change 'g' to 'gu' when followed by a weak vowel"));
+    QCOMPARE(main.rbEnable->text(),
+             QStringLiteral("Change 'g' to 'gu' when followed by a weak vowel"));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
 }
 
@@ -289,10 +291,10 @@ void TestRuleGroup::modelListOffersTheModels() {
     QStringList models;
     for (int i = 0; i < main.cbIrregularVerb->count(); ++i)
         models << main.cbIrregularVerb->itemText(i);
-    QCOMPARE(models, QStringList({"andar", "asir", "caber", "caer", "dar", "decir", "estar",
-                                  "haber", "hacer", "ir", "oír", "poder", "poner", "querer",
-                                  "reír", "saber", "salir", "ser", "tener", "traer", "venir",
-                                  "ver"}));
+    QCOMPARE(models,
+             QStringList({"andar", "asir", "caber", "caer",  "dar",   "decir",  "estar", "haber",
+                          "hacer", "ir",   "oír",   "poder", "poner", "querer", "reír",  "saber",
+                          "salir", "ser",  "tener", "traer", "venir", "ver"}));
     QVERIFY(!main.cbIrregularVerb->isEditable());
 }
 

@@ -38,14 +38,16 @@ struct tEditWindow {
     }
 };
 
-QString letter(char16_t code) { return QString(QChar(code)); }
+QString letter(char16_t code) {
+    return QString(QChar(code));
+}
 
 } // namespace
 
 class TestSpanishEdit : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void accentKeys_data();
     void accentKeys();
     void accentKeysFromRealServer();
@@ -78,7 +80,8 @@ void TestSpanishEdit::accentKeys_data() {
     };
     for (const auto& row : rows) {
         QTest::addRow("ctrl+%s", row.name) << int(row.key) << false << letter(row.letter);
-        QTest::addRow("ctrl+shift+%s", row.name) << int(row.key) << true << letter(row.shiftedLetter);
+        QTest::addRow("ctrl+shift+%s", row.name)
+            << int(row.key) << true << letter(row.shiftedLetter);
     }
 }
 

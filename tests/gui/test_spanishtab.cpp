@@ -2,8 +2,8 @@
 // infinitive with its fresh rule, the difficulty and the stem change, and
 // the letter buttons.
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -23,7 +23,7 @@
 class TestSpanishTab : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void loadsEveryControl();
     void loadingLeavesModifiedClear();
     void outOfRangeValuesCheckNothing_data();
@@ -55,9 +55,9 @@ QList<QLineEdit*> editorBoxes(const TMain& main) {
 } // namespace
 
 void TestSpanishTab::loadsEveryControl() {
-    TWindowFixture fixture({makeVerb("hablar", "speak"),
-                            fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_E_IE, RULE_REGULAR, 3,
-                                     true)});
+    TWindowFixture fixture(
+        {makeVerb("hablar", "speak"),
+         fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_E_IE, RULE_REGULAR, 3, true)});
     TMain& main = fixture.open();
     main.selectRow(1);
     QCOMPARE(main.edInfinitive->text(), QStringLiteral("lavarse"));
@@ -152,14 +152,30 @@ void TestSpanishTab::infinitiveChoosesRule_data() {
     QTest::addColumn<int>("rule");
     QTest::addColumn<QString>("checked"); // objectName of the checked option
     QTest::addColumn<QString>("model");   // text of cbIrregularVerb
-    QTest::newRow("model verb") << "contener" << "contener" << 20 << "rbIrregular" << "tener";
-    QTest::newRow("reflexive model") << "irse" << "irse" << 11 << "rbIrregular" << "ir";
-    QTest::newRow("special rule") << "tocar" << "tocar" << 0 << "rbEnable" << "";
-    QTest::newRow("participle only") << "abrir" << "abrir" << 0 << "rbEnable" << "";
-    QTest::newRow("regular") << "  Hablar " << "hablar" << 1 << "rbDisable" << "";
-    QTest::newRow("capital model") << "TENER" << "tener" << 20 << "rbIrregular" << "tener";
-    QTest::newRow("accented capital") << "Ábrir" << "Ábrir" << 1 << "rbDisable" << "";
-    QTest::newRow("no infinitive") << "xyz" << "xyz" << 1 << "" << "";
+    QTest::newRow("model verb") << "contener"
+                                << "contener" << 20 << "rbIrregular"
+                                << "tener";
+    QTest::newRow("reflexive model") << "irse"
+                                     << "irse" << 11 << "rbIrregular"
+                                     << "ir";
+    QTest::newRow("special rule") << "tocar"
+                                  << "tocar" << 0 << "rbEnable"
+                                  << "";
+    QTest::newRow("participle only") << "abrir"
+                                     << "abrir" << 0 << "rbEnable"
+                                     << "";
+    QTest::newRow("regular") << "  Hablar "
+                             << "hablar" << 1 << "rbDisable"
+                             << "";
+    QTest::newRow("capital model") << "TENER"
+                                   << "tener" << 20 << "rbIrregular"
+                                   << "tener";
+    QTest::newRow("accented capital") << "Ábrir"
+                                      << "Ábrir" << 1 << "rbDisable"
+                                      << "";
+    QTest::newRow("no infinitive") << "xyz"
+                                   << "xyz" << 1 << ""
+                                   << "";
 }
 
 // Starting from a verb conjugated like ser, every new infinitive chooses its

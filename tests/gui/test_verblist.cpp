@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <map>
+#include <random>
+
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
 #include "TextCodec.h"
@@ -69,6 +72,8 @@ class TestVerbList : public QObject {
     void compareSuffixOrders();
     void sortOrders_data();
     void sortOrders();
+    void sortAgreesWithRowComparison_data();
+    void sortAgreesWithRowComparison();
     void suffixSortAlignsSpanishColumnRight();
     void sortKeepsSelectionAndButtonFocusesList();
     void rowsAddedAfterSortStayWhereTheyAre();
@@ -266,6 +271,74 @@ void TestVerbList::sortOrders() {
     // Asking again sorts again in the same direction.
     main.sortRows();
     QCOMPARE(column(main, COLUMN_ENGLISH), englishInOrder);
+}
+
+namespace {
+
+// Records made of a few pieces each, so that many texts share prefixes,
+// suffixes and whole values, with capitals, "_" and bytes above 127.
+std::vector<tVerbContainer> mixedRecords(int count) {
+    static const char* const pieces[] = {"a",    "b",    "z",    "A",    "Z",  "_", "[",
+                                         "\x80", "\xE1", "\xF1", "\xFF", "se", "r", " "};
+    static const std::int32_t difficulties[] = {1, 2, 3, 4, 10, 12};
+    std::mt19937 random(7);
+    const auto text = [&] {
+        std::string result;
+        for (int n = static_cast<int>(random() % 4); n > 0; --n)
+            result += pieces[random() % std::size(pieces)];
+        return result;
+    };
+    std::vector<tVerbContainer> records;
+    for (int i = 0; i < count; ++i) {
+        tVerbContainer record;
+        record.spanish.infinitive = text();
+        record.english.infinitive = text();
+        record.english.reflexive = random() % 4 == 0;
+        record.spanish.stemChange = static_cast<std::int8_t>(static_cast<int>(random() % 10) - 1);
+        record.difficulty = difficulties[random() % std::size(difficulties)];
+        records.push_back(record);
+    }
+    return records;
+}
+
+TVerbListModel::tRow rowOf(const TVerbListModel& model, int row) {
+    TVerbListModel::tRow result;
+    result.texts = model.rowTexts(row);
+    result.hasTexts = true;
+    return result;
+}
+
+} // namespace
+
+void TestVerbList::sortAgreesWithRowComparison_data() {
+    QTest::addColumn<int>("order");
+    QTest::newRow("Spanish") << int(SORT_SPANISH_INFINITIVE);
+    QTest::newRow("suffix") << int(SORT_SPANISH_SUFFIX);
+    QTest::newRow("English") << int(SORT_ENGLISH_INFINITIVE);
+    QTest::newRow("Ref") << int(SORT_REF);
+    QTest::newRow("Stem") << int(SORT_STEM);
+    QTest::newRow("Diff") << int(SORT_DIFF);
+}
+
+// The list sorts through precomputed keys; the result must be the order of
+// the row comparison itself, keeping rows that compare equal in their order.
+void TestVerbList::sortAgreesWithRowComparison() {
+    QFETCH(int, order);
+    TVerbListModel model;
+    model.appendRecords(mixedRecords(500));
+    std::map<const tVerbContainer*, int> placeBefore;
+    for (int row = 0; row < model.rowCount(); ++row)
+        placeBefore[model.record(row)] = row;
+
+    model.sortRows(static_cast<std::int8_t>(order));
+    for (int row = 1; row < model.rowCount(); ++row) {
+        const int comparison =
+            compareRows(rowOf(model, row - 1), rowOf(model, row), static_cast<std::int8_t>(order));
+        QVERIFY2(comparison <= 0,
+                 qPrintable(QStringLiteral("rows %1 and %2").arg(row - 1).arg(row)));
+        if (comparison == 0)
+            QVERIFY(placeBefore[model.record(row - 1)] < placeBefore[model.record(row)]);
+    }
 }
 
 void TestVerbList::suffixSortAlignsSpanishColumnRight() {

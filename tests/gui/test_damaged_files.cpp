@@ -1,0 +1,398 @@
+// Damaged and foreign data files, as users make them by editing lexidata.dat
+// by hand or by copying it between machines. Each file opens the real
+// window, which must show every record the reader accepts, take an edit
+// through the editor, save, and hold every record again on the next read:
+// nothing the user did not delete may disappear.
+#include <QtTest>
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "InfinitiveText.h"
+#include "SpanishEdit.h"
+#include "VerbFile.h"
+#include "quelvo1.h"
+#include "robustness_support.h"
+
+using namespace std::string_literals;
+using namespace robustness;
+
+namespace {
+
+using tLines = std::vector<std::string>;
+
+// A complete, ordinary record as its eleven lines.
+tLines verbLines(const std::string& spanish, const std::string& english) {
+    return {spanish,          "0",
+            "1",              english,
+            english + "s",    english + "ed",
+            english + "ed",   english + "ing",
+            "",               "0",
+            "1"};
+}
+
+tLines withLine(tLines lines, int index, const std::string& text) {
+    lines[static_cast<std::size_t>(index)] = text;
+    return lines;
+}
+
+std::string fileOf(const std::vector<tLines>& records, const std::string& lineEnd = "\r\n") {
+    std::string bytes;
+    for (const tLines& record : records)
+        for (const std::string& line : record)
+            bytes += line + lineEnd;
+    return bytes;
+}
+
+const char* const plainVerbs[] = {"hablar", "comer",  "vivir", "cantar", "beber",
+                                  "subir",  "tomar",  "correr", "abrir", "mirar",
+                                  "vender", "partir", "lavar", "temer", "unir"};
+
+// One ordinary record per value, with the value on the given line.
+std::string valuesOnLine(int line, const std::vector<std::string>& values) {
+    std::vector<tLines> records;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        records.push_back(withLine(verbLines(plainVerbs[i % std::size(plainVerbs)], "do"), line,
+                                   values[i]));
+    return fileOf(records);
+}
+
+enum : int {
+    LINE_INFINITIVE = 0,
+    LINE_STEM = 1,
+    LINE_RULE = 2,
+    LINE_ENGLISH = 3,
+    LINE_PRESENT = 4,
+    LINE_CLARIFIER = 8,
+    LINE_REFLEXIVE = 9,
+    LINE_DIFFICULTY = 10,
+};
+
+std::string truncatedLastRecord() {
+    const tLines first = withLine(verbLines("dormir", "sleep"), LINE_CLARIFIER, "at night");
+    std::string bytes = fileOf({first, withLine(first, LINE_DIFFICULTY, "3")});
+    bytes += "comer\r\n2\r\n0\r\neat"; // stops after the English infinitive, without a line end
+    return bytes;
+}
+
+std::string cutInsideLastInfinitive() {
+    return fileOf({verbLines("hablar", "speak"), verbLines("comer", "eat")}) + "viv";
+}
+
+std::string longLines() {
+    const std::string tenThousand(10000, 'w');
+    return fileOf({
+        withLine(verbLines("hablar", "speak"), LINE_ENGLISH, tenThousand),
+        withLine(verbLines("comer", "eat"), LINE_CLARIFIER, std::string(9999, 'c') + "!"),
+        verbLines(std::string(9998, 'a') + "ar", "long"),
+        verbLines(std::string(10000, 'x'), "dropped"), // no infinitive ending: the reader drops it
+        withLine(verbLines("mirar", "look"), LINE_CLARIFIER, std::string(10000, 'v')),
+        // Longer than an edit box holds; this is the record the test edits.
+        withLine(verbLines("vivir", "live"), LINE_PRESENT, std::string(40000, 'p')),
+    });
+}
+
+std::string nulBytes() {
+    return fileOf({
+        withLine(verbLines("hablar", "sp\0eak"s), LINE_CLARIFIER, "\0"s),
+        verbLines("hab\0lar"s, "speak"),
+        withLine(verbLines("comer", "eat"), LINE_STEM, "\0"s + "3"),
+        verbLines("\0"s, "nothing"),
+        withLine(verbLines("vivir", "live"), LINE_PRESENT, "li\0\0ves"s),
+    });
+}
+
+std::string undefinedBytes() {
+    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    return fileOf({
+        withLine(verbLines("hablar", "speak" + undefined), LINE_CLARIFIER, undefined),
+        verbLines(undefined + "ar", "odd"),
+        verbLines("\x80\x9F\xA0\xFF" "ir", "edges"),
+        withLine(verbLines("comer", "eat"), LINE_PRESENT, "\x9D"),
+    });
+}
+
+std::string onlyBlankLines() {
+    std::string bytes;
+    for (int i = 0; i < 30; ++i)
+        bytes += "\r\n";
+    for (int i = 0; i < 30; ++i)
+        bytes += "\n";
+    return bytes + "   \r\n\t\r\n";
+}
+
+std::string mixedLineEnds() {
+    std::string bytes = fileOf({verbLines("hablar", "speak")}, "\n");
+    bytes += fileOf({verbLines("comer", "eat")}, "\r\n");
+    const tLines alternating = withLine(verbLines("vivir", "live"), LINE_CLARIFIER, "in\rside");
+    for (std::size_t i = 0; i < alternating.size(); ++i)
+        bytes += alternating[i] + (i % 2 ? "\n" : "\r\n");
+    bytes += fileOf({verbLines("cantar", "sing")}, "\r\r\n");  // every field keeps one CR
+    bytes += fileOf({withLine(verbLines("beber", "drink"), LINE_CLARIFIER, "tea\r")}, "\n");
+    bytes += "subir\n0\r\n1\nclimb\r\nclimbs\nclimbed\r\nclimbed\nclimbing\r\n\n0\r\n2"; // no end
+    return bytes;
+}
+
+// A file saved as UTF-8 by a text editor: -ír verbs, ñ, and characters that
+// Windows-1252 cannot hold (an arrow and an emoji).
+std::string utf8File(bool byteOrderMark) {
+    const std::string bytes = fileOf({
+        verbLines("o\xC3\xADr", "hear"),
+        verbLines("sonre\xC3\xADr", "smile"),
+        withLine(verbLines("re\xC3\xADrse", "laugh"), LINE_CLARIFIER, "at \xE2\x86\x92 someone"),
+        verbLines("ba\xC3\xB1" "arse", "bathe"),
+        withLine(verbLines("so\xC3\xB1" "ar", "dream"), LINE_CLARIFIER, "\xF0\x9F\x98\x80 \xE2\x82\xAC"),
+        verbLines("ca\xC3\xB1" "ir", "dye"),
+    });
+    return byteOrderMark ? "\xEF\xBB\xBF" + bytes : bytes;
+}
+
+// The same verbs as Windows-1252 bytes: read exactly as they stand.
+std::string windows1252File() {
+    return fileOf({
+        verbLines("o\xEDr", "hear"),
+        verbLines("sonre\xEDr", "smile"),
+        withLine(verbLines("re\xEDrse", "laugh"), LINE_CLARIFIER, "caf\xE9 \x80"),
+        verbLines("ba\xF1" "arse", "bathe"),
+    });
+}
+
+const QString utf8Note =
+    QStringLiteral("The file was read as UTF-8 and will be saved as Windows-1252.");
+
+QByteArray asBytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string fromBytes(const QByteArray& bytes) {
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// ---------------------------------------------------------------------------
+// The user's hands
+
+void clickRow(TMain& main, int row) {
+    const QModelIndex index = main.verbModel->index(row, 0);
+    main.lvVerbs->scrollTo(index);
+    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {},
+                      main.lvVerbs->visualRect(index).center());
+}
+
+void clickTab(TMain& main, QWidget* page) {
+    QTabBar* bar = main.pcSetup->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(main.pcSetup->indexOf(page)).center());
+}
+
+// Clicks the item's round box, which is what a radio button answers to.
+void clickRadioItem(QButtonGroup* group, int item) {
+    QAbstractButton* button = group->button(item);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Clicks into the box, selects its whole text and types over it.
+void typeOver(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(box, text);
+}
+
+QWidget* conjugationPage(const TMain& main, int i) {
+    QWidget* const pages[] = {main.tsIndicative, main.tsPerfect, main.tsSubjunctive,
+                              main.tsCommand, main.tsProgressive};
+    return pages[i];
+}
+
+} // namespace
+
+class TestDamagedFiles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensEditsAndSavesEveryRecord_data();
+    void opensEditsAndSavesEveryRecord();
+    void everyRecordShowsOnEveryPage_data();
+    void everyRecordShowsOnEveryPage();
+    void manyForeignLinesGiveOneShortWarning();
+};
+
+void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("stem change out of range")
+        << asBytes(valuesOnLine(LINE_STEM, {"8", "-1", "127", "-128", "128", "258", "-300",
+                                            "99999999999999999999", "  +7 and more", "none"}))
+        << 10 << QStringList();
+    QTest::newRow("rule out of range")
+        << asBytes(valuesOnLine(LINE_RULE, {"24", "-1", "127", "-128", "255", "1000",
+                                            "-99999999999999999999", "x"}))
+        << 8 << QStringList();
+    QTest::newRow("difficulty out of range")
+        << asBytes(valuesOnLine(LINE_DIFFICULTY,
+                                {"0", "5", "-7", "2147483647", "2147483648", "-2147483649",
+                                 "99999999999999999999", "10", "junk"}))
+        << 9 << QStringList();
+    QTest::newRow("reflexive out of range")
+        << asBytes(valuesOnLine(LINE_REFLEXIVE, {"7", "-1", "2", "256", "0x1", "-0", "junk"}))
+        << 7 << QStringList();
+    QTest::newRow("truncated last record") << asBytes(truncatedLastRecord()) << 3 << QStringList();
+    QTest::newRow("cut inside the last infinitive")
+        << asBytes(cutInsideLastInfinitive()) << 2 << QStringList();
+    QTest::newRow("lines of 10,000 characters") << asBytes(longLines()) << 5 << QStringList();
+    QTest::newRow("NUL bytes") << asBytes(nulBytes()) << 4 << QStringList();
+    QTest::newRow("bytes Windows-1252 leaves undefined")
+        << asBytes(undefinedBytes()) << 4 << QStringList();
+    QTest::newRow("only blank lines") << asBytes(onlyBlankLines()) << 0 << QStringList();
+    QTest::newRow("mixed CR LF and LF") << asBytes(mixedLineEnds()) << 5 << QStringList();
+    const QStringList foreign = {
+        utf8Note,
+        QStringLiteral("Line 31: the character U+2192 cannot be stored and was replaced by '?'."),
+        QStringLiteral("Line 53: the character U+1F600 cannot be stored and was replaced by '?'.")};
+    QTest::newRow("UTF-8 from a text editor") << asBytes(utf8File(false)) << 6 << foreign;
+    QTest::newRow("UTF-8 with a byte-order mark") << asBytes(utf8File(true)) << 6 << foreign;
+    QTest::newRow("Windows-1252 with the same verbs")
+        << asBytes(windows1252File()) << 4 << QStringList();
+}
+
+// Opens the window on the file, edits the last record (or, with none, adds
+// one), saves, and reads the file back.
+void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, accepted);
+    QFETCH(QStringList, warnings);
+    std::vector<tVerbContainer> expected;
+    parseVerbFile(fromBytes(bytes), expected);
+    QCOMPARE(static_cast<int>(expected.size()), accepted);
+
+    TWindowFixture fixture(fromBytes(bytes));
+    TMain& main = fixture.openShown();
+
+    // What the user sees at start: a warning only for a foreign file, and
+    // every accepted record as a row.
+    if (warnings.isEmpty()) {
+        QCOMPARE(fixture.boxes.texts(), QStringList());
+    } else {
+        QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+        const TMessageRequest& box = fixture.boxes.shown().front();
+        QCOMPARE(box.caption, QStringLiteral("Warning"));
+        QCOMPARE(box.icon, TMessageIcon::Warning);
+        QCOMPARE(box.buttons, TMessageButtons::Ok);
+        QCOMPARE(box.text.split(QLatin1Char('\n')), warnings);
+    }
+    fixture.boxes.clear();
+    QCOMPARE(main.rowCount(), accepted);
+    QCOMPARE(main.laVerbCount->text(), QString::number(accepted));
+    QVERIFY(!main.startupFailed());
+    for (int row = 0; row < accepted; ++row) {
+        tVerbContainer shown = *main.recordAt(row);
+        if (row == 0) // loading the selected record may choose its rule afresh
+            shown.spanish.rule = expected[0].spanish.rule;
+        QVERIFY2(shown == expected[static_cast<std::size_t>(row)],
+                 describe(*main.recordAt(row)).c_str());
+        QVERIFY2(rowMismatch(main, row).empty(), rowMismatch(main, row).c_str());
+    }
+    QVERIFY2(editorMismatch(main).empty(), editorMismatch(main).c_str());
+
+    if (accepted == 0) {
+        // Nothing to edit: the user adds a verb instead, with an accent key.
+        QTest::mouseClick(main.btNew, Qt::LeftButton);
+        QTest::keyClick(main.edInfinitive, Qt::Key_O);
+        QTest::keyClick(main.edInfinitive, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(main.edInfinitive, Qt::Key_R);
+        clickRadioItem(main.difficultyButtons, 1);
+        tVerbContainer added;
+        added.spanish.infinitive = "o\xEDr";
+        added.spanish.rule = main.recordAt(0)->spanish.rule;
+        added.difficulty = 2;
+        expected.push_back(added);
+    } else {
+        const int last = accepted - 1;
+        clickRow(main, last);
+        QCOMPARE(main.selectedRow(), last);
+        QVERIFY2(editorMismatch(main).empty(), editorMismatch(main).c_str());
+        clickTab(main, main.tsEnglish);
+        typeOver(main.edEnglish[0], QStringLiteral("  Edited Verb "));
+        clickTab(main, main.tsSpanish);
+        clickRadioItem(main.difficultyButtons, 1);
+        expected[0].spanish.rule = main.recordAt(0)->spanish.rule;
+        tVerbContainer& edited = expected[static_cast<std::size_t>(last)];
+        edited.spanish.rule = main.recordAt(last)->spanish.rule;
+        edited.english.infinitive = "edited verb";
+        edited.difficulty = 2;
+    }
+    QVERIFY(main.modified);
+
+    QTest::mouseClick(main.btSaveChanges, Qt::LeftButton);
+    QCOMPARE(fixture.boxes.texts(), QStringList());
+    QVERIFY(!main.modified);
+
+    // The list holds the records as read with the edit applied, and so does
+    // the file, in file order.
+    std::vector<tVerbContainer> listed;
+    for (int row = 0; row < main.rowCount(); ++row)
+        listed.push_back(*main.recordAt(row));
+    QVERIFY2(listDifference(expected, listed).empty(), listDifference(expected, listed).c_str());
+    const std::vector<tVerbContainer> saved = readBack();
+    QVERIFY2(listDifference(inFileOrder(expected), saved).empty(),
+             listDifference(inFileOrder(expected), saved).c_str());
+
+    // The saved file is plain Windows-1252: the next start warns of nothing
+    // and shows the same records.
+    const TMain again;
+    QCOMPARE(fixture.boxes.texts(), QStringList());
+    QCOMPARE(again.rowCount(), static_cast<int>(saved.size()));
+}
+
+void TestDamagedFiles::everyRecordShowsOnEveryPage_data() {
+    opensEditsAndSavesEveryRecord_data();
+}
+
+// Every damaged record, selected while each conjugation page is in front:
+// its forms show when its infinitive is valid, and the engine never stops.
+void TestDamagedFiles::everyRecordShowsOnEveryPage() {
+    QFETCH(QByteArray, bytes);
+    TWindowFixture fixture(fromBytes(bytes));
+    TMain& main = fixture.openShown();
+    for (int page = 0; page < 5; ++page) {
+        clickTab(main, conjugationPage(main, page));
+        for (int row = 0; row < main.rowCount(); ++row) {
+            clickRow(main, row);
+            QCOMPARE(main.selectedRow(), row);
+            const bool valid = isValidInfinitive(main.recordAt(row)->spanish.infinitive);
+            for (const TMain::TenseGroupWidgets& group : main.tenseGroupWidgets)
+                if (group.box->parentWidget() == conjugationPage(main, page))
+                    QCOMPARE(group.singularPlain->isVisible(), valid);
+        }
+    }
+}
+
+// A file with a foreign character on every line: the box lists a few and
+// says how many more there are, rather than growing past the screen.
+void TestDamagedFiles::manyForeignLinesGiveOneShortWarning() {
+    std::vector<tLines> records;
+    for (int i = 0; i < 40; ++i)
+        records.push_back(withLine(verbLines("o\xC3\xADr", "hear"), LINE_CLARIFIER, "\xE2\x86\x92"));
+    TWindowFixture fixture(fileOf(records));
+    TMain& main = fixture.open();
+    QCOMPARE(main.rowCount(), 40);
+    QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+    const QStringList lines = fixture.boxes.shown().front().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 13);
+    QCOMPARE(lines.first(), utf8Note);
+    QCOMPARE(lines.last(), QStringLiteral("(29 more not shown)"));
+}
+
+QUELVORA_GUI_TEST_MAIN(TestDamagedFiles)
+#include "test_damaged_files.moc"

@@ -28,50 +28,16 @@ struct tEnglishBox {
     bool exampleShowsIt;
 };
 
+// clang-format off
 const tEnglishBox englishBoxes[] = {
-    {"edEnglish1",
-     {48, 24, 145, 21},
-     "to",
-     "infinitive",
-     &tEnglishContainer::infinitive,
-     true,
-     false},
-    {"edEnglish2",
-     {48, 64, 145, 21},
-     "he",
-     "present tense",
-     &tEnglishContainer::presentTense,
-     false,
-     true},
-    {"edEnglish3",
-     {48, 104, 145, 21},
-     "you",
-     "past tense",
-     &tEnglishContainer::pastTense,
-     false,
-     false},
-    {"edEnglish4",
-     {48, 144, 145, 21},
-     "I have",
-     "past participle",
-     &tEnglishContainer::pastParticiple,
-     false,
-     false},
-    {"edEnglish5",
-     {48, 184, 145, 21},
-     "I am",
-     "present participle",
-     &tEnglishContainer::presentParticiple,
-     false,
-     false},
-    {"edClarifier",
-     {56, 248, 185, 21},
-     "Clarifier:",
-     nullptr,
-     &tEnglishContainer::clarifier,
-     true,
-     true},
+    {"edEnglish1",  {48, 24, 145, 21},  "to",         "infinitive",         &tEnglishContainer::infinitive,        true,  false},
+    {"edEnglish2",  {48, 64, 145, 21},  "he",         "present tense",      &tEnglishContainer::presentTense,      false, true},
+    {"edEnglish3",  {48, 104, 145, 21}, "you",        "past tense",         &tEnglishContainer::pastTense,         false, false},
+    {"edEnglish4",  {48, 144, 145, 21}, "I have",     "past participle",    &tEnglishContainer::pastParticiple,    false, false},
+    {"edEnglish5",  {48, 184, 145, 21}, "I am",       "present participle", &tEnglishContainer::presentParticiple, false, false},
+    {"edClarifier", {56, 248, 185, 21}, "Clarifier:", nullptr,              &tEnglishContainer::clarifier,         true,  true},
 };
+// clang-format on
 
 constexpr int clarifierBox = 5;
 
@@ -89,17 +55,17 @@ QLabel* makeLabel(const QString& text, QWidget* parent, QPoint place) {
 
 // The subject label stands left of the box, ending just before it; the
 // caption label stands under it.
-QLineEdit* makeEnglishBox(const tEnglishBox& spec, QWidget* tab) {
+QLineEdit* makeEnglishBox(const tEnglishBox& layout, QWidget* tab) {
     auto* box = new QLineEdit(tab);
-    box->setObjectName(QString::fromLatin1(spec.name));
-    box->setGeometry(spec.place);
+    box->setObjectName(QString::fromLatin1(layout.name));
+    box->setGeometry(layout.place);
     box->setValidator(new TCp1252Validator(box));
-    QLabel* subject = makeLabel(QString::fromLatin1(spec.subject), tab, QPoint(0, 0));
-    subject->move(spec.place.left() - 4 - subject->width(),
-                  spec.place.top() + (spec.place.height() - subject->height()) / 2);
-    if (spec.caption != nullptr)
-        makeLabel(QString::fromLatin1(spec.caption), tab,
-                  QPoint(spec.place.left(), spec.place.bottom() + 2));
+    QLabel* subject = makeLabel(QString::fromLatin1(layout.subject), tab, QPoint(0, 0));
+    subject->move(layout.place.left() - 4 - subject->width(),
+                  layout.place.top() + (layout.place.height() - subject->height()) / 2);
+    if (layout.caption != nullptr)
+        makeLabel(QString::fromLatin1(layout.caption), tab,
+                  QPoint(layout.place.left(), layout.place.bottom() + 2));
     return box;
 }
 
@@ -168,20 +134,20 @@ void TMain::buildEnglishTab() {
 
 // Normalises the box's text and stores it into the field when it differs,
 // refreshing whatever shows the field.
-static void storeEnglishText(TMain& window, const QLineEdit& box, const tEnglishBox& spec) {
+static void storeEnglishText(TMain& window, const QLineEdit& box, const tEnglishBox& layout) {
     tVerbContainer* record = editableRecord(window);
     if (record == nullptr)
         return;
     const std::string text = normalisedBoxText(box);
-    std::string& field = record->english.*spec.field;
+    std::string& field = record->english.*layout.field;
     if (text == field)
         return;
     window.updating = true;
     field = text;
-    if (spec.rowShowsIt)
+    if (layout.rowShowsIt)
         window.updateRow(window.selectedRow());
     window.modified = true;
-    if (spec.exampleShowsIt)
+    if (layout.exampleShowsIt)
         window.updateExample(*record);
     window.updating = false;
 }

@@ -66,16 +66,16 @@ void TMain::buildConjugationPages() {
     tenseGroupWidgets.clear();
     for (QWidget* page : {tsIndicative, tsPerfect, tsSubjunctive, tsCommand, tsProgressive})
         drawGroupCaptionsOnFrames(*page);
-    for (const tTenseGroupSpec& spec : tenseGroups) {
-        QWidget* page = pageNamed(*this, spec.page);
+    for (const tTenseGroupSpec& entry : tenseGroups) {
+        QWidget* page = pageNamed(*this, entry.page);
         int placeOnPage = 0;
         for (const TenseGroupWidgets& built : tenseGroupWidgets)
             placeOnPage += built.box->parentWidget() == page ? 1 : 0;
 
-        const QString name = QString::fromLatin1(spec.name);
+        const QString name = QString::fromLatin1(entry.name);
         TenseGroupWidgets group;
-        group.spec = &spec;
-        group.box = new QGroupBox(fromCp1252(spec.caption), page);
+        group.spec = &entry;
+        group.box = new QGroupBox(fromCp1252(entry.caption), page);
         group.box->setObjectName(QStringLiteral("gb") + name);
         group.box->setGeometry(groupLeft, firstGroupTop + placeOnPage * groupSpacing, groupWidth,
                                groupHeight);

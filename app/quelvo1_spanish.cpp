@@ -111,13 +111,13 @@ void TMain::buildSpanishTab() {
     connect(edInfinitive, &QLineEdit::textChanged, this, &TMain::edInfinitiveChange);
 
     for (std::size_t i = 0; i < speedButtons.size(); ++i) {
-        const tLetterButton& spec = letterButtons[i];
+        const tLetterButton& letter = letterButtons[i];
         auto* button = new QToolButton(tsSpanish);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        button->setGeometry(spec.left, 48, 16, 16);
-        button->setText(QString(QChar(spec.tag)));
-        button->setToolTip(QString::fromLatin1(spec.hint));
-        button->setProperty("Tag", spec.tag);
+        button->setGeometry(letter.left, 48, 16, 16);
+        button->setText(QString(QChar(letter.tag)));
+        button->setToolTip(QString::fromLatin1(letter.hint));
+        button->setProperty("Tag", letter.tag);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this, &TMain::SpecialCharacterClick);
         speedButtons[i] = button;

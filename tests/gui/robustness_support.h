@@ -5,8 +5,8 @@
 // normalisation, the order of the data file, and readable descriptions of
 // records for failure messages.
 
-#include <QAbstractItemModel>
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,8 +120,8 @@ inline std::string rowMismatch(const TMain& window, int row) {
         const QString shown = model.data(model.index(row, column), Qt::DisplayRole).toString();
         const std::string wanted = expectedColumn(*record, column);
         if (shown != fromCp1252(wanted))
-            return "row " + std::to_string(row) + " column " + std::to_string(column) + " shows \"" +
-                   escaped(toCp1252(shown)) + "\" for " + describe(*record);
+            return "row " + std::to_string(row) + " column " + std::to_string(column) +
+                   " shows \"" + escaped(toCp1252(shown)) + "\" for " + describe(*record);
     }
     return {};
 }
@@ -129,9 +129,18 @@ inline std::string rowMismatch(const TMain& window, int row) {
 // ---------------------------------------------------------------------------
 // The editor
 
+// Whether the box shows the field: as loaded, or as typed and then stored in
+// normalised form. A field longer than the box holds (32,767 characters)
+// shows as much of it as fits.
+inline bool boxShows(const QLineEdit& box, const std::string& field) {
+    const std::string text = toCp1252(box.text());
+    if (field.size() > static_cast<std::size_t>(box.maxLength()))
+        return text == field.substr(0, static_cast<std::size_t>(box.maxLength()));
+    return text == field || normalised(text) == field;
+}
+
 // Empty when every control of the Spanish and English tabs shows the
-// selected record; otherwise what differs. Only the boxes' normalised texts
-// are compared, since a box keeps the text as typed.
+// selected record; otherwise what differs.
 inline std::string editorMismatch(const TMain& window) {
     const tVerbContainer* record = window.selectedRecord();
     if (record == nullptr)
@@ -152,7 +161,7 @@ inline std::string editorMismatch(const TMain& window) {
         {"edClarifier", window.edClarifier, english.clarifier},
     };
     for (const tBox& box : boxes)
-        if (normalised(toCp1252(box.box->text())) != box.field)
+        if (!boxShows(*box.box, box.field))
             return std::string(box.name) + " shows \"" + escaped(toCp1252(box.box->text())) +
                    "\" for " + describe(*record);
     const bool knownDifficulty = record->difficulty >= 1 && record->difficulty <= 4;
@@ -182,7 +191,8 @@ inline std::string ruleMismatch(const TMain& window) {
         shown = (window.rbEnable->isChecked() && !window.rbEnable->isHidden()) ||
                 (window.rbIrregular->isChecked() && window.cbIrregularVerb->currentIndex() < 0);
     else
-        shown = window.rbIrregular->isChecked() && window.cbIrregularVerb->currentIndex() == rule - 2;
+        shown =
+            window.rbIrregular->isChecked() && window.cbIrregularVerb->currentIndex() == rule - 2;
     return shown ? std::string()
                  : "the Conjugation Rule group does not show rule " + std::to_string(rule) +
                        " of " + describe(*record);

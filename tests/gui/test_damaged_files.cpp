@@ -33,12 +33,8 @@ using tLines = std::vector<std::string>;
 
 // A complete, ordinary record as its eleven lines.
 tLines verbLines(const std::string& spanish, const std::string& english) {
-    return {spanish,          "0",
-            "1",              english,
-            english + "s",    english + "ed",
-            english + "ed",   english + "ing",
-            "",               "0",
-            "1"};
+    return {spanish,         "0", "1", english, english + "s", english + "ed", english + "ed",
+            english + "ing", "",  "0", "1"};
 }
 
 tLines withLine(tLines lines, int index, const std::string& text) {
@@ -54,16 +50,16 @@ std::string fileOf(const std::vector<tLines>& records, const std::string& lineEn
     return bytes;
 }
 
-const char* const plainVerbs[] = {"hablar", "comer",  "vivir", "cantar", "beber",
-                                  "subir",  "tomar",  "correr", "abrir", "mirar",
-                                  "vender", "partir", "lavar", "temer", "unir"};
+const char* const plainVerbs[] = {"hablar", "comer",  "vivir",  "cantar", "beber",
+                                  "subir",  "tomar",  "correr", "abrir",  "mirar",
+                                  "vender", "partir", "lavar",  "temer",  "unir"};
 
 // One ordinary record per value, with the value on the given line.
 std::string valuesOnLine(int line, const std::vector<std::string>& values) {
     std::vector<tLines> records;
     for (std::size_t i = 0; i < values.size(); ++i)
-        records.push_back(withLine(verbLines(plainVerbs[i % std::size(plainVerbs)], "do"), line,
-                                   values[i]));
+        records.push_back(
+            withLine(verbLines(plainVerbs[i % std::size(plainVerbs)], "do"), line, values[i]));
     return fileOf(records);
 }
 
@@ -117,7 +113,9 @@ std::string undefinedBytes() {
     return fileOf({
         withLine(verbLines("hablar", "speak" + undefined), LINE_CLARIFIER, undefined),
         verbLines(undefined + "ar", "odd"),
-        verbLines("\x80\x9F\xA0\xFF" "ir", "edges"),
+        verbLines("\x80\x9F\xA0\xFF"
+                  "ir",
+                  "edges"),
         withLine(verbLines("comer", "eat"), LINE_PRESENT, "\x9D"),
     });
 }
@@ -137,7 +135,7 @@ std::string mixedLineEnds() {
     const tLines alternating = withLine(verbLines("vivir", "live"), LINE_CLARIFIER, "in\rside");
     for (std::size_t i = 0; i < alternating.size(); ++i)
         bytes += alternating[i] + (i % 2 ? "\n" : "\r\n");
-    bytes += fileOf({verbLines("cantar", "sing")}, "\r\r\n");  // every field keeps one CR
+    bytes += fileOf({verbLines("cantar", "sing")}, "\r\r\n"); // every field keeps one CR
     bytes += fileOf({withLine(verbLines("beber", "drink"), LINE_CLARIFIER, "tea\r")}, "\n");
     bytes += "subir\n0\r\n1\nclimb\r\nclimbs\nclimbed\r\nclimbed\nclimbing\r\n\n0\r\n2"; // no end
     return bytes;
@@ -150,9 +148,16 @@ std::string utf8File(bool byteOrderMark) {
         verbLines("o\xC3\xADr", "hear"),
         verbLines("sonre\xC3\xADr", "smile"),
         withLine(verbLines("re\xC3\xADrse", "laugh"), LINE_CLARIFIER, "at \xE2\x86\x92 someone"),
-        verbLines("ba\xC3\xB1" "arse", "bathe"),
-        withLine(verbLines("so\xC3\xB1" "ar", "dream"), LINE_CLARIFIER, "\xF0\x9F\x98\x80 \xE2\x82\xAC"),
-        verbLines("ca\xC3\xB1" "ir", "dye"),
+        verbLines("ba\xC3\xB1"
+                  "arse",
+                  "bathe"),
+        withLine(verbLines("so\xC3\xB1"
+                           "ar",
+                           "dream"),
+                 LINE_CLARIFIER, "\xF0\x9F\x98\x80 \xE2\x82\xAC"),
+        verbLines("ca\xC3\xB1"
+                  "ir",
+                  "dye"),
     });
     return byteOrderMark ? "\xEF\xBB\xBF" + bytes : bytes;
 }
@@ -163,7 +168,9 @@ std::string windows1252File() {
         verbLines("o\xEDr", "hear"),
         verbLines("sonre\xEDr", "smile"),
         withLine(verbLines("re\xEDrse", "laugh"), LINE_CLARIFIER, "caf\xE9 \x80"),
-        verbLines("ba\xF1" "arse", "bathe"),
+        verbLines("ba\xF1"
+                  "arse",
+                  "bathe"),
     });
 }
 
@@ -208,8 +215,8 @@ void typeOver(QLineEdit* box, const QString& text) {
 }
 
 QWidget* conjugationPage(const TMain& main, int i) {
-    QWidget* const pages[] = {main.tsIndicative, main.tsPerfect, main.tsSubjunctive,
-                              main.tsCommand, main.tsProgressive};
+    QWidget* const pages[] = {main.tsIndicative, main.tsPerfect, main.tsSubjunctive, main.tsCommand,
+                              main.tsProgressive};
     return pages[i];
 }
 
@@ -236,17 +243,17 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
                                             "99999999999999999999", "  +7 and more", "none"}))
         << 10 << QStringList();
     QTest::newRow("rule out of range")
-        << asBytes(valuesOnLine(LINE_RULE, {"24", "-1", "127", "-128", "255", "1000",
-                                            "-99999999999999999999", "x"}))
+        << asBytes(valuesOnLine(
+               LINE_RULE, {"24", "-1", "127", "-128", "255", "1000", "-99999999999999999999", "x"}))
         << 8 << QStringList();
     QTest::newRow("difficulty out of range")
-        << asBytes(valuesOnLine(LINE_DIFFICULTY,
-                                {"0", "5", "-7", "2147483647", "2147483648", "-2147483649",
-                                 "99999999999999999999", "10", "junk"}))
+        << asBytes(
+               valuesOnLine(LINE_DIFFICULTY, {"0", "5", "-7", "2147483647", "2147483648",
+                                              "-2147483649", "99999999999999999999", "10", "junk"}))
         << 9 << QStringList();
     QTest::newRow("reflexive out of range")
-        << asBytes(valuesOnLine(LINE_REFLEXIVE, {"7", "-1", "2", "256", "0x1", "-0", "junk"}))
-        << 7 << QStringList();
+        << asBytes(valuesOnLine(LINE_REFLEXIVE, {"7", "-1", "2", "256", "0x1", "-0", "junk"})) << 7
+        << QStringList();
     QTest::newRow("truncated last record") << asBytes(truncatedLastRecord()) << 3 << QStringList();
     QTest::newRow("cut inside the last infinitive")
         << asBytes(cutInsideLastInfinitive()) << 2 << QStringList();
@@ -383,7 +390,8 @@ void TestDamagedFiles::everyRecordShowsOnEveryPage() {
 void TestDamagedFiles::manyForeignLinesGiveOneShortWarning() {
     std::vector<tLines> records;
     for (int i = 0; i < 40; ++i)
-        records.push_back(withLine(verbLines("o\xC3\xADr", "hear"), LINE_CLARIFIER, "\xE2\x86\x92"));
+        records.push_back(
+            withLine(verbLines("o\xC3\xADr", "hear"), LINE_CLARIFIER, "\xE2\x86\x92"));
     TWindowFixture fixture(fileOf(records));
     TMain& main = fixture.open();
     QCOMPARE(main.rowCount(), 40);

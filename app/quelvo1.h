@@ -42,7 +42,7 @@ class TVerbListModel;
 class TMain : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // Reads lexidata.dat from the current folder. When it cannot be opened,
     // shows the start-up message and leaves startupFailed() true.
     explicit TMain(QWidget* parent = nullptr);
@@ -129,7 +129,7 @@ public:
     };
     std::vector<TenseGroupWidgets> tenseGroupWidgets;
 
-public slots:
+  public slots:
     // Window and list (quelvo1.cpp, quelvo1_list.cpp, quelvo1_save.cpp)
     void btNewClick();
     void btDuplicateClick();
@@ -163,18 +163,18 @@ public slots:
     // Conjugation Rule group (quelvo1_rule.cpp); sender() tells which control.
     void rbRuleClick();
 
-public:
+  public:
     void updateExample(const tVerbContainer& record);
     void updateConjugationPage();
     void updateTenseGroup(const TenseGroupWidgets& group);
     void updateConjugationRule(const tVerbContainer& record);
     void sortRows();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Builders of the tabs' contents, each in the file of its tab.
     void buildSpanishTab();
     void buildEnglishTab();

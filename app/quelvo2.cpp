@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <cmath>
+
 #include "WindowFonts.h"
 
 namespace {
@@ -46,15 +48,27 @@ void drawUnderline(QPainter& painter, qreal width) {
     painter.drawPath(stroke);
 }
 
+// Letter by letter, each a little off the line and off the slant, as a hand
+// writes; the wobble is a fixed function of the letter's place, so the
+// picture is the same every time.
 void drawWord(QPainter& painter, const tInkWord& word) {
     painter.save();
     painter.translate(word.x, word.y);
     painter.rotate(word.angle);
     painter.setFont(inkFont(word.pixelSize));
     const QString text = QString::fromUtf16(word.text);
-    painter.drawText(0, 0, text);
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qreal phase = static_cast<qreal>(i) * 1.9 + word.x * 0.05;
+        painter.save();
+        painter.translate(x, 0.6 * std::sin(phase));
+        painter.rotate(3.0 * std::sin(phase * 1.3));
+        painter.drawText(QPointF(0, 0), QString(text.at(i)));
+        painter.restore();
+        x += painter.fontMetrics().horizontalAdvance(text.at(i)) - 0.4;
+    }
     if (word.underlined)
-        drawUnderline(painter, painter.fontMetrics().horizontalAdvance(text));
+        drawUnderline(painter, x);
     painter.restore();
 }
 

@@ -46,7 +46,7 @@ using namespace robustness;
 namespace {
 
 constexpr std::uint32_t defaultSeeds[] = {20030301u, 7u, 918273645u};
-constexpr int defaultSteps = 2000;
+constexpr int defaultSteps = 3000;
 
 const QString invalidInfinitiveText = QStringLiteral(
     "Error encountered while saving verbs:  Spanish infinitive must end in 'ar(se)', 'er(se)', "
@@ -284,7 +284,7 @@ class TSession {
     void note(const std::string& action) {
         lastAction_ = action;
         log_.push_back("step " + std::to_string(step_) + ": " + action);
-        if (log_.size() > 25)
+        if (log_.size() > 15)
             log_.pop_front();
     }
 
@@ -405,6 +405,8 @@ class TSession {
 
     // The text once `typed` replaces the selection or goes in at the caret.
     static QString afterTyping(const QLineEdit* box, const QString& before, const QString& typed) {
+        if (typed.isEmpty())
+            return before; // no key, so the selection stays
         if (box->hasSelectedText()) {
             const int start = box->selectionStart();
             return before.left(start) + typed + before.mid(start + box->selectedText().size());
@@ -1023,7 +1025,9 @@ void TestLongSession::randomWalk() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     qInfo("seed %u: %d steps in %.1f s, %d saves written, %d refused", seed, steps, seconds,
           session.successfulSaves, session.refusedSaves);
-    QVERIFY2(failure.empty(), failure.c_str());
+    if (!failure.empty())
+        qCritical("%s", failure.c_str()); // in full: QtTest cuts long messages
+    QVERIFY2(failure.empty(), qPrintable(QStringLiteral("the walk with seed %1 failed").arg(seed)));
     QVERIFY2(session.successfulSaves > 0, "the walk never saved successfully");
 }
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and drives the installed program
+# on a real X display (Xvfb) the way a user starts it: the launcher copies
+# the bundled database into a fresh data folder, the user adds a verb typed
+# with an accent key, quits with Exit (which behaves as the close box does),
+# answers Yes to "Do you want to save changes?", and the data file must then
+# hold the bundled verbs plus the new one, in Windows-1252.
+#   check-installed-program.sh BUILD-FOLDER
+# Needs cmake, xvfb-run and xdotool. Exits 0 when everything checked out.
+set -euo pipefail
+
+build=$(readlink -f "${1:?usage: check-installed-program.sh BUILD-FOLDER}")
+source_dir=$(dirname "$(dirname "$(readlink -f "$0")")")
+
+if [ "${CHECK_INSTALLED_INNER:-}" != 1 ]; then
+  export CHECK_INSTALLED_INNER=1
+  exec xvfb-run -a --server-args="-screen 0 1024x768x24" "$0" "$build"
+fi
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A sanitized build checks for leaks at exit; the D-Bus library that Qt's X11
+# platform talks through keeps a buffer to the end, which is not ours to free.
+printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+fail() {
+  echo "check-installed-program: $*" >&2
+  if import -window root "$work/screen.png" 2>/dev/null; then
+    cp "$work/screen.png" /tmp/check-installed-program-screen.png
+    echo "check-installed-program: the screen is in /tmp/check-installed-program-screen.png" >&2
+  fi
+  exit 1
+}
+
+# A fresh user: nothing in the data folder yet.
+prefix=$work/prefix
+export HOME=$work/home XDG_DATA_HOME=$work/home/data
+mkdir -p "$HOME"
+datafile=$XDG_DATA_HOME/quelvora/lexidata.dat
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+for installed in bin/quelvora share/quelvora/lexidata.dat; do
+  [ -e "$prefix/$installed" ] || fail "the install has no $installed"
+done
+cmp -s "$source_dir/data/lexidata.dat" "$prefix/share/quelvora/lexidata.dat" ||
+  fail "the installed database differs from data/lexidata.dat"
+
+# Started from an unrelated folder, as a desktop launcher would.
+(cd / && exec "$prefix/bin/quelvora") >"$work/program.log" 2>&1 &
+pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelvora$' | head -n 1) ||
+  { cat "$work/program.log" >&2; fail "the window did not appear"; }
+[ -f "$datafile" ] || fail "the launcher did not copy the bundled database to $datafile"
+sleep 2
+xdotool windowfocus --sync "$window"
+
+# Places in the window: the middle of each button (left + width/2, top + height/2).
+click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 1; }
+new_verb() { click 59 456; }
+exit_button() { click 698 456; }
+
+# New puts the focus into the infinitive box; Ctrl+N types ñ.
+new_verb
+xdotool type --delay 120 pesta
+xdotool key --delay 120 ctrl+n
+xdotool type --delay 120 ear
+sleep 1
+
+exit_button
+question=$(timeout 30 xdotool search --sync --onlyvisible --name '^Warning$' | head -n 1) ||
+  fail "Exit after an edit did not ask \"Do you want to save changes?\""
+xdotool windowfocus --sync "$question"
+sleep 0.5
+xdotool key Return # Yes is the default answer
+
+for _ in $(seq 1 60); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after saving"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
+
+# The new verb in Windows-1252 (ñ is the byte 0xF1), with CR LF line ends,
+# rule 1 (no special rule for -ñear) and the new record's difficulty 4.
+[ ! -e "$XDG_DATA_HOME/quelvora/temp.dat" ] || fail "temp.dat was left in the data folder"
+count=$(LC_ALL=C grep -c $'^pesta\xf1ear\r$' "$datafile" || true)
+[ "$count" = 1 ] || { od -c "$datafile" | head -40 >&2; fail "lexidata.dat holds pesta\\xf1ear $count times, not once"; }
+# Without the new record the file is the bundled database, byte for byte.
+LC_ALL=C awk -v RS='\r\n' -v ORS='\r\n' '$0 == "pesta\361ear" { skip = 11 } skip > 0 { skip--; next } { print }' \
+  "$datafile" >"$work/without-new.dat"
+cmp -s "$work/without-new.dat" "$source_dir/data/lexidata.dat" ||
+  fail "saving changed or lost records of the bundled database"
+record=$(LC_ALL=C awk -v RS='\r\n' '$0 == "pesta\361ear" { n = 11 } n > 0 { printf "%s|", $0; n-- }' "$datafile")
+[ "$record" = $'pesta\xf1ear|0|1|||||||0|4|' ] ||
+  fail "the new record reads \"$record\", not pesta\\xf1ear, stem 0, rule 1, empty English, difficulty 4"
+echo "check-installed-program: the installed program saved pesta\\xf1ear beside the bundled verbs"

@@ -8,7 +8,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 
 PACKAGES=(
   cmake ninja-build g++ ccache
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-es libhunspell-dev
   clang libclang-rt-14-dev
@@ -53,6 +53,7 @@ run_tests() {
     -DQUELVORA_WERROR=ON -DQUELVORA_FUZZ="$fuzz" -DQUELVORA_DESKTOP_CHECKS=ON
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
   ctest --test-dir build-test --output-on-failure -j "$(jobs)"
 }
 

@@ -25,13 +25,3 @@ inline std::string normalisedBoxText(const QLineEdit& box) {
 inline void setBoxText(QLineEdit& box, const std::string& text) {
     box.setText(fromCp1252(text));
 }
-
-// The tabs were laid out for group boxes whose caption sits on the frame
-// line; Qt's own styles put it above the frame, over the first line of the
-// contents.
-inline void drawGroupCaptionsOnFrames(QWidget& page) {
-    page.setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 7px; padding: 0px 2px; }"));
-}

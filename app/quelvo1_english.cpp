@@ -85,7 +85,6 @@ void fitIntoPanel(QLabel& hint, const QFrame& panel) {
 } // namespace
 
 void TMain::buildEnglishTab() {
-    drawGroupCaptionsOnFrames(*tsEnglish);
     for (std::size_t i = 0; i < edEnglish.size(); ++i)
         edEnglish[i] = makeEnglishBox(englishBoxes[i], tsEnglish);
     edClarifier = makeEnglishBox(englishBoxes[clarifierBox], tsEnglish);

@@ -98,7 +98,6 @@ bool isConjugationPage(const TMain& window, const QWidget* page) {
 } // namespace
 
 void TMain::buildSpanishTab() {
-    drawGroupCaptionsOnFrames(*tsSpanish);
     Label1 = new QLabel(QStringLiteral("Infinitive:"), tsSpanish);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(8, 8);

@@ -13,7 +13,9 @@ if [ "${CHECK_ACCENT_KEYS_INNER:-}" != 1 ]; then
 fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# Qt's X11 platform leaves a libdbus allocation at exit; the shared suppressions cover it.
+suppressions=$(cd "$(dirname "$0")/../tests" && pwd)/lsan.supp
+export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"

@@ -64,7 +64,6 @@ QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
 
 void TMain::buildConjugationPages() {
     tenseGroupWidgets.clear();
-    for (QWidget* page : {tsIndicative, tsPerfect, tsSubjunctive, tsCommand, tsProgressive})
     for (const tTenseGroupSpec& entry : tenseGroups) {
         QWidget* page = pageNamed(*this, entry.page);
         int placeOnPage = 0;

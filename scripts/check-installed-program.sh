@@ -26,10 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A sanitized build checks for leaks at exit; the D-Bus library that Qt's X11
-# platform talks through keeps a buffer to the end, which is not ours to free.
-printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
-export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Qt's X11 platform leaves a libdbus allocation at exit; the shared suppressions cover it.
+export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 fail() {
   echo "check-installed-program: $*" >&2
@@ -105,4 +103,4 @@ cmp -s "$work/without-new.dat" "$source_dir/data/lexidata.dat" ||
 record=$(LC_ALL=C awk -v RS='\r\n' '$0 == "pesta\361ear" { n = 11 } n > 0 { printf "%s|", $0; n-- }' "$datafile")
 [ "$record" = $'pesta\xf1ear|0|1|||||||0|4|' ] ||
   fail "the new record reads \"$record\", not pesta\\xf1ear, stem 0, rule 1, empty English, difficulty 4"
-echo "check-installed-program: the installed program saved pesta\\xf1ear beside the bundled verbs"
+printf '%s\n' "check-installed-program: the installed program saved pesta\\xf1ear beside the bundled verbs"

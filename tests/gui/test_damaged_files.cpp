@@ -29,6 +29,8 @@ using namespace robustness;
 
 namespace {
 
+// Bytes beyond ASCII are written as octal escapes (\355 is the Windows-1252
+// í, \303\255 its UTF-8 form), which never run on into the letters after them.
 using tLines = std::vector<std::string>;
 
 // A complete, ordinary record as its eleven lines.
@@ -109,14 +111,12 @@ std::string nulBytes() {
 }
 
 std::string undefinedBytes() {
-    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    const std::string undefined = "\201\215\217\220\235";
     return fileOf({
         withLine(verbLines("hablar", "speak" + undefined), LINE_CLARIFIER, undefined),
         verbLines(undefined + "ar", "odd"),
-        verbLines("\x80\x9F\xA0\xFF"
-                  "ir",
-                  "edges"),
-        withLine(verbLines("comer", "eat"), LINE_PRESENT, "\x9D"),
+        verbLines("\200\237\240\377ir", "edges"),
+        withLine(verbLines("comer", "eat"), LINE_PRESENT, "\235"),
     });
 }
 
@@ -145,32 +145,24 @@ std::string mixedLineEnds() {
 // Windows-1252 cannot hold (an arrow and an emoji).
 std::string utf8File(bool byteOrderMark) {
     const std::string bytes = fileOf({
-        verbLines("o\xC3\xADr", "hear"),
-        verbLines("sonre\xC3\xADr", "smile"),
-        withLine(verbLines("re\xC3\xADrse", "laugh"), LINE_CLARIFIER, "at \xE2\x86\x92 someone"),
-        verbLines("ba\xC3\xB1"
-                  "arse",
-                  "bathe"),
-        withLine(verbLines("so\xC3\xB1"
-                           "ar",
-                           "dream"),
-                 LINE_CLARIFIER, "\xF0\x9F\x98\x80 \xE2\x82\xAC"),
-        verbLines("ca\xC3\xB1"
-                  "ir",
-                  "dye"),
+        verbLines("o\303\255r", "hear"),
+        verbLines("sonre\303\255r", "smile"),
+        withLine(verbLines("re\303\255rse", "laugh"), LINE_CLARIFIER, "at \342\206\222 someone"),
+        verbLines("ba\303\261arse", "bathe"),
+        withLine(verbLines("so\303\261ar", "dream"), LINE_CLARIFIER,
+                 "\360\237\230\200 \342\202\254"),
+        verbLines("ca\303\261ir", "dye"),
     });
-    return byteOrderMark ? "\xEF\xBB\xBF" + bytes : bytes;
+    return byteOrderMark ? "\357\273\277" + bytes : bytes;
 }
 
 // The same verbs as Windows-1252 bytes: read exactly as they stand.
 std::string windows1252File() {
     return fileOf({
-        verbLines("o\xEDr", "hear"),
-        verbLines("sonre\xEDr", "smile"),
-        withLine(verbLines("re\xEDrse", "laugh"), LINE_CLARIFIER, "caf\xE9 \x80"),
-        verbLines("ba\xF1"
-                  "arse",
-                  "bathe"),
+        verbLines("o\355r", "hear"),
+        verbLines("sonre\355r", "smile"),
+        withLine(verbLines("re\355rse", "laugh"), LINE_CLARIFIER, "caf\351 \200"),
+        verbLines("ba\361arse", "bathe"),
     });
 }
 
@@ -320,7 +312,7 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
         QTest::keyClick(main.edInfinitive, Qt::Key_R);
         clickRadioItem(main.difficultyButtons, 1);
         tVerbContainer added;
-        added.spanish.infinitive = "o\xEDr";
+        added.spanish.infinitive = "o\355r";
         added.spanish.rule = main.recordAt(0)->spanish.rule;
         added.difficulty = 2;
         expected.push_back(added);
@@ -391,7 +383,7 @@ void TestDamagedFiles::manyForeignLinesGiveOneShortWarning() {
     std::vector<tLines> records;
     for (int i = 0; i < 40; ++i)
         records.push_back(
-            withLine(verbLines("o\xC3\xADr", "hear"), LINE_CLARIFIER, "\xE2\x86\x92"));
+            withLine(verbLines("o\303\255r", "hear"), LINE_CLARIFIER, "\342\206\222"));
     TWindowFixture fixture(fileOf(records));
     TMain& main = fixture.open();
     QCOMPARE(main.rowCount(), 40);

@@ -73,17 +73,13 @@ tVerbContainer fullVerb(const std::string& spanish, std::int8_t stem, std::int8_
 std::vector<tVerbContainer> startingVerbs() {
     return {
         fullVerb("hablar", 0, 1, "speak", false, 1),
-        fullVerb("o\xEDr", 0, 12, "hear", false, 3),
-        fullVerb("re\xEDrse", 6, 16, "laugh", true, 3, "at"),
-        fullVerb("ba\xF1"
-                 "arse",
-                 0, 1, "bathe", true, 2),
+        fullVerb("o\355r", 0, 12, "hear", false, 3),
+        fullVerb("re\355rse", 6, 16, "laugh", true, 3, "at"),
+        fullVerb("ba\361arse", 0, 1, "bathe", true, 2),
         fullVerb("contener", 2, 20, "contain", false, 4),
         fullVerb("dormir", 1, 1, "sleep", false, 2),
         fullVerb("buscar", 0, 0, "look for", false, 1),
-        fullVerb("arg\xFC"
-                 "ir",
-                 0, 0, "argue", false, 4),
+        fullVerb("arg\374ir", 0, 0, "argue", false, 4),
         fullVerb("seguir", 3, 0, "follow", false, 2),
         fullVerb("lavarse", 0, 1, "wash", true, 1, "clothes"),
         fullVerb("conducir", 0, 0, "drive", false, 3),
@@ -91,73 +87,19 @@ std::vector<tVerbContainer> startingVerbs() {
     };
 }
 
-// Infinitives a user types, as Windows-1252 text.
+// Infinitives a user types, as Windows-1252 text. Its bytes beyond ASCII are
+// octal escapes (\355 is í, \361 ñ, \374 ü), which never run on into the
+// letters after them as hex escapes do.
 const char* const infinitives[] = {
-    "hablar",
-    "comer",
-    "vivir",
-    "o\xEDr",
-    "re\xEDr",
-    "sonre\xEDr",
-    "re\xEDrse",
-    "fre\xEDr",
-    "ba\xF1"
-    "ar",
-    "ba\xF1"
-    "arse",
-    "a\xF1"
-    "adir",
-    "arg\xFC"
-    "ir",
-    "ta\xF1"
-    "er",
-    "gru\xF1"
-    "ir",
-    "seguir",
-    "conducir",
-    "vencer",
-    "tener",
-    "contener",
-    "ir",
-    "irse",
-    "ser",
-    "hacer",
-    "abrir",
-    "describir",
-    "lavarse",
-    "caer",
-    "leer",
-    "huir",
-    "esquiar",
-    "actuar",
-    "pagar",
-    "buscar",
-    "cazar",
-    "coger",
-    "dirigir",
-    "mecer",
-    "cocer",
-    "bullir",
-    "averiguar",
-    "proveer",
-    "romper",
-    "morir",
-    "devolverse",
-    "andar",
-    "caber",
-    "dar",
-    "decir",
-    "estar",
-    "haber",
-    "poder",
-    "poner",
-    "querer",
-    "saber",
-    "salir",
-    "traer",
-    "venir",
-    "ver",
-    "asir",
+    "hablar",   "comer",      "vivir",      "o\355r",    "re\355r",   "sonre\355r", "re\355rse",
+    "fre\355r", "ba\361ar",   "ba\361arse", "a\361adir", "arg\374ir", "ta\361er",   "gru\361ir",
+    "seguir",   "conducir",   "vencer",     "tener",     "contener",  "ir",         "irse",
+    "ser",      "hacer",      "abrir",      "describir", "lavarse",   "caer",       "leer",
+    "huir",     "esquiar",    "actuar",     "pagar",     "buscar",    "cazar",      "coger",
+    "dirigir",  "mecer",      "cocer",      "bullir",    "averiguar", "proveer",    "romper",
+    "morir",    "devolverse", "andar",      "caber",     "dar",       "decir",      "estar",
+    "haber",    "poder",      "poner",      "querer",    "saber",     "salir",      "traer",
+    "venir",    "ver",        "asir",
 };
 
 const char* const englishWords[] = {
@@ -166,7 +108,7 @@ const char* const englishWords[] = {
 };
 
 // The characters a user types into the infinitive box besides whole verbs.
-const char infinitiveJunk[] = "abcdeilnorsuxyzABRSZ -\xE1\xE9\xED\xF1\xF3\xFA\xFC";
+const char infinitiveJunk[] = "abcdeilnorsuxyzABRSZ -\341\351\355\361\363\372\374";
 const char englishJunk[] = "abcdefghijklmnopqrstuvwxyzHOW -'(),.0123456789";
 
 // How the infinitive box produces an accented letter: its Ctrl combination
@@ -378,8 +320,7 @@ class TSession {
 
     // Puts the caret where a user would before typing: over the whole text,
     // at its end, after deleting a few characters, or where the click lands.
-    // Answers the text the box will hold with `typed` in place of the
-    // selection (or at the caret).
+    // Answers the box's text at that moment; `how` says which it was.
     QString placeCaret(QLineEdit* box, std::string& how) {
         const int x = 2 + below(std::max(1, box->width() - 4));
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(x, box->height() / 2));
@@ -568,10 +509,9 @@ class TSession {
                 text += infinitiveJunk[below(static_cast<int>(sizeof infinitiveJunk) - 1)];
         }
         const QString expectedText = afterTyping(box, before, fromCp1252(text));
-        std::string keys;
+        note("typing \"" + escaped(text) + "\" " + how + " edInfinitive:");
         for (const char c : text)
-            keys += typeIntoInfinitive(c) + " ";
-        note("typing \"" + escaped(text) + "\" " + how + " edInfinitive: " + keys);
+            log_.back() += " " + typeIntoInfinitive(c);
         if (box->text() != expectedText)
             return fail("edInfinitive shows \"" + escaped(toCp1252(box->text())) +
                         "\" instead of \"" + escaped(toCp1252(expectedText)) + "\"");

@@ -127,7 +127,7 @@ void centreOnDesktop(QWidget& window) {
 }
 
 // What the reader noticed about the file (read as UTF-8, characters it had
-// to replace), one note a line. A file full of foreign characters gives a
+// to replace, records it left out), one note a line. A file full of foreign characters gives a
 // note per line, so only the first few are listed.
 void showReadWarnings(QWidget* parent, const tReadReport& report) {
     constexpr std::size_t shownWarnings = 12;
@@ -138,6 +138,9 @@ void showReadWarnings(QWidget* parent, const tReadReport& report) {
         lines << QString::fromUtf8(report.warnings[i].c_str());
     if (report.warnings.size() > shownWarnings)
         lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
+    if (report.recordsLeftOut > 0)
+        lines << QStringLiteral("Verbs left out are not saved again: to keep them, correct "
+                                "lexidata.dat before you save.");
     showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }

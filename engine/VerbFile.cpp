@@ -352,6 +352,38 @@ bool fail(std::string& errorText, const std::string& text) {
     return false;
 }
 
+// A record left out is not saved again, so the user hears of every one that
+// held some text; blank records (trailing empty lines) are not worth a word.
+bool isBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// The infinitive as the user can read it in a message: control characters
+// spelled out, long texts shortened.
+std::string printableInfinitive(const std::string& infinitive) {
+    constexpr std::size_t shownLength = 40;
+    static const char digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (std::size_t i = 0; i < infinitive.size() && i < shownLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(infinitive[i]);
+        if (c < ' ')
+            shown += std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
+        else
+            shown += static_cast<char>(c);
+    }
+    if (infinitive.size() > shownLength)
+        shown += "...";
+    return cp1252ToUtf8(shown);
+}
+
+std::string skippedRecordWarning(int lineNumber, const std::string& infinitive) {
+    return "Line " + std::to_string(lineNumber) + ": the verb \"" +
+           printableInfinitive(infinitive) +
+           "\" was left out: its Spanish infinitive does not end in -ar, -er or -ir (with or "
+           "without \"se\").";
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -375,11 +407,16 @@ void parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs,
     tVerbContainer working;
     std::string line;
     while (nextLine(line)) {
+        const int firstLine = cursor.lineNumber();
         recordLines[0].read(line, working);
         for (int k = 1; k < recordLineCount && nextLine(line); ++k)
             recordLines[k].read(line, working);
         if (isValidInfinitive(working.spanish.infinitive))
             verbs.push_back(working);
+        else if (report && !isBlank(working.spanish.infinitive)) {
+            report->warnings.push_back(skippedRecordWarning(firstLine, working.spanish.infinitive));
+            ++report->recordsLeftOut;
+        }
     }
 }
 

@@ -12,6 +12,7 @@ class tFileSystem; // the writer's seam onto the file system (FileSystem.h)
 // What the reader noticed beyond the records themselves.
 struct tReadReport {
     std::vector<std::string> warnings; // plain-language notes for the user (UTF-8 free text)
+    int recordsLeftOut = 0;            // records with text whose infinitive is not valid
 };
 
 // Appends every valid record of the file to verbs. False only when the file

@@ -334,7 +334,9 @@ TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
     write(record("hablar", 0, 1) + record("contener", 0, 20) + record("xyz", 0, 0));
     const ToolResult result = runTool({"--file", path_, "--tsv"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, "quelvora-conjugate: \"" + path_ +
+                              "\": Line 23: the verb \"xyz\" was left out: its Spanish infinitive "
+                              "does not end in -ar, -er or -ir (with or without \"se\").\n");
     EXPECT_EQ(result.out,
               runTool({"--tsv", "--rule", "1", "hablar"}).out + runTool({"--tsv", "contener"}).out);
 }

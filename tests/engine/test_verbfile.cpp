@@ -159,7 +159,9 @@ TEST(VerbFileReader, ParsesRecords) {
         SCOPED_TRACE(row.name);
         tReadReport report;
         EXPECT_EQ(parse(row.bytes, &report), row.expected);
-        EXPECT_TRUE(report.warnings.empty());
+        // A Windows-1252 file raises no encoding warning; only left-out records are named.
+        for (const std::string& warning : report.warnings)
+            EXPECT_NE(warning.find("was left out"), std::string::npos) << warning;
     }
 }
 
@@ -283,6 +285,25 @@ TEST(VerbFileReader, OneStrayWindows1252ByteMakesTheWholeFileWindows1252) {
     EXPECT_EQ(verbs[0].spanish.infinitive, "o\xEDr");
     EXPECT_EQ(verbs[0].english.clarifier, "\xC3\xB1");
     EXPECT_TRUE(report.warnings.empty());
+}
+
+// Records the reader leaves out
+
+TEST(VerbFileReader, RecordWithTextThatIsNoInfinitiveIsReportedNotLostSilently) {
+    // Lines ending CR CR LF (a line-end conversion done twice) leave a CR on
+    // every field, so no infinitive passes; the user must hear of it.
+    const std::string bytes = joinLines(hablarLines, "\r\r\n") +
+                              joinLines(replaced(caminarLines, 0, "hola")) +
+                              joinLines(replaced(caminarLines, 0, " \t"));
+    tReadReport report;
+    EXPECT_TRUE(parse(bytes, &report).empty());
+    EXPECT_EQ(report.warnings,
+              (std::vector<std::string>{
+                  "Line 1: the verb \"hablar\\x0D\" was left out: its Spanish infinitive does "
+                  "not end in -ar, -er or -ir (with or without \"se\").",
+                  "Line 12: the verb \"hola\" was left out: its Spanish infinitive does not end "
+                  "in -ar, -er or -ir (with or without \"se\")."}));
+    EXPECT_EQ(report.recordsLeftOut, 2);
 }
 
 // ---------------------------------------------------------------------------

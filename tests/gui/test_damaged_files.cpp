@@ -166,6 +166,19 @@ std::string windows1252File() {
     });
 }
 
+// The reader names every record it leaves out that held some text, and the
+// window says what that means for the next save.
+const QString leftOutAdvice = QStringLiteral(
+    "Verbs left out are not saved again: to keep them, correct lexidata.dat before you save.");
+
+QStringList leftOut(int line, const QString& shown) {
+    return {QStringLiteral("Line %1: the verb \"%2\" was left out: its Spanish infinitive does not "
+                           "end in -ar, -er or -ir (with or without \"se\").")
+                .arg(line)
+                .arg(shown),
+            leftOutAdvice};
+}
+
 const QString utf8Note =
     QStringLiteral("The file was read as UTF-8 and will be saved as Windows-1252.");
 
@@ -248,13 +261,15 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
         << QStringList();
     QTest::newRow("truncated last record") << asBytes(truncatedLastRecord()) << 3 << QStringList();
     QTest::newRow("cut inside the last infinitive")
-        << asBytes(cutInsideLastInfinitive()) << 2 << QStringList();
-    QTest::newRow("lines of 10,000 characters") << asBytes(longLines()) << 5 << QStringList();
+        << asBytes(cutInsideLastInfinitive()) << 2 << leftOut(23, QStringLiteral("viv"));
+    QTest::newRow("lines of 10,000 characters")
+        << asBytes(longLines()) << 5 << leftOut(34, QString(40, QLatin1Char('x')) + "...");
     QTest::newRow("NUL bytes") << asBytes(nulBytes()) << 4 << QStringList();
     QTest::newRow("bytes Windows-1252 leaves undefined")
         << asBytes(undefinedBytes()) << 4 << QStringList();
     QTest::newRow("only blank lines") << asBytes(onlyBlankLines()) << 0 << QStringList();
-    QTest::newRow("mixed CR LF and LF") << asBytes(mixedLineEnds()) << 5 << QStringList();
+    QTest::newRow("mixed CR LF and LF")
+        << asBytes(mixedLineEnds()) << 5 << leftOut(34, QStringLiteral("cantar\\x0D"));
     const QStringList foreign = {
         utf8Note,
         QStringLiteral("Line 31: the character U+2192 cannot be stored and was replaced by '?'."),
@@ -278,7 +293,8 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     TWindowFixture fixture(fromBytes(bytes));
     TMain& main = fixture.openShown();
 
-    // What the user sees at start: a warning only for a foreign file, and
+    // What the user sees at start: a warning only for a foreign file or a
+    // record left out, and
     // every accepted record as a row.
     if (warnings.isEmpty()) {
         QCOMPARE(fixture.boxes.texts(), QStringList());

@@ -85,9 +85,9 @@ QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, Q
 
 void buildButtons(TMain& window, QWidget* parent, const tButtonSpec* begin,
                   const tButtonSpec* end) {
-    for (const tButtonSpec* spec = begin; spec != end; ++spec)
-        window.*spec->button =
-            placed(new QPushButton(QLatin1String(spec->caption), parent), spec->name, spec->place);
+    for (const tButtonSpec* layout = begin; layout != end; ++layout)
+        window.*layout->button = placed(new QPushButton(QLatin1String(layout->caption), parent),
+                                        layout->name, layout->place);
 }
 
 void setUpVerbList(QTreeView& list) {
@@ -196,11 +196,11 @@ void TMain::buildForm() {
     buildButtons(*this, GroupBox1, std::begin(sortButtonSpecs), std::end(sortButtonSpecs));
 
     pcSetup = placed(new QTabWidget(this), "pcSetup", {335, 16, 401, 421});
-    for (const tTabSpec& spec : tabSpecs) {
+    for (const tTabSpec& layout : tabSpecs) {
         auto* page = new QWidget;
-        page->setObjectName(QLatin1String(spec.name));
-        pcSetup->addTab(page, QLatin1String(spec.caption));
-        this->*spec.page = page;
+        page->setObjectName(QLatin1String(layout.name));
+        pcSetup->addTab(page, QLatin1String(layout.caption));
+        this->*layout.page = page;
     }
     pcSetup->setCurrentWidget(tsSpanish);
 }

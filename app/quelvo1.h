@@ -120,7 +120,7 @@ class TMain : public QWidget {
 
     // ---- Conjugation pages ----------------------------------------------
     struct TenseGroupWidgets {
-        const tTenseGroupSpec* spec = nullptr;
+        const tTenseGroupSpec* definition = nullptr;
         QGroupBox* box = nullptr;
         QLabel* singularPlain = nullptr; // la<Name>S1
         QLabel* singularBold = nullptr;  // la<Name>S2

@@ -72,7 +72,7 @@ void TMain::buildConjugationPages() {
 
         const QString name = QString::fromLatin1(entry.name);
         TenseGroupWidgets group;
-        group.spec = &entry;
+        group.definition = &entry;
         group.box = new QGroupBox(fromCp1252(entry.caption), page);
         group.box->setObjectName(QStringLiteral("gb") + name);
         group.box->setGeometry(groupLeft, firstGroupTop + placeOnPage * groupSpacing, groupWidth,
@@ -104,7 +104,7 @@ void TMain::updateTenseGroup(const TenseGroupWidgets& group) {
                               group.pluralBold};
     const tVerbContainer* record = selectedRecord();
     tGroupLines lines;
-    if (record == nullptr || !conjugationLines(*record, *group.spec, lines)) {
+    if (record == nullptr || !conjugationLines(*record, *group.definition, lines)) {
         for (QLabel* label : labels)
             label->hide();
         return;

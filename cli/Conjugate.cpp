@@ -53,9 +53,9 @@ const char* const ruleChoices = "use by-ending, regular, a model verb from andar
 constexpr std::size_t batchBufferSize = 64 * 1024;
 
 const tOptionSpec* findOption(const std::string& name) {
-    for (const tOptionSpec& spec : optionSpecs)
-        if (name == spec.name)
-            return &spec;
+    for (const tOptionSpec& optionEntry : optionSpecs)
+        if (name == optionEntry.name)
+            return &optionEntry;
     return nullptr;
 }
 
@@ -157,15 +157,15 @@ bool tConjugateTool::parse(const std::vector<std::string>& arguments, tCommandLi
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const tOptionSpec* spec = findOption(name);
-        if (spec == nullptr)
+        const tOptionSpec* optionEntry = findOption(name);
+        if (optionEntry == nullptr)
             return usageError("unknown option " + quoted(name));
         std::string value;
         if (equals != std::string::npos) {
-            if (!spec->takesValue)
+            if (!optionEntry->takesValue)
                 return usageError(name + " takes no value");
             value = argument.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (optionEntry->takesValue) {
             if (i + 1 == arguments.size())
                 return usageError(name + " needs a value");
             value = arguments[++i];

@@ -4,6 +4,7 @@
 
 #include "Codepage.h"
 #include "ComplexVerb.h"
+#include "ConjugationPages.h"
 #include "InfinitiveText.h"
 #include "Letters.h"
 #include "SpanAssert.h"
@@ -11,4 +12,3 @@
 #include "VerbFile.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
-#include "ConjugationPages.h"

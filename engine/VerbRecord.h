@@ -6,19 +6,19 @@
 #include <string>
 
 struct tSpanishContainer {
-    std::string infinitive;   // lower case, trimmed; a reflexive verb keeps its "se"
+    std::string infinitive;     // lower case, trimmed; a reflexive verb keeps its "se"
     std::int8_t stemChange = 0; // STEM_CHANGE_NONE .. STEM_CHANGE_U_ACCENT
     std::int8_t rule = 0;       // RULE_BY_ENDING, RULE_REGULAR or RULE_LIKE_ANDAR .. RULE_LIKE_VER
 };
 
 struct tEnglishContainer {
-    std::string infinitive;        // without "to"
-    std::string presentTense;      // third person singular present
-    std::string pastTense;         // simple past
+    std::string infinitive;   // without "to"
+    std::string presentTense; // third person singular present
+    std::string pastTense;    // simple past
     std::string pastParticiple;
     std::string presentParticiple;
-    std::string clarifier;         // short note shown in brackets
-    bool reflexive = false;        // shown with " oneself" / " himself"
+    std::string clarifier;  // short note shown in brackets
+    bool reflexive = false; // shown with " oneself" / " himself"
 };
 
 struct tVerbContainer {
@@ -39,4 +39,6 @@ inline bool operator==(const tEnglishContainer& a, const tEnglishContainer& b) {
 inline bool operator==(const tVerbContainer& a, const tVerbContainer& b) {
     return a.spanish == b.spanish && a.english == b.english && a.difficulty == b.difficulty;
 }
-inline bool operator!=(const tVerbContainer& a, const tVerbContainer& b) { return !(a == b); }
+inline bool operator!=(const tVerbContainer& a, const tVerbContainer& b) {
+    return !(a == b);
+}

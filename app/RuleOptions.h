@@ -17,8 +17,5 @@ struct tRuleOptions {
 tRuleOptions ruleOptionsFor(const std::string& boxText);
 
 // The spelling rule that the ending of an infinitive without "se" calls for,
-// or the empty text.
+// or the empty text; the engine's own ending tests decide it.
 std::string specialRuleCaption(const std::string& infinitive);
-
-// The irregular past participle of an infinitive without "se", or the empty text.
-std::string irregularParticipleOf(const std::string& infinitive);

@@ -89,6 +89,20 @@ tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std:
     setUpParticiple(fullInfinitive);
 }
 
+std::string irregularPastParticiple(const std::string& infinitive) {
+    std::string participle;
+    for (const tParticipleRow& row : irregularParticiples) {
+        if (row.wholeWord) {
+            if (infinitive == row.pattern)
+                participle = row.participle;
+        } else if (endsWithNoCase(row.pattern, infinitive)) {
+            const std::size_t prefixLength = infinitive.size() - std::strlen(row.pattern);
+            participle = infinitive.substr(0, prefixLength) + row.participle;
+        }
+    }
+    return participle;
+}
+
 tComplexSpanishVerb::tComplexSpanishVerb(const tVerbContainer& record)
     : tComplexSpanishVerb(record.spanish.infinitive, record.spanish.stemChange, record.spanish.rule,
                           std::string()) {}
@@ -99,15 +113,7 @@ void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     // The regular reference of the conjugation pages keeps the regular participle.
     if (rule_ == RULE_REGULAR)
         return;
-    for (const tParticipleRow& row : irregularParticiples) {
-        if (row.wholeWord) {
-            if (infinitive_ == row.pattern)
-                irregularParticiple_ = row.participle;
-        } else if (endsWithNoCase(row.pattern, infinitive_)) {
-            const std::size_t prefixLength = infinitive_.size() - std::strlen(row.pattern);
-            irregularParticiple_ = infinitive_.substr(0, prefixLength) + row.participle;
-        }
-    }
+    irregularParticiple_ = irregularPastParticiple(infinitive_);
 }
 
 std::string tComplexSpanishVerb::form(std::int8_t tense, std::int8_t subject,

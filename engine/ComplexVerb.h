@@ -49,6 +49,10 @@ std::string stripReflexive(const std::string& s);
 // form followed by pronoun, with a written accent added where the stress needs one.
 std::string attachPronoun(const std::string& form, const std::string& pronoun);
 
+// The irregular past participle of an infinitive without "se" (describir
+// gives descrito, romper roto), or the empty text.
+std::string irregularPastParticiple(const std::string& infinitive);
+
 // The auxiliary verbs of the compound tenses and the progressive, built on
 // first use (safe whatever the order of static initialisation).
 const tComplexSpanishVerb& estarAuxiliary();

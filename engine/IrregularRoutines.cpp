@@ -592,25 +592,18 @@ std::string tSpanishVerb::irregularTraer(std::int8_t tense, std::int8_t subject,
     }
 }
 
+// venir follows tener but for its preterite and its present participle.
 std::string tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
                                          std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
+                                         const std::string& root) const {
     const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
-    const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
-    case TENSE_PRESENT:
-        return make(base, tenerVenirPresent);
     case TENSE_PRETERITE:
-        return make(base, venirPreterite);
-    case TENSE_FUTURE:
-    case TENSE_CONDITIONAL:
-        return make.withEnding(base + "endr");
-    case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? tuCommand(base, "en", E_ACUTE "n") : std::string();
+        return tFormMaker(type_, tense, subject, subjunctiveVariant)(base, venirPreterite);
     case TENSE_PRESENT_PARTICIPLE:
         return base + "iniendo";
     default:
-        return std::string();
+        return irregularTener(tense, subject, subjunctiveVariant, root);
     }
 }
 

@@ -2,6 +2,7 @@
 // The data file: eleven lines per record, Windows-1252, CR LF written,
 // CR LF or LF read. See readVerbFile and writeVerbFile.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,43 @@
 
 class tFileSystem; // the writer's seam onto the file system (FileSystem.h)
 
+// Which file a path named when it was read: a save compares it with what the
+// path names just before replacing it, so a change made meanwhile by another
+// program is never overwritten unseen.
+struct tFileIdentity {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const tFileIdentity& other) const {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modifiedNanoseconds == other.modifiedNanoseconds;
+    }
+    bool operator!=(const tFileIdentity& other) const { return !(*this == other); }
+};
+
+// The identity of the file a path names now, following symbolic links
+// (exists is false when nothing is there).
+tFileIdentity identifyFile(const std::string& path);
+
 // What the reader noticed beyond the records themselves.
 struct tReadReport {
     std::vector<std::string> warnings; // plain-language notes for the user (UTF-8 free text)
-    int recordsLeftOut = 0;            // records with text whose infinitive is not valid
+    int recordsLeftOut = 0;            // records with text that could not be used
+    std::string openError;             // why the file could not be read, when readVerbFile is false
+    tFileIdentity identity;            // the file that was read
 };
 
-// Appends every valid record of the file to verbs. False only when the file
-// cannot be opened; any file that opens, even an empty one, gives true.
+// The largest data file the reader takes; anything larger is refused with a
+// message rather than exhausting memory.
+constexpr std::int64_t maximumVerbFileSize = std::int64_t{1} << 30;
+
+// Appends every valid record of the file to verbs. False when the file
+// cannot be read as a data file (missing, not a regular file, too large,
+// unreadable): report.openError then says why in plain words. Any regular
+// file that opens, even an empty one, gives true.
 bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs);
 bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
                   tReadReport& report);
@@ -24,10 +54,39 @@ bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verb
 void parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs,
                    tReadReport* report = nullptr);
 
-// Writes every valid record, in array order, to temp.dat beside fileName and
-// renames it over fileName in one atomic step. True when fileName now holds
-// the new contents; on false, fileName is exactly as it was and errorText
-// says why in plain words.
+// How a save ended.
+enum class tSaveResult {
+    Saved,         // the file now holds the new contents
+    Failed,        // nothing changed on disk; errorText says why
+    ChangedOnDisk, // another program changed the file since it was read; nothing written
+};
+
+struct tSaveOptions {
+    // When set, the save stops with ChangedOnDisk unless the file is still
+    // this one (a missing file counts as unchanged only if it was missing).
+    const tFileIdentity* expected = nullptr;
+    // When true, the file's current contents are kept as <name>.bak (replacing
+    // an older one) before the new contents replace them.
+    bool keepBackup = false;
+};
+
+struct tSaveOutcome {
+    tSaveResult result = tSaveResult::Failed;
+    std::string errorText;  // plain words, for Failed and ChangedOnDisk
+    tFileIdentity identity; // the file as saved, for Saved
+};
+
+// Writes every valid record, in array order, to a private temporary file
+// beside the file the name leads to (through symbolic links) and renames it
+// over that file in one atomic step, holding an advisory lock on the data
+// file for the whole save. On anything but Saved the file is exactly as it was.
+tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
+                          const tSaveOptions& options, tFileSystem& fileSystem);
+tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
+                          const tSaveOptions& options = {});
+
+// The same save without the options: true when fileName now holds the new
+// contents; on false, fileName is exactly as it was and errorText says why.
 bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs);
 bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
                    std::string& errorText);

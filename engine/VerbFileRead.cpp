@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,28 +109,93 @@ std::string lineFromUtf8(const std::string& line, int lineNumber, tReadReport* r
 // ---------------------------------------------------------------------------
 // Reading a file
 
-// The whole file, or false when it cannot be opened (or is a folder). A read
-// error ends the file early, as the end of the file would.
-bool readWholeFile(const std::string& fileName, std::string& bytes) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        ::close(fd);
+std::string quoted(const std::string& fileName) {
+    return "'" + fileName + "'";
+}
+
+// Plain words for a path that names something other than a regular file.
+std::string notAFileText(const std::string& fileName, mode_t type) {
+    const char* what = S_ISDIR(type)                     ? "a folder"
+                       : S_ISFIFO(type)                  ? "a named pipe"
+                       : S_ISSOCK(type)                  ? "a socket"
+                       : S_ISCHR(type) || S_ISBLK(type) ? "a device"
+                                                         : "not a regular file";
+    return quoted(fileName) + " is " + what + ", not a verb data file.";
+}
+
+std::string openErrorText(const std::string& fileName, int error) {
+    switch (error) {
+    case ENOENT:
+        return "There is no file " + quoted(fileName) + ".";
+    case EACCES:
+    case EPERM:
+        return "You are not allowed to read " + quoted(fileName) + ".";
+    default:
+        return quoted(fileName) + " cannot be read: " + std::strerror(error) + ".";
+    }
+}
+
+std::string tooLargeText(const std::string& fileName) {
+    return quoted(fileName) + " is larger than 1 GiB, far too large for a verb data file.";
+}
+
+tFileIdentity identityOf(const struct stat& status) {
+    tFileIdentity identity;
+    identity.exists = true;
+    identity.device = static_cast<std::uint64_t>(status.st_dev);
+    identity.inode = static_cast<std::uint64_t>(status.st_ino);
+    identity.size = static_cast<std::int64_t>(status.st_size);
+    identity.modifiedNanoseconds =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return identity;
+}
+
+// Reads an open regular file to its end. A read error fails the whole read:
+// half a file would lose every verb after the error at the next save.
+bool readOpenFile(int fd, const std::string& fileName, std::string& bytes, std::string& error) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count < 0) {
+            error = openErrorText(fileName, errno);
+            return false;
+        }
+        if (count == 0)
+            return true;
+        if (static_cast<std::int64_t>(bytes.size()) + count > maximumVerbFileSize) {
+            error = tooLargeText(fileName); // it grew while being read
+            return false;
+        }
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+// The whole file, or false with the reason in plain words. The file is
+// opened without blocking and its type checked before anything is read, so
+// a named pipe or a device never hangs the program.
+bool readWholeFile(const std::string& fileName, std::string& bytes, tReadReport& report) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        report.openError = openErrorText(fileName, errno);
         return false;
     }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
+    struct stat status {};
+    bool read = false;
+    if (::fstat(fd, &status) != 0)
+        report.openError = openErrorText(fileName, errno);
+    else if (!S_ISREG(status.st_mode))
+        report.openError = notAFileText(fileName, status.st_mode);
+    else if (status.st_size > maximumVerbFileSize)
+        report.openError = tooLargeText(fileName);
+    else {
+        report.identity = identityOf(status);
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        read = readOpenFile(fd, fileName, bytes, report.openError);
     }
     ::close(fd);
-    return true;
+    return read;
 }
 
 // A record left out is not saved again, so the user hears of every one that
@@ -203,7 +269,7 @@ void parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs,
 bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
                   tReadReport& report) {
     std::string bytes;
-    if (!readWholeFile(fileName, bytes))
+    if (!readWholeFile(fileName, bytes, report))
         return false;
     parseVerbFile(bytes, verbs, &report);
     return true;
@@ -216,15 +282,8 @@ bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verb
 
 
 tFileIdentity identifyFile(const std::string& path) {
-    tFileIdentity identity;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        return identity;
-    identity.exists = true;
-    identity.device = static_cast<std::uint64_t>(status.st_dev);
-    identity.inode = static_cast<std::uint64_t>(status.st_ino);
-    identity.size = static_cast<std::int64_t>(status.st_size);
-    identity.modifiedNanoseconds =
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return identity;
+        return {};
+    return identityOf(status);
 }

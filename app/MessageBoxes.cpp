@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <utility>
 
@@ -35,6 +36,16 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
+    }
+    if (request.buttons == TMessageButtons::SaveAnywayCancel) {
+        QPushButton* saveAnyway = box.addButton(QStringLiteral("Save Anyway"),
+                                                QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == saveAnyway ? TMessageAnswer::SaveAnyway
+                                                 : TMessageAnswer::Cancel;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

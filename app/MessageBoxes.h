@@ -9,8 +9,8 @@
 class QWidget;
 
 enum class TMessageIcon { Error, Question, Warning, Information };
-enum class TMessageButtons { Ok, YesNo };
-enum class TMessageAnswer { Ok, Yes, No };
+enum class TMessageButtons { Ok, YesNo, SaveAnywayCancel };
+enum class TMessageAnswer { Ok, Yes, No, SaveAnyway, Cancel };
 
 struct TMessageRequest {
     QString caption;
@@ -20,7 +20,8 @@ struct TMessageRequest {
 };
 
 // Shows the box modally (or asks the installed answerer) and returns the
-// button chosen. Closing a Yes/No box without choosing counts as No.
+// button chosen. Closing a Yes/No box without choosing counts as No, and
+// closing a Save Anyway/Cancel box counts as Cancel.
 TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request);
 
 // Caption "Error", error icon, a single OK button.

@@ -2,6 +2,7 @@
 #include "quelvo1.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -126,6 +127,16 @@ void centreOnDesktop(QWidget& window) {
                                            screen->availableGeometry()));
 }
 
+// A missing file gets the familiar text; anything else that stops the
+// reading (a folder, a pipe, a device, a file too large) says what it is.
+QString startupFailureMessage(const tReadReport& report) {
+    const QString text = QLatin1String(startupFailureText);
+    if (report.openError.empty() || !QFileInfo::exists(QLatin1String(dataFileName)))
+        return text;
+    return QStringLiteral("Unable to open 'lexidata.dat'.\n\n%1")
+        .arg(QString::fromUtf8(report.openError.c_str()));
+}
+
 // What the reader noticed about the file (read as UTF-8, characters it had
 // to replace, records it left out), one note a line. A file full of foreign characters gives a
 // note per line, so only the first few are listed.
@@ -139,8 +150,9 @@ void showReadWarnings(QWidget* parent, const tReadReport& report) {
     if (report.warnings.size() > shownWarnings)
         lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
     if (report.recordsLeftOut > 0)
-        lines << QStringLiteral("Verbs left out are not saved again: to keep them, correct "
-                                "lexidata.dat before you save.");
+        lines << QString() << QStringLiteral(
+            "What was left out is not saved again. The first save keeps lexidata.dat as it is "
+            "now beside it as lexidata.dat.bak, so nothing is lost.");
     showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }
@@ -228,8 +240,11 @@ void TMain::loadVerbs() {
     tReadReport report;
     if (!readVerbFile(dataFileName, verbs, report)) {
         startupFailed_ = true;
-        showErrorBox(this, QLatin1String(startupFailureText));
+        showErrorBox(this, startupFailureMessage(report));
+        return;
     }
+    loadedFile_ = report.identity;
+    keepBackupOnSave_ = report.recordsLeftOut > 0;
     verbModel->appendRecords(std::move(verbs));
     if (rowCount() > 0)
         selectRow(0);

@@ -192,4 +192,9 @@ class TMain : public QWidget {
     bool FormCloseQuery();
     void FormClose();
     bool startupFailed_ = false;
+    // The file as it was read, so a save notices a change made meanwhile by
+    // another program; and whether the next save keeps the old file as .bak
+    // (the reader left something out that only the old file still holds).
+    tFileIdentity loadedFile_;
+    bool keepBackupOnSave_ = false;
 };

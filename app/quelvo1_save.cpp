@@ -23,6 +23,18 @@ QString writeFailureText(const std::string& reason) {
         .arg(QString::fromUtf8(reason.c_str()));
 }
 
+// Another copy of the program, or another program, wrote lexidata.dat after
+// this window read it: saving now would throw that work away unseen.
+bool askSaveOverOtherChanges(QWidget* parent) {
+    const QString text = QStringLiteral(
+        "'lexidata.dat' was changed by another program after Quelvora opened it.\n\n"
+        "Save Anyway replaces those changes with the verbs shown here; Cancel keeps the "
+        "window as it is and saves nothing.");
+    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Warning,
+                                   TMessageButtons::SaveAnywayCancel}) ==
+           TMessageAnswer::SaveAnyway;
+}
+
 } // namespace
 
 bool TMain::saveVerbs() {
@@ -53,13 +65,24 @@ bool TMain::saveVerbs() {
     for (const tVerbContainer* record : valid)
         snapshot.push_back(*record);
 
-    std::string reason;
     tFileSystem& fileSystem = saveFileSystem ? *saveFileSystem : defaultFileSystem();
-    if (!writeVerbFile(dataFileName, snapshot, reason, fileSystem)) {
+    tSaveOptions options;
+    options.expected = &loadedFile_;
+    options.keepBackup = keepBackupOnSave_;
+    tSaveOutcome outcome = saveVerbFile(dataFileName, snapshot, options, fileSystem);
+    if (outcome.result == tSaveResult::ChangedOnDisk) {
+        if (!askSaveOverOtherChanges(this))
+            return false; // the window stays as it is, still modified
+        options.expected = nullptr;
+        outcome = saveVerbFile(dataFileName, snapshot, options, fileSystem);
+    }
+    if (outcome.result != tSaveResult::Saved) {
         // modified stays as it is, so closing keeps the window open.
-        showErrorBox(this, writeFailureText(reason));
+        showErrorBox(this, writeFailureText(outcome.errorText));
         return false;
     }
+    loadedFile_ = outcome.identity;
+    keepBackupOnSave_ = false; // the .bak now holds what the reader left out
     modified = false;
     return true;
 }

@@ -34,7 +34,7 @@ bool isDigit(char c) {
 
 // Leading blanks, an optional sign and at least one digit; the rest of the
 // line is ignored. False when the line does not begin with a number.
-bool parseNumber(const std::string& line, tParsedNumber& number) {
+bool parseNumber(std::string_view line, tParsedNumber& number) {
     std::size_t i = 0;
     while (i < line.size() && isLeadingBlank(line[i]))
         ++i;
@@ -84,6 +84,11 @@ void readInt32(const std::string& line, std::int32_t& field) {
 }
 
 } // namespace
+
+bool beginsWithNumber(std::string_view line) {
+    tParsedNumber ignored;
+    return parseNumber(line, ignored);
+}
 
 // Line k of every record: how the reader stores it and how the writer makes it.
 const tRecordLine recordLines[recordLineCount] = {

@@ -3,6 +3,7 @@
 // engine only): line k of every record, how it is read and how it is written.
 
 #include <string>
+#include <string_view>
 
 #include "VerbRecord.h"
 
@@ -16,5 +17,11 @@ struct tRecordLine {
 };
 
 extern const tRecordLine recordLines[recordLineCount];
+
+// The record lines that hold numbers (stem change, rule, reflexive, difficulty).
+constexpr int numberLines[] = {1, 2, 9, 10};
+
+// True when the line begins as a number line does (blanks, a sign, a digit).
+bool beginsWithNumber(std::string_view line);
 
 } // namespace verbfile

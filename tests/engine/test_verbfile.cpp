@@ -252,8 +252,10 @@ TEST(VerbFileReader, Utf8FileIsConvertedAndItsIrVerbsKept) {
 }
 
 TEST(VerbFileReader, Utf8CharacterTheCodePageCannotHoldIsReplacedAndReported) {
+    // The ñ of "año" marks the file as UTF-8 (see test_verbfile_read.cpp).
     const std::string bytes =
-        joinLines(hablarLines) + joinLines(replaced(caminarLines, 8, "see \xE4\xB8\xAD")) +
+        joinLines(replaced(hablarLines, 8, "a\xC3\xB1o")) +
+        joinLines(replaced(caminarLines, 8, "see \xE4\xB8\xAD")) +
         joinLines(replaced(hablarLines, 3, "\xF0\x9F\x98\x80-\xC4\x80-\xE4\xB8\xAD"));
     tReadReport report;
     const tVerbs verbs = parse(bytes, &report);
@@ -290,8 +292,9 @@ TEST(VerbFileReader, OneStrayWindows1252ByteMakesTheWholeFileWindows1252) {
 // Records the reader leaves out
 
 TEST(VerbFileReader, RecordWithTextThatIsNoInfinitiveIsReportedNotLostSilently) {
-    // Lines ending CR CR LF (a line-end conversion done twice) leave a CR on
-    // every field, so no infinitive passes; the user must hear of it.
+    // One record whose lines end CR CR LF in a file that otherwise ends them
+    // in CR LF keeps a CR on every field, so its infinitive does not pass; a
+    // record with English text but a blank infinitive is named too.
     const std::string bytes = joinLines(hablarLines, "\r\r\n") +
                               joinLines(replaced(caminarLines, 0, "hola")) +
                               joinLines(replaced(caminarLines, 0, " \t"));
@@ -302,8 +305,9 @@ TEST(VerbFileReader, RecordWithTextThatIsNoInfinitiveIsReportedNotLostSilently) 
                   "Line 1: the verb \"hablar\\x0D\" was left out: its Spanish infinitive does "
                   "not end in -ar, -er or -ir (with or without \"se\").",
                   "Line 12: the verb \"hola\" was left out: its Spanish infinitive does not end "
-                  "in -ar, -er or -ir (with or without \"se\")."}));
-    EXPECT_EQ(report.recordsLeftOut, 2);
+                  "in -ar, -er or -ir (with or without \"se\").",
+                  "Line 23: a verb with no Spanish infinitive was left out (English \"walk\")."}));
+    EXPECT_EQ(report.recordsLeftOut, 3);
 }
 
 // ---------------------------------------------------------------------------

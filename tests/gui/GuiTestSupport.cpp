@@ -48,7 +48,14 @@ TMessageAnswer TMessageBoxRecorder::answer(const TMessageRequest& request) {
         answers_.pop_front();
         return next;
     }
-    return request.buttons == TMessageButtons::YesNo ? TMessageAnswer::No : TMessageAnswer::Ok;
+    switch (request.buttons) {
+    case TMessageButtons::YesNo:
+        return TMessageAnswer::No;
+    case TMessageButtons::SaveAnywayCancel:
+        return TMessageAnswer::Cancel;
+    default:
+        return TMessageAnswer::Ok;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -33,7 +33,7 @@ tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
 
 // Stands in for the user at every message box while it exists: records the
 // box and answers it with the next queued answer, or else with OK (for an OK
-// box) or No (for a Yes/No box).
+// box), No (for a Yes/No box) or Cancel (for a Save Anyway/Cancel box).
 class TMessageBoxRecorder {
   public:
     TMessageBoxRecorder();

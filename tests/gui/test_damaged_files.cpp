@@ -168,15 +168,48 @@ std::string windows1252File() {
 
 // The reader names every record it leaves out that held some text, and the
 // window says what that means for the next save.
-const QString leftOutAdvice = QStringLiteral(
-    "Verbs left out are not saved again: to keep them, correct lexidata.dat before you save.");
+const QStringList leftOutAdvice = {
+    QString(), QStringLiteral("What was left out is not saved again. The first save keeps "
+                              "lexidata.dat as it is now beside it as lexidata.dat.bak, so "
+                              "nothing is lost.")};
 
 QStringList leftOut(int line, const QString& shown) {
-    return {QStringLiteral("Line %1: the verb \"%2\" was left out: its Spanish infinitive does not "
-                           "end in -ar, -er or -ir (with or without \"se\").")
-                .arg(line)
-                .arg(shown),
-            leftOutAdvice};
+    return QStringList{QStringLiteral("Line %1: the verb \"%2\" was left out: its Spanish "
+                                      "infinitive does not end in -ar, -er or -ir (with or "
+                                      "without \"se\").")
+                           .arg(line)
+                           .arg(shown)} +
+           leftOutAdvice;
+}
+
+// Ten ordinary records, as a file whose lines end as given.
+std::string tenVerbs(const std::string& lineEnd = "\r\n") {
+    std::vector<tLines> records;
+    for (int i = 0; i < 10; ++i)
+        records.push_back(verbLines(plainVerbs[i], "do"));
+    return fileOf(records, lineEnd);
+}
+
+// The ten records with lines inserted before, or removed from, line `at`
+// (counted from 0; record k starts at line 11 * k).
+std::string tenVerbsWith(std::size_t at, int removed, const std::vector<std::string>& inserted) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i)
+        for (const std::string& line : verbLines(plainVerbs[i], "do"))
+            lines.push_back(line);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                lines.begin() + static_cast<std::ptrdiff_t>(at) + removed);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(),
+                 inserted.end());
+    return fileOf({lines});
+}
+
+// The ten records as UTF-16 with a byte-order mark.
+std::string tenVerbsUtf16(bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : tenVerbs())
+        bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
 }
 
 const QString utf8Note =
@@ -278,6 +311,44 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
     QTest::newRow("UTF-8 with a byte-order mark") << asBytes(utf8File(true)) << 6 << foreign;
     QTest::newRow("Windows-1252 with the same verbs")
         << asBytes(windows1252File()) << 4 << QStringList();
+
+    // Line ends and encodings of other programs keep every verb.
+    QTest::newRow("CR CR LF, line ends converted twice")
+        << asBytes(tenVerbs("\r\r\n")) << 10
+        << QStringList{QStringLiteral("The lines of the file end in CR CR LF (line ends converted "
+                                      "twice); they were read as single line ends and will be "
+                                      "saved as CR LF.")};
+    QTest::newRow("CR alone")
+        << asBytes(tenVerbs("\r")) << 10
+        << QStringList{
+               QStringLiteral("The lines of the file end in CR alone; they will be saved as CR LF.")};
+    const QStringList utf16Note = {
+        QStringLiteral("The file was read as UTF-16 and will be saved as Windows-1252.")};
+    QTest::newRow("UTF-16 little-endian") << asBytes(tenVerbsUtf16(true)) << 10 << utf16Note;
+    QTest::newRow("UTF-16 big-endian") << asBytes(tenVerbsUtf16(false)) << 10 << utf16Note;
+
+    // A stray, missing or blank line costs at most the record it damages.
+    QTest::newRow("a stray line between records")
+        << asBytes(tenVerbsWith(33, 0, {"stray"})) << 10
+        << QStringList{QStringLiteral("Line 34 was left out: not part of any verb record.")} +
+               leftOutAdvice;
+    QTest::newRow("three blank lines between records")
+        << asBytes(tenVerbsWith(33, 0, {"", "", ""})) << 10 << QStringList();
+    QTest::newRow("a line missing inside a record")
+        << asBytes(tenVerbsWith(36, 1, {})) << 9
+        << QStringList{QStringLiteral("Lines 34-43: the verb \"cantar\" was left out: a line of "
+                                      "its record is missing or extra.")} +
+               leftOutAdvice;
+    QTest::newRow("three lines missing inside a record")
+        << asBytes(tenVerbsWith(36, 3, {})) << 9
+        << QStringList{QStringLiteral("Lines 34-41: the verb \"cantar\" was left out: a line of "
+                                      "its record is missing or extra.")} +
+               leftOutAdvice;
+    QTest::newRow("a blank line inside a record")
+        << asBytes(tenVerbsWith(37, 0, {""})) << 9
+        << QStringList{QStringLiteral("Lines 34-45: the verb \"cantar\" was left out: a line of "
+                                      "its record is missing or extra.")} +
+               leftOutAdvice;
 }
 
 // Opens the window on the file, edits the last record (or, with none, adds

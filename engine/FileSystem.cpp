@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,30 @@ class tPosixFileSystem : public tFileSystem {
 };
 
 } // namespace
+
+int tFileSystem::lockFolder(const std::string& path, int& fd) {
+    fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return 0;
+    const int error = errno;
+    ::close(fd);
+    fd = -1;
+    return error;
+}
+
+int tFileSystem::writeAccess(const std::string& path) {
+    return outcome(::access(path.c_str(), W_OK) == 0);
+}
+
+int tFileSystem::link(const std::string& from, const std::string& to) {
+    return outcome(::link(from.c_str(), to.c_str()) == 0);
+}
 
 tFileSystem& defaultFileSystem() {
     static tPosixFileSystem posixFileSystem;

@@ -29,6 +29,19 @@ class tFileSystem {
     virtual int setMode(int fd, unsigned mode) = 0;
     // Opens a folder so that sync can make a rename inside it durable.
     virtual int openDirectory(const std::string& path, int& fd) = 0;
+
+    // The operations below act on the real file system unless a fake
+    // overrides them, so fakes written before they existed keep working.
+
+    // Opens a folder and waits for an exclusive advisory lock (flock) on it,
+    // held until fd is closed. fd is -1 on failure.
+    virtual int lockFolder(const std::string& path, int& fd);
+    // 0 when the user running the program may write to path (access W_OK);
+    // EPERM means the file is marked immutable.
+    virtual int writeAccess(const std::string& path);
+    // Gives the file named from a second name, to, which must not exist yet;
+    // a symbolic link named from is linked itself, never followed.
+    virtual int link(const std::string& from, const std::string& to);
 };
 
 // The real file system of the process.

@@ -65,8 +65,9 @@ struct tSaveOptions {
     // When set, the save stops with ChangedOnDisk unless the file is still
     // this one (a missing file counts as unchanged only if it was missing).
     const tFileIdentity* expected = nullptr;
-    // When true, the file's current contents are kept as <name>.bak (replacing
-    // an older one) before the new contents replace them.
+    // When true, the file's current contents are kept as <name>.bak beside it
+    // (replacing an older one) before the new contents replace them; a backup
+    // that cannot be made fails the save. Nothing is kept of a missing file.
     bool keepBackup = false;
 };
 
@@ -77,9 +78,12 @@ struct tSaveOutcome {
 };
 
 // Writes every valid record, in array order, to a private temporary file
-// beside the file the name leads to (through symbolic links) and renames it
-// over that file in one atomic step, holding an advisory lock on the data
-// file for the whole save. On anything but Saved the file is exactly as it was.
+// beside the file the name leads to (through symbolic links, which stay) and
+// renames it over that file atomically, holding an advisory lock on that
+// file's folder for the whole save, so saves into one folder take turns.
+// A file of another user, or marked immutable, is refused even where the
+// folder could be written. On anything but Saved the file is exactly as it
+// was.
 tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
                           const tSaveOptions& options, tFileSystem& fileSystem);
 tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,

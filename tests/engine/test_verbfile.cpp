@@ -403,6 +403,9 @@ unsigned permissionsOf(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0xFFFFFFFF;
 }
 
+// Each save writes its own temporary file, named by this prefix.
+const std::string tempPrefix = ".quelvora-save.";
+
 // A fresh folder for one test, removed with everything in it afterwards.
 class VerbFileOnDisk : public ::testing::Test {
   protected:
@@ -422,6 +425,19 @@ class VerbFileOnDisk : public ::testing::Test {
         std::error_code ignored;
         return fs::exists(fs::symlink_status(path, ignored));
     }
+
+    // The temporary files of saves, this version's or earlier ones', left in
+    // a folder.
+    static std::vector<std::string> tempFilesIn(const std::string& where) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(where)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "temp.dat" || name.rfind(tempPrefix, 0) == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+    std::vector<std::string> tempFiles() const { return tempFilesIn(folder); }
 
     std::string folder, dataFile, tempFile;
     const std::string oldContents = joinLines(caminarLines);
@@ -470,7 +486,7 @@ TEST_F(VerbFileOnDisk, WritingAnEmptyArrayLeavesAnEmptyFile) {
     EXPECT_TRUE(writeVerbFile(dataFile, {}, errorText));
     EXPECT_EQ(errorText, "");
     EXPECT_EQ(readBytes(dataFile), "");
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(VerbFileOnDisk, Utf8FileIsSavedAsWindows1252) {
@@ -510,7 +526,7 @@ TEST_F(VerbFileOnDisk, ReadOnlyFileIsNotReplaced) {
         EXPECT_EQ(permissionsOf(dataFile), mode);
         ASSERT_EQ(::chmod(dataFile.c_str(), 0644), 0);
         EXPECT_EQ(readBytes(dataFile), oldContents);
-        EXPECT_FALSE(exists(tempFile));
+        EXPECT_TRUE(tempFiles().empty());
     }
 }
 
@@ -519,7 +535,7 @@ TEST_F(VerbFileOnDisk, StaleTempFileIsReplaced) {
     writeBytes(tempFile, "left over from a crash");
     EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(VerbFileOnDisk, TempLinkToDevFullIsRemovedNotFollowed) {
@@ -529,7 +545,7 @@ TEST_F(VerbFileOnDisk, TempLinkToDevFullIsRemovedNotFollowed) {
     EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText)) << errorText;
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataFile)));
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
@@ -543,7 +559,7 @@ TEST_F(VerbFileOnDisk, TempLinkToAnotherFileLeavesThatFileUntouched) {
     EXPECT_EQ(readBytes(victim), "do not touch");
     EXPECT_EQ(permissionsOf(victim), 0600u);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(VerbFileOnDisk, DanglingTempLinkIsRemoved) {
@@ -553,14 +569,13 @@ TEST_F(VerbFileOnDisk, DanglingTempLinkIsRemoved) {
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
 
-TEST_F(VerbFileOnDisk, FolderNamedTempInTheWayStopsTheSave) {
+TEST_F(VerbFileOnDisk, FolderNamedTempIsLeftAloneAndNotInTheWay) {
     writeBytes(dataFile, oldContents);
     ASSERT_TRUE(fs::create_directory(tempFile));
     writeBytes(tempFile + "/inside", "kept");
     std::string errorText;
-    EXPECT_FALSE(writeVerbFile(dataFile, {hablar}, errorText));
-    EXPECT_EQ(errorText, "A folder named temp.dat is in the way of saving lexidata.dat.");
-    EXPECT_EQ(readBytes(dataFile), oldContents);
+    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText)) << errorText;
+    EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_EQ(readBytes(tempFile + "/inside"), "kept");
 }
 
@@ -568,7 +583,7 @@ TEST_F(VerbFileOnDisk, DataFileNamedTempIsRefused) {
     std::string errorText;
     EXPECT_FALSE(writeVerbFile(tempFile, {hablar}, errorText));
     EXPECT_NE(errorText, "");
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -654,6 +669,14 @@ class tScriptedFileSystem : public tFileSystem {
     std::size_t writeLimit_ = std::numeric_limits<std::size_t>::max();
 };
 
+// The path of the first file created whose path starts so ("" if none).
+std::string createdTempFile(const std::vector<std::string>& log, const std::string& start) {
+    for (const std::string& entry : log)
+        if (entry.rfind("create " + start, 0) == 0)
+            return entry.substr(std::string("create ").size());
+    return "";
+}
+
 struct tFailureRow {
     tOperation operation;
     int error;
@@ -673,7 +696,6 @@ const tFailureRow failureRows[] = {
     {tOperation::close, ENOSPC, 1, "The disk is full."},
     {tOperation::rename, EXDEV, 1, "lexidata.dat could not be saved: Invalid cross-device link."},
     {tOperation::rename, EACCES, 1, "The folder of lexidata.dat cannot be written to."},
-    {tOperation::unlink, EACCES, 1, "The folder of lexidata.dat cannot be written to."},
     {tOperation::fileMode, ELOOP, 1,
      "lexidata.dat could not be saved: Too many levels of symbolic links."},
 };
@@ -694,8 +716,18 @@ TEST_F(VerbFileOnDisk, AnyFailingStepLeavesTheOldFileAndNoTempFile) {
         EXPECT_EQ(errorText, row.errorText);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(permissionsOf(dataFile), 0640u);
-        EXPECT_FALSE(exists(tempFile));
+        EXPECT_TRUE(tempFiles().empty());
     }
+}
+
+TEST_F(VerbFileOnDisk, LeftoverThatCannotBeRemovedDoesNotStopTheSave) {
+    writeBytes(dataFile, oldContents);
+    tScriptedFileSystem fileSystem;
+    fileSystem.failOn(tOperation::unlink, EACCES);
+    std::string errorText;
+    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem)) << errorText;
+    EXPECT_TRUE(fileSystem.failed);
+    EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
 
 TEST_F(VerbFileOnDisk, WriteThatTakesNothingIsAnError) {
@@ -706,7 +738,7 @@ TEST_F(VerbFileOnDisk, WriteThatTakesNothingIsAnError) {
     EXPECT_FALSE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem));
     EXPECT_EQ(errorText, "The disk reported an error while saving lexidata.dat.");
     EXPECT_EQ(readBytes(dataFile), oldContents);
-    EXPECT_FALSE(exists(tempFile));
+    EXPECT_TRUE(tempFiles().empty());
 }
 
 TEST_F(VerbFileOnDisk, ShortWritesAreContinued) {
@@ -722,11 +754,12 @@ TEST_F(VerbFileOnDisk, TempFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     tScriptedFileSystem fileSystem;
     std::string errorText;
     ASSERT_TRUE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem));
+    const std::string tempPath = createdTempFile(fileSystem.log, folder + "/" + tempPrefix);
     const auto position = [&](const std::string& entry) {
         return std::find(fileSystem.log.begin(), fileSystem.log.end(), entry) -
                fileSystem.log.begin();
     };
-    const auto renamePosition = position("rename " + tempFile + " -> " + dataFile);
+    const auto renamePosition = position("rename " + tempPath + " -> " + dataFile);
     const auto folderPosition = position("openDirectory " + folder);
     ASSERT_LT(renamePosition, static_cast<std::ptrdiff_t>(fileSystem.log.size()));
     ASSERT_LT(folderPosition, static_cast<std::ptrdiff_t>(fileSystem.log.size()));
@@ -751,7 +784,7 @@ TEST_F(VerbFileOnDisk, FolderThatCannotBeSyncedDoesNotUndoTheSave) {
 
 struct tPlaceRow {
     std::string fileName; // relative to the working folder
-    std::string tempPath;
+    std::string tempStart;
     std::string folder;
 };
 
@@ -760,9 +793,9 @@ TEST_F(VerbFileOnDisk, TempFileLiesBesideTheDataFile) {
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
     const tPlaceRow rows[] = {
-        {"lexidata.dat", "temp.dat", "."},
-        {"sub/lexidata.dat", "sub/temp.dat", "sub"},
-        {folder + "/sub/other.dat", folder + "/sub/temp.dat", folder + "/sub"},
+        {"lexidata.dat", tempPrefix, "."},
+        {"sub/lexidata.dat", "sub/" + tempPrefix, "sub"},
+        {folder + "/sub/other.dat", folder + "/sub/" + tempPrefix, folder + "/sub"},
     };
     for (const tPlaceRow& row : rows) {
         SCOPED_TRACE(row.fileName);
@@ -771,15 +804,15 @@ TEST_F(VerbFileOnDisk, TempFileLiesBesideTheDataFile) {
         EXPECT_TRUE(writeVerbFile(row.fileName, {hablar}, errorText, fileSystem)) << errorText;
         EXPECT_EQ(readBytes(row.fileName), joinLines(hablarLines));
         const auto& log = fileSystem.log;
-        EXPECT_NE(std::find(log.begin(), log.end(), "create " + row.tempPath), log.end());
-        EXPECT_NE(
-            std::find(log.begin(), log.end(), "rename " + row.tempPath + " -> " + row.fileName),
-            log.end());
+        const std::string tempPath = createdTempFile(log, row.tempStart);
+        EXPECT_EQ(tempPath.size(), row.tempStart.size() + 8) << tempPath;
+        EXPECT_NE(std::find(log.begin(), log.end(), "rename " + tempPath + " -> " + row.fileName),
+                  log.end());
         EXPECT_NE(std::find(log.begin(), log.end(), "openDirectory " + row.folder), log.end());
     }
     fs::current_path(previous);
-    EXPECT_FALSE(exists(folder + "/temp.dat"));
-    EXPECT_FALSE(exists(folder + "/sub/temp.dat"));
+    EXPECT_TRUE(tempFiles().empty());
+    EXPECT_TRUE(tempFilesIn(folder + "/sub").empty());
 }
 
 } // namespace

@@ -92,7 +92,8 @@ pid=
 
 # The new verb in Windows-1252 (ñ is the byte 0xF1), with CR LF line ends,
 # rule 1 (no special rule for -ñear) and the new record's difficulty 4.
-[ ! -e "$XDG_DATA_HOME/quelvora/temp.dat" ] || fail "temp.dat was left in the data folder"
+leftovers=$(cd "$XDG_DATA_HOME/quelvora" && ls -A | grep -v '^lexidata\.dat$' || true)
+[ -z "$leftovers" ] || fail "the save left files in the data folder: $leftovers"
 count=$(LC_ALL=C grep -c $'^pesta\xf1ear\r$' "$datafile" || true)
 [ "$count" = 1 ] || { od -c "$datafile" | head -40 >&2; fail "lexidata.dat holds pesta\\xf1ear $count times, not once"; }
 # Without the new record the file is the bundled database, byte for byte.

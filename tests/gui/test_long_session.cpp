@@ -752,8 +752,9 @@ class TSession {
             return fail("a save of valid rows showed \"" + boxes[0].text.toStdString() + "\"");
         if (main_.modified)
             return fail("modified is still set after a save");
-        if (fixture_.fileExists(QStringLiteral("temp.dat")))
-            return fail("temp.dat is left over after a save");
+        if (fixture_.entries() != QStringList{QStringLiteral("lexidata.dat")})
+            return fail("the folder holds more than lexidata.dat after a save: " +
+                        fixture_.entries().join(QLatin1Char(' ')).toStdString());
         const std::string difference = listDifference(inFileOrder(shadowValues()), readBack());
         if (!difference.empty())
             return fail("lexidata.dat after the save: " + difference);

@@ -223,7 +223,7 @@ void TestMainWindow::startupWithoutFileShowsMessageAndEnds() {
     QCOMPARE(int(box.buttons), int(TMessageButtons::Ok));
     QCOMPARE(visibleDuringMessage, QStringList{});
     QCOMPARE(visibleWindows(), QStringList{});
-    QCOMPARE(fixture.entries(), QStringList{}); // neither lexidata.dat nor temp.dat
+    QCOMPARE(fixture.entries(), QStringList{}); // no data file and no temporary file
 }
 
 void TestMainWindow::startupWithEmptyFile() {

@@ -1,5 +1,6 @@
 #include "Conjugate.h"
 
+#include <cstring>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -91,6 +92,8 @@ class tConjugateTool {
     bool usageError(const std::string& message);
     void reject(const std::string& message);
     void writeBuffer();
+    int finish();
+    std::string reason(const std::function<int()>& error) const;
     tLineMarking marking() const;
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
@@ -103,7 +106,8 @@ class tConjugateTool {
 
     const tToolStreams& streams_;
     bool rejected_ = false;
-    std::string buffer_; // output not yet written, always whole verbs
+    bool outputFailed_ = false; // once set, nothing more is done
+    std::string buffer_;        // output not yet written, always whole verbs
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -112,11 +116,11 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
             break;
         if (argument == "--help") {
             streams_.out << conjugateHelpText;
-            return EXIT_STATUS_OK;
+            return finish();
         }
         if (argument == "--version") {
             streams_.out << conjugateVersionText;
-            return EXIT_STATUS_OK;
+            return finish();
         }
     }
     tCommandLine commandLine;
@@ -136,9 +140,28 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
         conjugateArguments(commandLine);
         break;
     }
+    return finish();
+}
+
+// Output that did not reach its file is an error like any rejection: a
+// script must not take a cut-off list for the whole one.
+int tConjugateTool::finish() {
     writeBuffer();
     streams_.out.flush();
+    if (!streams_.out)
+        outputFailed_ = true;
+    if (outputFailed_) {
+        streams_.err << QUELVORA_TOOL_NAME ": cannot write the output" << reason(streams_.outError)
+                     << '\n';
+        return EXIT_STATUS_REJECTED;
+    }
     return rejected_ ? EXIT_STATUS_REJECTED : EXIT_STATUS_OK;
+}
+
+// ": No space left on device", or nothing when the stream cannot tell.
+std::string tConjugateTool::reason(const std::function<int()>& error) const {
+    const int number = error ? error() : 0;
+    return number != 0 ? std::string(": ") + std::strerror(number) : std::string();
 }
 
 // Options may stand anywhere, as "--name value" or "--name=value"; after
@@ -210,15 +233,22 @@ bool tConjugateTool::usageError(const std::string& message) {
 void tConjugateTool::reject(const std::string& message) {
     rejected_ = true;
     // What was conjugated so far goes out first, so a terminal shows the
-    // error after the verbs before it.
+    // error after the verbs before it. Output that could not be written came
+    // first, so it is what finish() reports.
     writeBuffer();
     streams_.out.flush();
-    streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
+    if (!streams_.out)
+        outputFailed_ = true;
+    if (!outputFailed_)
+        streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
 }
 
 void tConjugateTool::writeBuffer() {
-    streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (!outputFailed_)
+        streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
+    if (!streams_.out)
+        outputFailed_ = true;
 }
 
 tLineMarking tConjugateTool::marking() const {
@@ -258,6 +288,8 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
+        if (outputFailed_)
+            return;
         if (!infinitiveFromUtf8(argument, request.infinitive, why)) {
             reject(quoted(argument) + " " + why);
             continue;
@@ -276,6 +308,8 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
     std::string infinitive;
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
+        if (outputFailed_)
+            return;
         if (!infinitiveFromUtf8(argument, infinitive, why)) {
             reject(quoted(argument) + " " + why);
             continue;
@@ -303,6 +337,8 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     tVerbRequest request;
     std::string why;
     for (const tVerbContainer& record : verbs) {
+        if (outputFailed_)
+            return;
         request.shownInfinitive = cp1252ToUtf8(record.spanish.infinitive);
         if (!checkInfinitive(record.spanish.infinitive, why)) {
             reject(quoted(fileName) + ": record " + quoted(request.shownInfinitive) + " " + why);
@@ -324,7 +360,7 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
     std::vector<std::string> fields;
     std::string line;
     std::size_t lineNumber = 0;
-    while (std::getline(streams_.in, line)) {
+    while (!outputFailed_ && std::getline(streams_.in, line)) {
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -515,6 +518,91 @@ const UsageCase usageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases), caseLabel<UsageCase>);
+
+// ---------------------------------------------------------------------------
+// Output that cannot be written
+
+// Takes `capacity` bytes, then refuses every write, as a full disk does.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::streamsize capacity) : left_(capacity) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (left_ == 0)
+            return traits_type::eof();
+        --left_;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        const std::streamsize taken = std::min(count, left_);
+        left_ -= taken;
+        return taken;
+    }
+
+  private:
+    std::streamsize left_;
+};
+
+struct WriteFailureCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::streamsize capacity;
+};
+std::ostream& operator<<(std::ostream& os, const WriteFailureCase& c) {
+    return os << c.label;
+}
+
+class WriteFailureTest : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailureTest, OneLineAndStatusOne) {
+    FailingBuffer buffer(GetParam().capacity);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool(GetParam().arguments, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output\n");
+}
+
+const WriteFailureCase writeFailureCases[] = {
+    {"NothingWritten", {"--tsv", "hablar"}, 0},
+    {"FailsWithinTheFirstVerb", {"hablar", "comer"}, 1000},
+    {"FailsWithinTheSecondVerb", {"--tsv", "hablar", "comer"}, 5000},
+    {"FailsBeforeARejection", {"hablar", "hola"}, 0},
+    {"Help", {"--help"}, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, WriteFailureTest, testing::ValuesIn(writeFailureCases),
+                         caseLabel<WriteFailureCase>);
+
+// A failed write ends the run: the rest of a long batch is not even read.
+TEST(ConjugateWriteFailure, BatchStopsReading) {
+    std::string input;
+    for (int i = 0; i < 2000; ++i)
+        input += "hablar\n";
+    FailingBuffer buffer(0);
+    std::ostream out(&buffer);
+    std::istringstream in(input);
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output\n");
+    EXPECT_LT(static_cast<std::size_t>(in.tellg()), input.size() / 10);
+}
+
+// The reason is given when the stream can tell it (the program's own
+// standard output can; see the process tests).
+TEST(ConjugateWriteFailure, NamesTheReasonWhenKnown) {
+    FailingBuffer buffer(0);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    tToolStreams streams{in, out, err, false};
+    streams.outError = [] { return ENOSPC; };
+    EXPECT_EQ(runConjugateTool({"hablar"}, streams), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output: No space left on device\n");
+}
 
 // ---------------------------------------------------------------------------
 // --help and --version

@@ -166,8 +166,8 @@ bool infinitiveFromUtf8(const std::string& utf8, std::string& cp1252, std::strin
     return textFromUtf8(utf8, cp1252, why) && checkInfinitive(cp1252, why);
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
+std::string printable(const std::string& text) {
+    std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t length = utf8CharacterLength(text, i);
@@ -184,5 +184,9 @@ std::string quoted(const std::string& text) {
             i += length;
         }
     }
-    return out + "\"";
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    return '"' + printable(text) + '"';
 }

@@ -32,6 +32,9 @@ bool infinitiveFromUtf8(const std::string& utf8, std::string& cp1252, std::strin
 // (a data file record).
 bool checkInfinitive(const std::string& cp1252, std::string& why);
 
-// Text a user typed or a file held, in double quotes, safe to print on one
-// line: control characters and bytes that are not UTF-8 appear as \xNN.
+// Text a user typed or a file held, safe to print on one line: control
+// characters and bytes that are not UTF-8 appear as \xNN.
+std::string printable(const std::string& text);
+
+// The same in double quotes.
 std::string quoted(const std::string& text);

@@ -327,11 +327,12 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     std::vector<tVerbContainer> verbs;
     tReadReport report;
     if (!readVerbFile(fileName, verbs, report)) {
-        reject("--file " + quoted(fileName) + " cannot be opened for reading");
+        reject("--file " + quoted(fileName) + ": " + printable(report.openError));
         return;
     }
     for (const std::string& warning : report.warnings)
-        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": " << warning << '\n';
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": " << printable(warning)
+                     << '\n';
 
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     tVerbRequest request;
@@ -350,6 +351,11 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
         writer.append(request, buffer_);
         writeBuffer();
     }
+    // The reader's notes name the records it left out; the count, last,
+    // explains the status even when one note covers several records.
+    if (report.recordsLeftOut > 0)
+        reject(quoted(fileName) + ": " + std::to_string(report.recordsLeftOut) +
+               (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out");
 }
 
 // Lines "infinitive<TAB>stem<TAB>rule"; a missing or empty stem is none, a

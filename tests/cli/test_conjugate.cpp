@@ -333,15 +333,36 @@ class ConjugateFile : public testing::Test {
     std::string path_;
 };
 
+// A record the reader leaves out is rejected like any other: status 1.
 TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
     write(record("hablar", 0, 1) + record("contener", 0, 20) + record("xyz", 0, 0));
     const ToolResult result = runTool({"--file", path_, "--tsv"});
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quelvora-conjugate: \"" + path_ +
                               "\": Line 23: the verb \"xyz\" was left out: its Spanish infinitive "
-                              "does not end in -ar, -er or -ir (with or without \"se\").\n");
+                              "does not end in -ar, -er or -ir (with or without \"se\").\n"
+                              "quelvora-conjugate: \"" +
+                              path_ + "\": 1 record was left out\n");
     EXPECT_EQ(result.out,
               runTool({"--tsv", "--rule", "1", "hablar"}).out + runTool({"--tsv", "contener"}).out);
+}
+
+TEST_F(ConjugateFile, RecordsLeftOutAreCounted) {
+    write(record("xyz", 0, 0) + record("abc", 0, 0));
+    const ToolResult result = runTool({"--file", path_});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> lines = splitLines(result.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), tool + "\"" + path_ + "\": 2 records were left out");
+}
+
+TEST_F(ConjugateFile, EmptyFileGivesNothing) {
+    write("");
+    const ToolResult result = runTool({"--file", path_});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(ConjugateFile, PagesNameTheStoredSettings) {
@@ -428,11 +449,19 @@ const RejectionCase rejectionCases[] = {
      {"--stem", "x", "hola", "hablar"},
      "",
      tool + "--stem \"x\"" + stemChoices + "\n" + tool + "\"hola\"" + notAnInfinitive + "\n"},
-    {"UnreadableFile",
+    {"MissingFile",
      {"--file", "/nonexistent/lexidata.dat"},
      "",
-     tool + "--file \"/nonexistent/lexidata.dat\" cannot be opened for reading\n"},
-    {"FolderAsFile", {"--file", "/"}, "", tool + "--file \"/\" cannot be opened for reading\n"},
+     tool +
+         "--file \"/nonexistent/lexidata.dat\": There is no file '/nonexistent/lexidata.dat'.\n"},
+    {"FolderAsFile",
+     {"--file", "/"},
+     "",
+     tool + "--file \"/\": '/' is a folder, not a verb data file.\n"},
+    {"FileNameWithALineBreak",
+     {"--file", "/nonexistent/a\nb.dat"},
+     "",
+     tool + "--file \"/nonexistent/a\\x0Ab.dat\": There is no file '/nonexistent/a\\x0Ab.dat'.\n"},
     {"DetectNotAnInfinitive", {"--detect", "hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
     {"HelpAfterDoubleDashIsAnInfinitive",
      {"--", "--help"},

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -263,6 +265,43 @@ INSTANTIATE_TEST_SUITE_P(ConjugateProcess, ProcessWriteFailureTest,
                          testing::ValuesIn(writeFailureCases),
                          [](const testing::TestParamInfo<WriteFailureCase>& row) {
                              return std::string(row.param.label);
+                         });
+
+// ---------------------------------------------------------------------------
+// --file on something that is not a data file: one line, status 1, at once
+
+class FileNotReadableTest : public testing::TestWithParam<const char*> {
+  protected:
+    static void SetUpTestSuite() { mkfifo(namedPipe().c_str(), 0600); }
+    static void TearDownTestSuite() { std::remove(namedPipe().c_str()); }
+
+  public:
+    static std::string namedPipe() { return testing::TempDir() + "quelvora_cli_named_pipe"; }
+};
+
+TEST_P(FileNotReadableTest, SaysWhyAndEnds) {
+    const std::string path = GetParam() == std::string("named pipe") ? namedPipe() : GetParam();
+    ChildSetup setup;
+    setup.arguments = {"--file", path};
+    const ChildResult result = runChild(setup);
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    const std::string prefix = "quelvora-conjugate: --file \"" + path + "\": ";
+    EXPECT_EQ(result.err.compare(0, prefix.size(), prefix), 0) << result.err;
+    EXPECT_GT(result.err.size(), prefix.size() + 1) << "no reason given";
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(ConjugateProcess, FileNotReadableTest,
+                         testing::Values("/dev/zero", "/dev/urandom", "named pipe", "/",
+                                         "/nonexistent/lexidata.dat"),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             std::string name;
+                             for (const char* c = row.param; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name.empty() ? std::string("root") : name;
                          });
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "Conjugate.h"
 
 #include <cstring>
+#include <exception>
 #include <istream>
 #include <map>
 #include <ostream>
+#include <streambuf>
 
 #include "ArgumentText.h"
 #include "HelpText.h"
@@ -53,6 +55,26 @@ const char* const ruleChoices = "use by-ending, regular, a model verb from andar
 // The output is written in pieces of about this size while --batch runs.
 constexpr std::size_t batchBufferSize = 64 * 1024;
 
+// How one --batch line was read.
+enum class tLineRead {
+    Line,    // a line, maybe the last one without a line feed
+    End,     // the end of the input
+    TooLong, // longer than the line limit
+    TooMuch, // past the input limit
+    Failed,  // reading failed
+};
+
+// "1 MiB", "1 GiB", or a plain count of bytes.
+std::string sizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t mebibyte = std::uint64_t{1} << 20;
+    constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30;
+    if (bytes != 0 && bytes % gibibyte == 0)
+        return std::to_string(bytes / gibibyte) + " GiB";
+    if (bytes != 0 && bytes % mebibyte == 0)
+        return std::to_string(bytes / mebibyte) + " MiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 const tOptionSpec* findOption(const std::string& name) {
     for (const tOptionSpec& optionEntry : optionSpecs)
         if (name == optionEntry.name)
@@ -82,7 +104,8 @@ std::int8_t detectedRule(const std::string& infinitive) {
 
 class tConjugateTool {
   public:
-    explicit tConjugateTool(const tToolStreams& streams) : streams_(streams) {}
+    tConjugateTool(const tToolStreams& streams, const tInputLimits& limits)
+        : streams_(streams), limits_(limits) {}
 
     int run(const std::vector<std::string>& arguments);
 
@@ -101,10 +124,13 @@ class tConjugateTool {
     void detectArguments(const tCommandLine& commandLine);
     void conjugateFile(const tCommandLine& commandLine);
     void conjugateBatch(const tCommandLine& commandLine);
+    tLineRead readBatchLine(std::string& line);
     bool batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
                       tVerbRequest& request);
 
     const tToolStreams& streams_;
+    const tInputLimits limits_;
+    std::uint64_t inputBytes_ = 0; // read by --batch so far
     bool rejected_ = false;
     bool outputFailed_ = false; // once set, nothing more is done
     std::string buffer_;        // output not yet written, always whole verbs
@@ -359,15 +385,32 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
 }
 
 // Lines "infinitive<TAB>stem<TAB>rule"; a missing or empty stem is none, a
-// missing or empty rule the detected one. Empty lines are skipped.
+// missing or empty rule the detected one. Empty lines are skipped. Input
+// that cannot be read or is past a limit ends the batch.
 void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     tVerbRequest request;
     std::vector<std::string> fields;
     std::string line;
     std::size_t lineNumber = 0;
-    while (!outputFailed_ && std::getline(streams_.in, line)) {
+    while (!outputFailed_) {
+        const tLineRead read = readBatchLine(line);
+        if (read == tLineRead::End)
+            break;
         ++lineNumber;
+        if (read == tLineRead::TooLong) {
+            reject("standard input line " + std::to_string(lineNumber) + " is longer than " +
+                   sizeText(limits_.lineBytes));
+            break;
+        }
+        if (read == tLineRead::TooMuch) {
+            reject("standard input holds more than " + sizeText(limits_.inputBytes));
+            break;
+        }
+        if (read == tLineRead::Failed) {
+            reject("cannot read standard input" + reason(streams_.inError));
+            break;
+        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty())
@@ -383,6 +426,36 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }
+}
+
+// One line without its line feed. Reads byte by byte from the stream buffer
+// so that no more than the line limit is ever held.
+tLineRead tConjugateTool::readBatchLine(std::string& line) {
+    line.clear();
+    std::streambuf* const buffer = streams_.in.rdbuf();
+    if (buffer == nullptr)
+        return tLineRead::End;
+    using traits = std::streambuf::traits_type;
+    try {
+        for (;;) {
+            const traits::int_type c = buffer->sbumpc();
+            if (traits::eq_int_type(c, traits::eof()))
+                break;
+            if (++inputBytes_ > limits_.inputBytes)
+                return tLineRead::TooMuch;
+            if (traits::to_char_type(c) == '\n')
+                return tLineRead::Line;
+            if (line.size() >= limits_.lineBytes)
+                return tLineRead::TooLong;
+            line += traits::to_char_type(c);
+        }
+    } catch (const std::exception&) { // std::filebuf reports a read error so
+        return tLineRead::Failed;
+    }
+    // A failed read looks like the end; a line it cut short is not a line.
+    if (streams_.inError && streams_.inError() != 0)
+        return tLineRead::Failed;
+    return line.empty() ? tLineRead::End : tLineRead::Line;
 }
 
 bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
@@ -420,6 +493,7 @@ bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::s
 
 } // namespace
 
-int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams) {
-    return tConjugateTool(streams).run(arguments);
+int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams,
+                     const tInputLimits& limits) {
+    return tConjugateTool(streams, limits).run(arguments);
 }

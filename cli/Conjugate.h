@@ -2,6 +2,8 @@
 // quelvora-conjugate: the conjugation engine on the terminal. The whole
 // tool runs on the streams it is given, so tests run it in-process.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -24,5 +26,15 @@ struct tToolStreams {
     std::function<int()> outError = nullptr;
 };
 
+// How much --batch reads. A longer line, or more input in all, is taken for
+// something other than a list of verbs (a device, a binary file, a runaway
+// program) and ends the batch with an error; a line is never held whole
+// beyond lineBytes.
+struct tInputLimits {
+    std::size_t lineBytes = std::size_t{1} << 20;      // 1 MiB
+    std::uint64_t inputBytes = std::uint64_t{1} << 30; // 1 GiB
+};
+
 // Runs the tool with its arguments (without the program name); returns the exit status.
-int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams);
+int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams,
+                     const tInputLimits& limits = tInputLimits());

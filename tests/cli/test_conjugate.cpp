@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ios>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CliTestSupport.h"
@@ -310,6 +313,110 @@ TEST(ConjugateBatch, EmptyInputGivesNothing) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
+}
+
+// What --batch does not read: a line or a whole input past a limit (a
+// device, a binary file), and input whose reading fails. The lines before
+// are done; nothing after.
+
+struct InputLimitCase {
+    const char* label;
+    tInputLimits limits;
+    std::string input;
+    std::vector<std::string> done; // the infinitives conjugated
+    std::string err;
+};
+std::ostream& operator<<(std::ostream& os, const InputLimitCase& c) {
+    return os << c.label;
+}
+
+class InputLimitTest : public testing::TestWithParam<InputLimitCase> {};
+
+TEST_P(InputLimitTest, StopsAtTheLimit) {
+    const InputLimitCase& c = GetParam();
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}, c.limits);
+    EXPECT_EQ(status, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(err.str(), c.err);
+    std::vector<std::string> arguments{"--tsv"};
+    arguments.insert(arguments.end(), c.done.begin(), c.done.end());
+    EXPECT_EQ(out.str(), c.done.empty() ? "" : runTool(arguments).out);
+}
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20;
+constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30;
+
+const InputLimitCase inputLimitCases[] = {
+    {"LineAtTheLimit", {8, gibibyte}, "hablar\t0\ncomer\t0", {"hablar", "comer"}, ""},
+    {"LineOverTheLimit",
+     {8, gibibyte},
+     "hablar\nhablar\t00\ncomer\n",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 8 bytes\n"},
+    {"LastLineOverTheLimit",
+     {8, gibibyte},
+     "hablar\nhablar\t00",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 8 bytes\n"},
+    {"InputAtTheLimit", {mebibyte, 13}, "hablar\ncomer\n", {"hablar", "comer"}, ""},
+    {"InputOverTheLimit",
+     {mebibyte, 12},
+     "hablar\ncomer\n",
+     {"hablar"},
+     tool + "standard input holds more than 12 bytes\n"},
+    {"EmptyLinesCount",
+     {mebibyte, 12},
+     std::string(13, '\n'),
+     {},
+     tool + "standard input holds more than 12 bytes\n"},
+    {"DefaultLineLimit",
+     {},
+     "hablar\n" + std::string(mebibyte, 'a') + "r\ncomer\n",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 1 MiB\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConjugateBatch, InputLimitTest, testing::ValuesIn(inputLimitCases),
+                         caseLabel<InputLimitCase>);
+
+// Fails like std::filebuf after a read error: it throws from underflow.
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(&text_[0], &text_[0], &text_[0] + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string text_;
+};
+
+// A line cut short by the failure is not taken for a whole one.
+TEST(ConjugateBatch, ReadErrorEndsTheBatch) {
+    FailingInput buffer("hablar\ncom");
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(out.str(), runTool({"--tsv", "hablar"}).out);
+    EXPECT_EQ(err.str(), tool + "cannot read standard input\n");
+}
+
+// main's input ends at a failed read and keeps the errno.
+TEST(ConjugateBatch, ReadErrorNamesTheReasonWhenKnown) {
+    std::istringstream in("hablar\ncom");
+    std::ostringstream out;
+    std::ostringstream err;
+    tToolStreams streams{in, out, err, false};
+    streams.inError = [&in] { return in.rdbuf()->in_avail() > 0 ? 0 : EISDIR; };
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, streams), 1);
+    EXPECT_EQ(out.str(), runTool({"--tsv", "hablar"}).out);
+    EXPECT_EQ(err.str(), tool + "cannot read standard input: Is a directory\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -304,4 +304,30 @@ INSTANTIATE_TEST_SUITE_P(ConjugateProcess, FileNotReadableTest,
                              return name.empty() ? std::string("root") : name;
                          });
 
+// ---------------------------------------------------------------------------
+// --batch input that cannot be read: one line, status 1, at once
+
+// An endless line of NUL bytes: the line limit ends it, memory does not.
+TEST(ConjugateProcess, BatchFromAnEndlessLine) {
+    ChildSetup setup;
+    setup.arguments = {"--batch"};
+    setup.inputPath = "/dev/zero";
+    const ChildResult result = runChild(setup);
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quelvora-conjugate: standard input line 1 is longer than 1 MiB\n");
+}
+
+TEST(ConjugateProcess, BatchFromAFolder) {
+    ChildSetup setup;
+    setup.arguments = {"--batch"};
+    setup.inputPath = "/";
+    const ChildResult result = runChild(setup);
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quelvora-conjugate: cannot read standard input: Is a directory\n");
+}
+
 } // namespace

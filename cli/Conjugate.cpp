@@ -95,6 +95,21 @@ struct tCommandLine {
     }
 };
 
+// The reader's reason on one line, with the file name in it cut as
+// quoted() cuts it, so a huge name gives a short line.
+std::string readerReason(const std::string& reason, const std::string& fileName) {
+    if (fileName.empty())
+        return printable(reason, noCharacterLimit);
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t found; (found = reason.find(fileName, start)) != std::string::npos;
+         start = found + fileName.size()) {
+        out += printable(reason.substr(start, found - start), noCharacterLimit);
+        out += printable(fileName, quotedCharacterLimit);
+    }
+    return out + printable(reason.substr(start), noCharacterLimit);
+}
+
 // The rule the program would propose for an infinitive typed into its editor.
 std::int8_t detectedRule(const std::string& infinitive) {
     tVerbContainer record;
@@ -353,12 +368,12 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     std::vector<tVerbContainer> verbs;
     tReadReport report;
     if (!readVerbFile(fileName, verbs, report)) {
-        reject("--file " + quoted(fileName) + ": " + printable(report.openError));
+        reject("--file " + quoted(fileName) + ": " + readerReason(report.openError, fileName));
         return;
     }
     for (const std::string& warning : report.warnings)
-        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": " << printable(warning)
-                     << '\n';
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
+                     << printable(warning, noCharacterLimit) << '\n';
 
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     tVerbRequest request;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArgumentText.h"
 #include "CliTestSupport.h"
 #include "Spanlib.h"
 
@@ -33,6 +34,10 @@ const std::string stemChoices =
 const std::string ruleChoices =
     " is not a rule; use by-ending, regular, a model verb from andar to ver, or 0..23";
 const std::string seeHelp = " (see quelvora-conjugate --help)\n";
+
+// Text longer than an error line quotes: only its first 200 characters are shown.
+const std::string longText(10000, 'a');
+const std::string longTextShown = std::string(200, 'a') + "...";
 
 // ---------------------------------------------------------------------------
 // --tsv rows
@@ -490,6 +495,56 @@ TEST_F(ConjugateFile, RecordWithAControlCharacterIsRejected) {
     EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out);
 }
 
+// The name stands twice in the line, cut both times.
+TEST(ConjugateFileName, LongNameIsCutInTheReasonToo) {
+    const ToolResult result = runTool({"--file", "/" + longText});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind(tool + "--file \"/" + longTextShown.substr(1) + "\": ", 0), 0u)
+        << result.err;
+    EXPECT_LT(result.err.size(), 600u) << result.err;
+    EXPECT_EQ(splitLines(result.err).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Quoting a user's text in a message
+
+struct QuotedCase {
+    const char* label;
+    std::string text;
+    std::string shown;
+};
+std::ostream& operator<<(std::ostream& os, const QuotedCase& c) {
+    return os << c.label;
+}
+
+class QuotedTest : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTest, AtMost200Characters) {
+    EXPECT_EQ(quoted(GetParam().text), "\"" + GetParam().shown + "\"");
+}
+
+std::string repeated(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+const QuotedCase quotedCases[] = {
+    {"Short", "hablar", "hablar"},
+    {"AtTheLimit", std::string(200, 'a'), std::string(200, 'a')},
+    {"OneOver", std::string(201, 'a'), std::string(200, 'a') + "..."},
+    {"TwoByteCharacters", repeated("ñ", 201), repeated("ñ", 200) + "..."},
+    {"FourByteCharacterAtTheCut", std::string(199, 'a') + "😀b", std::string(199, 'a') + "😀..."},
+    {"EscapesCountAsOneCharacter", std::string(201, '\t'), repeated("\\x09", 200) + "..."},
+    {"InvalidBytesCountAsOneCharacter", std::string(201, '\xFF'), repeated("\\xFF", 200) + "..."},
+    {"C1ControlCountsAsOneCharacter", std::string(199, 'a') + "\xC2\x81" + "b",
+     std::string(199, 'a') + "\\xC2\\x81..."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, QuotedTest, testing::ValuesIn(quotedCases),
+                         caseLabel<QuotedCase>);
+
 // ---------------------------------------------------------------------------
 // Rejected input: exit status 1, one line per rejection, the rest still done
 
@@ -595,6 +650,15 @@ const RejectionCase rejectionCases[] = {
      "habl✓ar\n",
      tool + "standard input line 1: \"habl✓ar\" holds the character U+2713, which "
             "Windows-1252 cannot hold\n"},
+    {"LongInfinitive", {longText}, "", tool + "\"" + longTextShown + "\"" + notAnInfinitive + "\n"},
+    {"LongStem",
+     {"--stem", longText, "hablar"},
+     "",
+     tool + "--stem \"" + longTextShown + "\"" + stemChoices + "\n"},
+    {"LongBatchLine",
+     {"--batch"},
+     longText + "\n",
+     tool + "standard input line 1: \"" + longTextShown + "\"" + notAnInfinitive + "\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, RejectionTest, testing::ValuesIn(rejectionCases),
@@ -613,7 +677,7 @@ TEST(ConjugateRejection, OtherInfinitivesAreStillConjugated) {
 struct UsageCase {
     const char* label;
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
 };
 std::ostream& operator<<(std::ostream& os, const UsageCase& c) {
     return os << c.label;
@@ -651,6 +715,12 @@ const UsageCase usageCases[] = {
     {"DetectWithTsv", {"--detect", "--tsv", "hablar"}, "--tsv cannot be used with --detect"},
     {"BatchWithSuffix", {"--batch", "--suffix", "x"}, "--suffix cannot be used with --batch"},
     {"FileWithRule", {"--file", "x.dat", "--rule", "1"}, "--rule cannot be used with --file"},
+    {"LongUnknownOption",
+     {"--" + longText},
+     "unknown option \"--" + longTextShown.substr(2) + "\""},
+    {"LongUnexpectedArgument",
+     {"--batch", longText},
+     "unexpected argument \"" + longTextShown + "\": --batch takes no infinitives"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases), caseLabel<UsageCase>);

@@ -330,4 +330,16 @@ TEST(ConjugateProcess, BatchFromAFolder) {
     EXPECT_EQ(result.err, "quelvora-conjugate: cannot read standard input: Is a directory\n");
 }
 
+// A long argument through the real argv: one short line.
+TEST(ConjugateProcess, LongArgumentIsCut) {
+    ChildSetup setup;
+    setup.arguments = {std::string(10000, 'a')};
+    const ChildResult result = runChild(setup);
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(
+        result.err.rfind("quelvora-conjugate: \"" + std::string(200, 'a') + "...\" is not", 0), 0u);
+    EXPECT_LT(result.err.size(), 400u);
+}
+
 } // namespace

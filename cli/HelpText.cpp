@@ -32,7 +32,7 @@ const char* const conjugateHelpText =
     "                   lexidata.dat) with its own stem change and rule\n"
     "  --batch          conjugate the lines \"infinitive<TAB>stem<TAB>rule\" read from\n"
     "                   standard input; stem and rule may be left out for their defaults.\n"
-    "                   A line longer than 1 MiB or more than 1 GiB of input is an error.\n"
+    "                   A line may hold up to 1 MiB, the whole input up to 1 GiB.\n"
     "  --help           show this help\n"
     "  --version        show the version\n"
     "\n"

@@ -166,10 +166,12 @@ bool infinitiveFromUtf8(const std::string& utf8, std::string& cp1252, std::strin
     return textFromUtf8(utf8, cp1252, why) && checkInfinitive(cp1252, why);
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
+std::string printable(const std::string& text, std::size_t limit) {
+    std::string out;
     std::size_t i = 0;
-    while (i < text.size()) {
+    for (std::size_t shown = 0; i < text.size(); ++shown) {
+        if (shown == limit)
+            return out + "...";
         const std::size_t length = utf8CharacterLength(text, i);
         const unsigned char b = static_cast<unsigned char>(text[i]);
         if (length == 0 || (length == 1 && isControlByte(b))) {
@@ -184,5 +186,9 @@ std::string quoted(const std::string& text) {
             i += length;
         }
     }
-    return out + "\"";
+    return out;
+}
+
+std::string quoted(const std::string& text, std::size_t limit) {
+    return '"' + printable(text, limit) + '"';
 }

@@ -3,6 +3,7 @@
 // infinitive, and how it names them back. Terminal text is UTF-8; the
 // engine's text is Windows-1252.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,16 @@ bool infinitiveFromUtf8(const std::string& utf8, std::string& cp1252, std::strin
 // (a data file record).
 bool checkInfinitive(const std::string& cp1252, std::string& why);
 
-// Text a user typed or a file held, in double quotes, safe to print on one
-// line: control characters and bytes that are not UTF-8 appear as \xNN.
-std::string quoted(const std::string& text);
+// A message shows at most this many characters of a text a user typed or a
+// file held, so a huge argument or input line gives a readable line.
+constexpr std::size_t quotedCharacterLimit = 200;
+constexpr std::size_t noCharacterLimit = std::string::npos;
+
+// Text a user typed or a file held, safe to print on one line: control
+// characters and bytes that are not UTF-8 appear as \xNN. Past the limit
+// (counted in characters, an escaped byte being one) the text is cut on a
+// character boundary and "..." follows.
+std::string printable(const std::string& text, std::size_t limit);
+
+// The same in double quotes, the "..." inside them.
+std::string quoted(const std::string& text, std::size_t limit = quotedCharacterLimit);

@@ -1,8 +1,11 @@
 #include "Conjugate.h"
 
+#include <cstring>
+#include <exception>
 #include <istream>
 #include <map>
 #include <ostream>
+#include <streambuf>
 
 #include "ArgumentText.h"
 #include "HelpText.h"
@@ -52,6 +55,26 @@ const char* const ruleChoices = "use by-ending, regular, a model verb from andar
 // The output is written in pieces of about this size while --batch runs.
 constexpr std::size_t batchBufferSize = 64 * 1024;
 
+// How one --batch line was read.
+enum class tLineRead {
+    Line,    // a line, maybe the last one without a line feed
+    End,     // the end of the input
+    TooLong, // longer than the line limit
+    TooMuch, // past the input limit
+    Failed,  // reading failed
+};
+
+// "1 MiB", "1 GiB", or a plain count of bytes.
+std::string sizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t mebibyte = std::uint64_t{1} << 20;
+    constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30;
+    if (bytes != 0 && bytes % gibibyte == 0)
+        return std::to_string(bytes / gibibyte) + " GiB";
+    if (bytes != 0 && bytes % mebibyte == 0)
+        return std::to_string(bytes / mebibyte) + " MiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
 const tOptionSpec* findOption(const std::string& name) {
     for (const tOptionSpec& optionEntry : optionSpecs)
         if (name == optionEntry.name)
@@ -72,6 +95,21 @@ struct tCommandLine {
     }
 };
 
+// The reader's reason on one line, with the file name in it cut as
+// quoted() cuts it, so a huge name gives a short line.
+std::string readerReason(const std::string& reason, const std::string& fileName) {
+    if (fileName.empty())
+        return printable(reason, noCharacterLimit);
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t found; (found = reason.find(fileName, start)) != std::string::npos;
+         start = found + fileName.size()) {
+        out += printable(reason.substr(start, found - start), noCharacterLimit);
+        out += printable(fileName, quotedCharacterLimit);
+    }
+    return out + printable(reason.substr(start), noCharacterLimit);
+}
+
 // The rule the program would propose for an infinitive typed into its editor.
 std::int8_t detectedRule(const std::string& infinitive) {
     tVerbContainer record;
@@ -81,7 +119,8 @@ std::int8_t detectedRule(const std::string& infinitive) {
 
 class tConjugateTool {
   public:
-    explicit tConjugateTool(const tToolStreams& streams) : streams_(streams) {}
+    tConjugateTool(const tToolStreams& streams, const tInputLimits& limits)
+        : streams_(streams), limits_(limits) {}
 
     int run(const std::vector<std::string>& arguments);
 
@@ -91,6 +130,8 @@ class tConjugateTool {
     bool usageError(const std::string& message);
     void reject(const std::string& message);
     void writeBuffer();
+    int finish();
+    std::string reason(const std::function<int()>& error) const;
     tLineMarking marking() const;
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
@@ -98,12 +139,16 @@ class tConjugateTool {
     void detectArguments(const tCommandLine& commandLine);
     void conjugateFile(const tCommandLine& commandLine);
     void conjugateBatch(const tCommandLine& commandLine);
+    tLineRead readBatchLine(std::string& line);
     bool batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
                       tVerbRequest& request);
 
     const tToolStreams& streams_;
+    const tInputLimits limits_;
+    std::uint64_t inputBytes_ = 0; // read by --batch so far
     bool rejected_ = false;
-    std::string buffer_; // output not yet written, always whole verbs
+    bool outputFailed_ = false; // once set, nothing more is done
+    std::string buffer_;        // output not yet written, always whole verbs
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -112,11 +157,11 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
             break;
         if (argument == "--help") {
             streams_.out << conjugateHelpText;
-            return EXIT_STATUS_OK;
+            return finish();
         }
         if (argument == "--version") {
             streams_.out << conjugateVersionText;
-            return EXIT_STATUS_OK;
+            return finish();
         }
     }
     tCommandLine commandLine;
@@ -136,9 +181,28 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
         conjugateArguments(commandLine);
         break;
     }
+    return finish();
+}
+
+// Output that did not reach its file is an error like any rejection: a
+// script must not take a cut-off list for the whole one.
+int tConjugateTool::finish() {
     writeBuffer();
     streams_.out.flush();
+    if (!streams_.out)
+        outputFailed_ = true;
+    if (outputFailed_) {
+        streams_.err << QUELVORA_TOOL_NAME ": cannot write the output" << reason(streams_.outError)
+                     << '\n';
+        return EXIT_STATUS_REJECTED;
+    }
     return rejected_ ? EXIT_STATUS_REJECTED : EXIT_STATUS_OK;
+}
+
+// ": No space left on device", or nothing when the stream cannot tell.
+std::string tConjugateTool::reason(const std::function<int()>& error) const {
+    const int number = error ? error() : 0;
+    return number != 0 ? std::string(": ") + std::strerror(number) : std::string();
 }
 
 // Options may stand anywhere, as "--name value" or "--name=value"; after
@@ -210,15 +274,22 @@ bool tConjugateTool::usageError(const std::string& message) {
 void tConjugateTool::reject(const std::string& message) {
     rejected_ = true;
     // What was conjugated so far goes out first, so a terminal shows the
-    // error after the verbs before it.
+    // error after the verbs before it. Output that could not be written came
+    // first, so it is what finish() reports.
     writeBuffer();
     streams_.out.flush();
-    streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
+    if (!streams_.out)
+        outputFailed_ = true;
+    if (!outputFailed_)
+        streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
 }
 
 void tConjugateTool::writeBuffer() {
-    streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (!outputFailed_)
+        streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
+    if (!streams_.out)
+        outputFailed_ = true;
 }
 
 tLineMarking tConjugateTool::marking() const {
@@ -258,6 +329,8 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
+        if (outputFailed_)
+            return;
         if (!infinitiveFromUtf8(argument, request.infinitive, why)) {
             reject(quoted(argument) + " " + why);
             continue;
@@ -276,6 +349,8 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
     std::string infinitive;
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
+        if (outputFailed_)
+            return;
         if (!infinitiveFromUtf8(argument, infinitive, why)) {
             reject(quoted(argument) + " " + why);
             continue;
@@ -293,16 +368,19 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     std::vector<tVerbContainer> verbs;
     tReadReport report;
     if (!readVerbFile(fileName, verbs, report)) {
-        reject("--file " + quoted(fileName) + " cannot be opened for reading");
+        reject("--file " + quoted(fileName) + ": " + readerReason(report.openError, fileName));
         return;
     }
     for (const std::string& warning : report.warnings)
-        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": " << warning << '\n';
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
+                     << printable(warning, noCharacterLimit) << '\n';
 
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     tVerbRequest request;
     std::string why;
     for (const tVerbContainer& record : verbs) {
+        if (outputFailed_)
+            return;
         request.shownInfinitive = cp1252ToUtf8(record.spanish.infinitive);
         if (!checkInfinitive(record.spanish.infinitive, why)) {
             reject(quoted(fileName) + ": record " + quoted(request.shownInfinitive) + " " + why);
@@ -314,18 +392,40 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
         writer.append(request, buffer_);
         writeBuffer();
     }
+    // The reader's notes name the records it left out; the count, last,
+    // explains the status even when one note covers several records.
+    if (report.recordsLeftOut > 0)
+        reject(quoted(fileName) + ": " + std::to_string(report.recordsLeftOut) +
+               (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out");
 }
 
 // Lines "infinitive<TAB>stem<TAB>rule"; a missing or empty stem is none, a
-// missing or empty rule the detected one. Empty lines are skipped.
+// missing or empty rule the detected one. Empty lines are skipped. Input
+// that cannot be read or is past a limit ends the batch.
 void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
     tVerbWriter writer(commandLine.has("--tsv"), marking());
     tVerbRequest request;
     std::vector<std::string> fields;
     std::string line;
     std::size_t lineNumber = 0;
-    while (std::getline(streams_.in, line)) {
+    while (!outputFailed_) {
+        const tLineRead read = readBatchLine(line);
+        if (read == tLineRead::End)
+            break;
         ++lineNumber;
+        if (read == tLineRead::TooLong) {
+            reject("standard input line " + std::to_string(lineNumber) + " is longer than " +
+                   sizeText(limits_.lineBytes));
+            break;
+        }
+        if (read == tLineRead::TooMuch) {
+            reject("standard input holds more than " + sizeText(limits_.inputBytes));
+            break;
+        }
+        if (read == tLineRead::Failed) {
+            reject("cannot read standard input" + reason(streams_.inError));
+            break;
+        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty())
@@ -341,6 +441,36 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }
+}
+
+// One line without its line feed. Reads byte by byte from the stream buffer
+// so that no more than the line limit is ever held.
+tLineRead tConjugateTool::readBatchLine(std::string& line) {
+    line.clear();
+    std::streambuf* const buffer = streams_.in.rdbuf();
+    if (buffer == nullptr)
+        return tLineRead::End;
+    using traits = std::streambuf::traits_type;
+    try {
+        for (;;) {
+            const traits::int_type c = buffer->sbumpc();
+            if (traits::eq_int_type(c, traits::eof()))
+                break;
+            if (++inputBytes_ > limits_.inputBytes)
+                return tLineRead::TooMuch;
+            if (traits::to_char_type(c) == '\n')
+                return tLineRead::Line;
+            if (line.size() >= limits_.lineBytes)
+                return tLineRead::TooLong;
+            line += traits::to_char_type(c);
+        }
+    } catch (const std::exception&) { // std::filebuf reports a read error so
+        return tLineRead::Failed;
+    }
+    // A failed read looks like the end; a line it cut short is not a line.
+    if (streams_.inError && streams_.inError() != 0)
+        return tLineRead::Failed;
+    return line.empty() ? tLineRead::End : tLineRead::Line;
 }
 
 bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::size_t lineNumber,
@@ -378,6 +508,7 @@ bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::s
 
 } // namespace
 
-int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams) {
-    return tConjugateTool(streams).run(arguments);
+int runConjugateTool(const std::vector<std::string>& arguments, const tToolStreams& streams,
+                     const tInputLimits& limits) {
+    return tConjugateTool(streams, limits).run(arguments);
 }

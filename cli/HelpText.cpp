@@ -31,7 +31,8 @@ const char* const conjugateHelpText =
     "  --file DATAFILE  conjugate every record of a Quelvora data file (such as\n"
     "                   lexidata.dat) with its own stem change and rule\n"
     "  --batch          conjugate the lines \"infinitive<TAB>stem<TAB>rule\" read from\n"
-    "                   standard input; stem and rule may be left out for their defaults\n"
+    "                   standard input; stem and rule may be left out for their defaults.\n"
+    "                   A line may hold up to 1 MiB, the whole input up to 1 GiB.\n"
     "  --help           show this help\n"
     "  --version        show the version\n"
     "\n"
@@ -49,5 +50,7 @@ const char* const conjugateHelpText =
     "imperfect subjunctive in -se, or for a reflexive verb the progressive and present\n"
     "participle with the pronoun before the verb.\n"
     "\n"
-    "Exit status: 0 when everything was done, 1 when an argument, record or input\n"
-    "line was rejected (the others were still done), 2 for a wrong command line.\n";
+    "Exit status: 0 when everything was done; 1 when an argument, record or input\n"
+    "line was rejected (the others were still done), when the reader left records\n"
+    "of the data file out, or when the input could not be read or the output could\n"
+    "not be written; 2 for a wrong command line.\n";

@@ -38,7 +38,7 @@ std::string verbHeading(const tVerbRequest& request) {
                           " (" + std::to_string(request.stemChange) + "), rule " +
                           ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
     if (!request.suffix.empty())
-        heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix));
+        heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix), noCharacterLimit);
     return heading;
 }
 

@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "Conjugate.h"
+#include "DescriptorStreams.h"
 
+// Standard input and output go through buffers of their own, which keep the
+// errno of a failed read or write for the error line.
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false); // buffered output: --batch writes many rows
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const tToolStreams streams{std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1};
-    const int status = runConjugateTool(arguments, streams);
-    std::cout.flush();
-    return status;
+    tDescriptorInputBuffer inBuffer(STDIN_FILENO);
+    tDescriptorOutputBuffer outBuffer(STDOUT_FILENO);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer);
+    tToolStreams streams{in, out, std::cerr, isatty(STDOUT_FILENO) == 1};
+    streams.inError = [&inBuffer] { return inBuffer.error(); };
+    streams.outError = [&outBuffer] { return outBuffer.error(); };
+    return runConjugateTool(arguments, streams);
 }

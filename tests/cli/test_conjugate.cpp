@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <ios>
 #include <ostream>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ArgumentText.h"
 #include "CliTestSupport.h"
 #include "Spanlib.h"
 
@@ -27,6 +34,10 @@ const std::string stemChoices =
 const std::string ruleChoices =
     " is not a rule; use by-ending, regular, a model verb from andar to ver, or 0..23";
 const std::string seeHelp = " (see quelvora-conjugate --help)\n";
+
+// Text longer than an error line quotes: only its first 200 characters are shown.
+const std::string longText(10000, 'a');
+const std::string longTextShown = std::string(200, 'a') + "...";
 
 // ---------------------------------------------------------------------------
 // --tsv rows
@@ -309,6 +320,110 @@ TEST(ConjugateBatch, EmptyInputGivesNothing) {
     EXPECT_EQ(result.err, "");
 }
 
+// What --batch does not read: a line or a whole input past a limit (a
+// device, a binary file), and input whose reading fails. The lines before
+// are done; nothing after.
+
+struct InputLimitCase {
+    const char* label;
+    tInputLimits limits;
+    std::string input;
+    std::vector<std::string> done; // the infinitives conjugated
+    std::string err;
+};
+std::ostream& operator<<(std::ostream& os, const InputLimitCase& c) {
+    return os << c.label;
+}
+
+class InputLimitTest : public testing::TestWithParam<InputLimitCase> {};
+
+TEST_P(InputLimitTest, StopsAtTheLimit) {
+    const InputLimitCase& c = GetParam();
+    std::istringstream in(c.input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}, c.limits);
+    EXPECT_EQ(status, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(err.str(), c.err);
+    std::vector<std::string> arguments{"--tsv"};
+    arguments.insert(arguments.end(), c.done.begin(), c.done.end());
+    EXPECT_EQ(out.str(), c.done.empty() ? "" : runTool(arguments).out);
+}
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20;
+constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30;
+
+const InputLimitCase inputLimitCases[] = {
+    {"LineAtTheLimit", {8, gibibyte}, "hablar\t0\ncomer\t0", {"hablar", "comer"}, ""},
+    {"LineOverTheLimit",
+     {8, gibibyte},
+     "hablar\nhablar\t00\ncomer\n",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 8 bytes\n"},
+    {"LastLineOverTheLimit",
+     {8, gibibyte},
+     "hablar\nhablar\t00",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 8 bytes\n"},
+    {"InputAtTheLimit", {mebibyte, 13}, "hablar\ncomer\n", {"hablar", "comer"}, ""},
+    {"InputOverTheLimit",
+     {mebibyte, 12},
+     "hablar\ncomer\n",
+     {"hablar"},
+     tool + "standard input holds more than 12 bytes\n"},
+    {"EmptyLinesCount",
+     {mebibyte, 12},
+     std::string(13, '\n'),
+     {},
+     tool + "standard input holds more than 12 bytes\n"},
+    {"DefaultLineLimit",
+     {},
+     "hablar\n" + std::string(mebibyte, 'a') + "r\ncomer\n",
+     {"hablar"},
+     tool + "standard input line 2 is longer than 1 MiB\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConjugateBatch, InputLimitTest, testing::ValuesIn(inputLimitCases),
+                         caseLabel<InputLimitCase>);
+
+// Fails like std::filebuf after a read error: it throws from underflow.
+class FailingInput : public std::streambuf {
+  public:
+    explicit FailingInput(std::string text) : text_(std::move(text)) {
+        setg(&text_[0], &text_[0], &text_[0] + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string text_;
+};
+
+// A line cut short by the failure is not taken for a whole one.
+TEST(ConjugateBatch, ReadErrorEndsTheBatch) {
+    FailingInput buffer("hablar\ncom");
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(out.str(), runTool({"--tsv", "hablar"}).out);
+    EXPECT_EQ(err.str(), tool + "cannot read standard input\n");
+}
+
+// main's input ends at a failed read and keeps the errno.
+TEST(ConjugateBatch, ReadErrorNamesTheReasonWhenKnown) {
+    std::istringstream in("hablar\ncom");
+    std::ostringstream out;
+    std::ostringstream err;
+    tToolStreams streams{in, out, err, false};
+    streams.inError = [&in] { return in.rdbuf()->in_avail() > 0 ? 0 : EISDIR; };
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, streams), 1);
+    EXPECT_EQ(out.str(), runTool({"--tsv", "hablar"}).out);
+    EXPECT_EQ(err.str(), tool + "cannot read standard input: Is a directory\n");
+}
+
 // ---------------------------------------------------------------------------
 // --file
 
@@ -330,15 +445,36 @@ class ConjugateFile : public testing::Test {
     std::string path_;
 };
 
+// A record the reader leaves out is rejected like any other: status 1.
 TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
     write(record("hablar", 0, 1) + record("contener", 0, 20) + record("xyz", 0, 0));
     const ToolResult result = runTool({"--file", path_, "--tsv"});
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quelvora-conjugate: \"" + path_ +
                               "\": Line 23: the verb \"xyz\" was left out: its Spanish infinitive "
-                              "does not end in -ar, -er or -ir (with or without \"se\").\n");
+                              "does not end in -ar, -er or -ir (with or without \"se\").\n"
+                              "quelvora-conjugate: \"" +
+                              path_ + "\": 1 record was left out\n");
     EXPECT_EQ(result.out,
               runTool({"--tsv", "--rule", "1", "hablar"}).out + runTool({"--tsv", "contener"}).out);
+}
+
+TEST_F(ConjugateFile, RecordsLeftOutAreCounted) {
+    write(record("xyz", 0, 0) + record("abc", 0, 0));
+    const ToolResult result = runTool({"--file", path_});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> lines = splitLines(result.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), tool + "\"" + path_ + "\": 2 records were left out");
+}
+
+TEST_F(ConjugateFile, EmptyFileGivesNothing) {
+    write("");
+    const ToolResult result = runTool({"--file", path_});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(ConjugateFile, PagesNameTheStoredSettings) {
@@ -358,6 +494,56 @@ TEST_F(ConjugateFile, RecordWithAControlCharacterIsRejected) {
               tool + "\"" + path_ + "\": record \"ha\\x09blar\" holds a control character\n");
     EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out);
 }
+
+// The name stands twice in the line, cut both times.
+TEST(ConjugateFileName, LongNameIsCutInTheReasonToo) {
+    const ToolResult result = runTool({"--file", "/" + longText});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.rfind(tool + "--file \"/" + longTextShown.substr(1) + "\": ", 0), 0u)
+        << result.err;
+    EXPECT_LT(result.err.size(), 600u) << result.err;
+    EXPECT_EQ(splitLines(result.err).size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Quoting a user's text in a message
+
+struct QuotedCase {
+    const char* label;
+    std::string text;
+    std::string shown;
+};
+std::ostream& operator<<(std::ostream& os, const QuotedCase& c) {
+    return os << c.label;
+}
+
+class QuotedTest : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTest, AtMost200Characters) {
+    EXPECT_EQ(quoted(GetParam().text), "\"" + GetParam().shown + "\"");
+}
+
+std::string repeated(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+const QuotedCase quotedCases[] = {
+    {"Short", "hablar", "hablar"},
+    {"AtTheLimit", std::string(200, 'a'), std::string(200, 'a')},
+    {"OneOver", std::string(201, 'a'), std::string(200, 'a') + "..."},
+    {"TwoByteCharacters", repeated("ñ", 201), repeated("ñ", 200) + "..."},
+    {"FourByteCharacterAtTheCut", std::string(199, 'a') + "😀b", std::string(199, 'a') + "😀..."},
+    {"EscapesCountAsOneCharacter", std::string(201, '\t'), repeated("\\x09", 200) + "..."},
+    {"InvalidBytesCountAsOneCharacter", std::string(201, '\xFF'), repeated("\\xFF", 200) + "..."},
+    {"C1ControlCountsAsOneCharacter", std::string(199, 'a') + "\xC2\x81" + "b",
+     std::string(199, 'a') + "\\xC2\\x81..."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, QuotedTest, testing::ValuesIn(quotedCases),
+                         caseLabel<QuotedCase>);
 
 // ---------------------------------------------------------------------------
 // Rejected input: exit status 1, one line per rejection, the rest still done
@@ -425,11 +611,19 @@ const RejectionCase rejectionCases[] = {
      {"--stem", "x", "hola", "hablar"},
      "",
      tool + "--stem \"x\"" + stemChoices + "\n" + tool + "\"hola\"" + notAnInfinitive + "\n"},
-    {"UnreadableFile",
+    {"MissingFile",
      {"--file", "/nonexistent/lexidata.dat"},
      "",
-     tool + "--file \"/nonexistent/lexidata.dat\" cannot be opened for reading\n"},
-    {"FolderAsFile", {"--file", "/"}, "", tool + "--file \"/\" cannot be opened for reading\n"},
+     tool +
+         "--file \"/nonexistent/lexidata.dat\": There is no file '/nonexistent/lexidata.dat'.\n"},
+    {"FolderAsFile",
+     {"--file", "/"},
+     "",
+     tool + "--file \"/\": '/' is a folder, not a verb data file.\n"},
+    {"FileNameWithALineBreak",
+     {"--file", "/nonexistent/a\nb.dat"},
+     "",
+     tool + "--file \"/nonexistent/a\\x0Ab.dat\": There is no file '/nonexistent/a\\x0Ab.dat'.\n"},
     {"DetectNotAnInfinitive", {"--detect", "hola"}, "", tool + "\"hola\"" + notAnInfinitive + "\n"},
     {"HelpAfterDoubleDashIsAnInfinitive",
      {"--", "--help"},
@@ -456,6 +650,15 @@ const RejectionCase rejectionCases[] = {
      "habl✓ar\n",
      tool + "standard input line 1: \"habl✓ar\" holds the character U+2713, which "
             "Windows-1252 cannot hold\n"},
+    {"LongInfinitive", {longText}, "", tool + "\"" + longTextShown + "\"" + notAnInfinitive + "\n"},
+    {"LongStem",
+     {"--stem", longText, "hablar"},
+     "",
+     tool + "--stem \"" + longTextShown + "\"" + stemChoices + "\n"},
+    {"LongBatchLine",
+     {"--batch"},
+     longText + "\n",
+     tool + "standard input line 1: \"" + longTextShown + "\"" + notAnInfinitive + "\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, RejectionTest, testing::ValuesIn(rejectionCases),
@@ -474,7 +677,7 @@ TEST(ConjugateRejection, OtherInfinitivesAreStillConjugated) {
 struct UsageCase {
     const char* label;
     std::vector<std::string> arguments;
-    const char* message;
+    std::string message;
 };
 std::ostream& operator<<(std::ostream& os, const UsageCase& c) {
     return os << c.label;
@@ -512,9 +715,100 @@ const UsageCase usageCases[] = {
     {"DetectWithTsv", {"--detect", "--tsv", "hablar"}, "--tsv cannot be used with --detect"},
     {"BatchWithSuffix", {"--batch", "--suffix", "x"}, "--suffix cannot be used with --batch"},
     {"FileWithRule", {"--file", "x.dat", "--rule", "1"}, "--rule cannot be used with --file"},
+    {"LongUnknownOption",
+     {"--" + longText},
+     "unknown option \"--" + longTextShown.substr(2) + "\""},
+    {"LongUnexpectedArgument",
+     {"--batch", longText},
+     "unexpected argument \"" + longTextShown + "\": --batch takes no infinitives"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, UsageTest, testing::ValuesIn(usageCases), caseLabel<UsageCase>);
+
+// ---------------------------------------------------------------------------
+// Output that cannot be written
+
+// Takes `capacity` bytes, then refuses every write, as a full disk does.
+class FailingBuffer : public std::streambuf {
+  public:
+    explicit FailingBuffer(std::streamsize capacity) : left_(capacity) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (left_ == 0)
+            return traits_type::eof();
+        --left_;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        const std::streamsize taken = std::min(count, left_);
+        left_ -= taken;
+        return taken;
+    }
+
+  private:
+    std::streamsize left_;
+};
+
+struct WriteFailureCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::streamsize capacity;
+};
+std::ostream& operator<<(std::ostream& os, const WriteFailureCase& c) {
+    return os << c.label;
+}
+
+class WriteFailureTest : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(WriteFailureTest, OneLineAndStatusOne) {
+    FailingBuffer buffer(GetParam().capacity);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool(GetParam().arguments, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output\n");
+}
+
+const WriteFailureCase writeFailureCases[] = {
+    {"NothingWritten", {"--tsv", "hablar"}, 0},
+    {"FailsWithinTheFirstVerb", {"hablar", "comer"}, 1000},
+    {"FailsWithinTheSecondVerb", {"--tsv", "hablar", "comer"}, 5000},
+    {"FailsBeforeARejection", {"hablar", "hola"}, 0},
+    {"Help", {"--help"}, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, WriteFailureTest, testing::ValuesIn(writeFailureCases),
+                         caseLabel<WriteFailureCase>);
+
+// A failed write ends the run: the rest of a long batch is not even read.
+TEST(ConjugateWriteFailure, BatchStopsReading) {
+    std::string input;
+    for (int i = 0; i < 2000; ++i)
+        input += "hablar\n";
+    FailingBuffer buffer(0);
+    std::ostream out(&buffer);
+    std::istringstream in(input);
+    std::ostringstream err;
+    EXPECT_EQ(runConjugateTool({"--batch", "--tsv"}, tToolStreams{in, out, err, false}), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output\n");
+    EXPECT_LT(static_cast<std::size_t>(in.tellg()), input.size() / 10);
+}
+
+// The reason is given when the stream can tell it (the program's own
+// standard output can; see the process tests).
+TEST(ConjugateWriteFailure, NamesTheReasonWhenKnown) {
+    FailingBuffer buffer(0);
+    std::ostream out(&buffer);
+    std::istringstream in;
+    std::ostringstream err;
+    tToolStreams streams{in, out, err, false};
+    streams.outError = [] { return ENOSPC; };
+    EXPECT_EQ(runConjugateTool({"hablar"}, streams), 1);
+    EXPECT_EQ(err.str(), tool + "cannot write the output: No space left on device\n");
+}
 
 // ---------------------------------------------------------------------------
 // --help and --version

@@ -341,7 +341,7 @@ TEST_F(VerbFileSpecial, NamedPipeIsRefusedWithoutWaitingForAWriter) {
 }
 
 TEST_F(VerbFileSpecial, DevicesAndFoldersAreRefused) {
-    for (const std::string& device : {"/dev/zero", "/dev/urandom", "/dev/null"})
+    for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"})
         EXPECT_NE(refusal(device).find("is a device"), std::string::npos) << device;
     EXPECT_NE(refusal(folder).find("is a folder"), std::string::npos);
     EXPECT_NE(refusal(folder + "/missing.dat").find("There is no file"), std::string::npos);

@@ -258,7 +258,7 @@ TEST(VerbFileResync, DamageInALargeFileLeavesTheRestInStep) {
 // UTF-8 reading would change.
 tVerbs randomVerbs(std::mt19937& random, int count) {
     const std::string alphabet = std::string("abcdeioruxAR \r\t\x80\x81\xA0\xB1\xC3\xC2\xE9\xED"
-                                             "\xF1\xFF\xFE\xEF\xBB\xBF", 31) +
+                                             "\xF1\xFF\xFE\xEF\xBB\xBF") +
                                  std::string(1, '\0');
     std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1), length(0, 6);
     std::uniform_int_distribution<int> small(-128, 127), endings(0, 5);

@@ -13,12 +13,67 @@ if(QUELVORA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A GoogleTest executable registered with CTest, one per area.
-# Usage: quelvora_add_gtest(NAME SOURCES a.cpp b.cpp LIBS engine [ENV K=V ...])
+# Test registration: every test executable is one CTest entry that runs all
+# of its cases in one process, so a failure shows the framework's own output
+# naming the case (ctest --output-on-failure). An executable much longer than
+# the rest is split with SHARDS <n> into the entries <name>_1of<n> ..
+# <name>_<n>of<n>; entry i runs every n-th case starting at the i-th, so
+# together they run every case exactly once, and ctest -j keeps the cores busy.
+
+# A GoogleTest executable registered with CTest.
+# Usage: quelvora_add_gtest(NAME SOURCES a.cpp b.cpp LIBS engine [ENV K=V ...] [SHARDS n])
+# Shards use GoogleTest's own GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX.
 function(quelvora_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   quelvora_target_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_ENV)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    endif()
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR shown "${index} + 1")
+    set(entry ${name}_${shown}of${ARG_SHARDS})
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};${ARG_ENV}")
+  endforeach()
+endfunction()
+
+# A QtTest executable (already built) registered with CTest.
+# Usage: quelvora_add_qtest_entries(NAME [ENV K=V ...] [TIMEOUT s] [SHARDS n])
+# Shards run through RunQtTestShard.cmake, which lists the executable's test
+# functions and data rows (-datatags) and runs its own share of them.
+function(quelvora_add_qtest_entries name)
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "ENV" ${ARGN})
+  set(properties "")
+  if(ARG_ENV)
+    list(APPEND properties ENVIRONMENT "${ARG_ENV}")
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    if(properties)
+      set_tests_properties(${name} PROPERTIES ${properties})
+    endif()
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR shown "${index} + 1")
+    set(entry ${name}_${shown}of${ARG_SHARDS})
+    add_test(NAME ${entry}
+             COMMAND ${CMAKE_COMMAND} -DTEST=$<TARGET_FILE:${name}> -DINDEX=${index}
+                     -DTOTAL=${ARG_SHARDS} -P ${PROJECT_SOURCE_DIR}/cmake/RunQtTestShard.cmake)
+    if(properties)
+      set_tests_properties(${entry} PROPERTIES ${properties})
+    endif()
+  endforeach()
 endfunction()

@@ -118,7 +118,6 @@ const tRecordLine recordLines[recordLineCount] = {
      [](const tVerbContainer& verb) { return std::to_string(verb.difficulty); }},
 };
 
-
 } // namespace verbfile
 
 using verbfile::recordLines;

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,8 +197,7 @@ tLineEnd lineEndOf(const std::string& text, std::size_t start) {
         allDoubled = allDoubled && i >= start + 2 && text[i - 1] == '\r' && text[i - 2] == '\r';
     }
     if (feeds == 0)
-        return text.find('\r', start) == std::string::npos ? tLineEnd::CrLfOrLf
-                                                           : tLineEnd::CrAlone;
+        return text.find('\r', start) == std::string::npos ? tLineEnd::CrLfOrLf : tLineEnd::CrAlone;
     return allDoubled ? tLineEnd::CrCrLf : tLineEnd::CrLfOrLf;
 }
 
@@ -278,9 +277,8 @@ class tTextLines {
         converted_.reserve(source.size());
         lines_.reserve(spans.size());
         for (std::size_t i = 0; i < spans.size(); ++i) {
-            const std::string line =
-                lineFromUtf8(source.substr(spans[i].start, spans[i].length),
-                             static_cast<int>(i + 1), report);
+            const std::string line = lineFromUtf8(source.substr(spans[i].start, spans[i].length),
+                                                  static_cast<int>(i + 1), report);
             lines_.push_back({converted_.size(), line.size()});
             converted_ += line;
         }
@@ -301,11 +299,11 @@ std::string quoted(const std::string& fileName) {
 
 // Plain words for a path that names something other than a regular file.
 std::string notAFileText(const std::string& fileName, mode_t type) {
-    const char* what = S_ISDIR(type)                     ? "a folder"
-                       : S_ISFIFO(type)                  ? "a named pipe"
-                       : S_ISSOCK(type)                  ? "a socket"
+    const char* what = S_ISDIR(type)                    ? "a folder"
+                       : S_ISFIFO(type)                 ? "a named pipe"
+                       : S_ISSOCK(type)                 ? "a socket"
                        : S_ISCHR(type) || S_ISBLK(type) ? "a device"
-                                                         : "not a regular file";
+                                                        : "not a regular file";
     return quoted(fileName) + " is " + what + ", not a verb data file.";
 }
 
@@ -421,8 +419,7 @@ std::string linesText(std::size_t first, std::size_t last) {
 // record alone, and everything left out is named for the user.
 class tRecordReader {
   public:
-    tRecordReader(const tTextLines& lines, std::vector<tVerbContainer>& verbs,
-                  tReadReport* report)
+    tRecordReader(const tTextLines& lines, std::vector<tVerbContainer>& verbs, tReadReport* report)
         : lines_(lines), verbs_(verbs), report_(report), lastText_(lastNonBlank(lines)) {}
 
     void readAll() {
@@ -463,9 +460,7 @@ class tRecordReader {
         return i < lines_.size() && verbfile::beginsWithNumber(lines_[i]);
     }
     bool numbersFollow(std::size_t p) const { return isNumber(p + 1) && isNumber(p + 2); }
-    bool isInfinitive(std::size_t p) const {
-        return isValidInfinitive(std::string(lines_[p]));
-    }
+    bool isInfinitive(std::size_t p) const { return isValidInfinitive(std::string(lines_[p])); }
     // A line that can head a record: an infinitive, or any text followed by
     // the stem change and rule numbers.
     bool mayStartRecord(std::size_t p) const { return numbersFollow(p) || isInfinitive(p); }
@@ -503,8 +498,7 @@ class tRecordReader {
 
     std::size_t leaveOutStrayLines(std::size_t p) {
         const std::size_t resumed = nextStart(p + 1);
-        leaveOut(linesText(p, resumed - 1) +
-                 (resumed - p == 1 ? " was" : " were") +
+        leaveOut(linesText(p, resumed - 1) + (resumed - p == 1 ? " was" : " were") +
                  " left out: not part of any verb record.");
         return resumed;
     }
@@ -529,8 +523,7 @@ class tRecordReader {
         if (isValidInfinitive(infinitive))
             verbs_.push_back(working_);
         else if (!isBlank(infinitive))
-            leaveOut("Line " + std::to_string(p + 1) + ": the verb \"" +
-                     printableText(infinitive) +
+            leaveOut("Line " + std::to_string(p + 1) + ": the verb \"" + printableText(infinitive) +
                      "\" was left out: its Spanish infinitive does not end in -ar, -er or -ir "
                      "(with or without \"se\").");
         else if (!isBlankRecord(p, end))
@@ -584,7 +577,6 @@ bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verb
     tReadReport ignored;
     return readVerbFile(fileName, verbs, ignored);
 }
-
 
 tFileIdentity identifyFile(const std::string& path) {
     struct stat status {};

@@ -38,8 +38,8 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
         return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
     }
     if (request.buttons == TMessageButtons::SaveAnywayCancel) {
-        QPushButton* saveAnyway = box.addButton(QStringLiteral("Save Anyway"),
-                                                QMessageBox::AcceptRole);
+        QPushButton* saveAnyway =
+            box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(cancel);
         box.setEscapeButton(cancel);

@@ -111,12 +111,30 @@ TEST(VerbFileEncoding, EachFileIsReadInTheEncodingItWasWrittenIn) {
     const std::vector<tEncodingRow> rows = {
         // Windows-1252 bytes that happen to be valid UTF-8 (Í then the ellipsis).
         {"Windows-1252 that is valid UTF-8", "S\xCD\x85ir" + rest, "S\xCD\x85ir", ""},
-        {"Windows-1252 with ordinary letters", "ba\xF1" "ar" + rest, "ba\xF1" "ar", ""},
-        {"UTF-8 shown by its letters", "ba\xC3\xB1" "ar" + rest, "ba\xF1" "ar", "UTF-8"},
+        {"Windows-1252 with ordinary letters",
+         "ba\xF1"
+         "ar" +
+             rest,
+         "ba\xF1"
+         "ar",
+         ""},
+        {"UTF-8 shown by its letters",
+         "ba\xC3\xB1"
+         "ar" +
+             rest,
+         "ba\xF1"
+         "ar",
+         "UTF-8"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFsonre\xC3\xADr" + rest, "sonre\xEDr",
          "UTF-8"},
         {"a byte-order mark before Windows-1252 text is dropped",
-         "\xEF\xBB\xBF" "ba\xF1" "ar" + rest, "ba\xF1" "ar", ""},
+         "\xEF\xBB\xBF"
+         "ba\xF1"
+         "ar" +
+             rest,
+         "ba\xF1"
+         "ar",
+         ""},
         {"UTF-16 little-endian", utf16(oirUtf16, true), "o\xEDr", "UTF-16"},
         {"UTF-16 big-endian", utf16(oirUtf16, false), "o\xEDr", "UTF-16"},
     };
@@ -139,10 +157,10 @@ TEST(VerbFileEncoding, Utf16KeepsEveryFieldAndNamesWhatTheCodePageCannotHold) {
         tReadReport report;
         const tVerbs verbs = parse(utf16(oirUtf16, littleEndian), &report);
         ASSERT_EQ(verbs.size(), 1u);
-        EXPECT_EQ(verbs[0], (tVerbContainer{{"o\xEDr", 0, 15},
-                                            {"hear", "hears", "heard", "heard", "hearing",
-                                             "clear ?", false},
-                                            3}));
+        EXPECT_EQ(verbs[0],
+                  (tVerbContainer{{"o\xEDr", 0, 15},
+                                  {"hear", "hears", "heard", "heard", "hearing", "clear ?", false},
+                                  3}));
         EXPECT_TRUE(anyWarningHas(report, "Line 9: the character U+1F600"));
     }
 }
@@ -197,26 +215,40 @@ TEST(VerbFileResync, OneDamagedRecordCostsAtMostThatRecord) {
     const tLines good = linesOf(sixVerbs);
     // Record k starts at line 11 * k (counted from 0).
     const std::vector<tDamageRow> rows = {
-        {"a stray line between two records", inserted(good, 22, {"stray"}), sixVerbs,
+        {"a stray line between two records",
+         inserted(good, 22, {"stray"}),
+         sixVerbs,
          {"Line 23 was left out"}},
         {"three blank lines between two records", inserted(good, 22, {"", "", ""}), sixVerbs, {}},
         {"blank lines before the first record", inserted(good, 0, {"", ""}), sixVerbs, {}},
-        {"an extra line inside a record", inserted(good, 25, {"extra"}), without(sixVerbs, 2),
+        {"an extra line inside a record",
+         inserted(good, 25, {"extra"}),
+         without(sixVerbs, 2),
          {"Lines 23-34: the verb \"decir\""}},
-        {"a missing line inside a record", erased(good, 26, 1), without(sixVerbs, 2),
+        {"a missing line inside a record",
+         erased(good, 26, 1),
+         without(sixVerbs, 2),
          {"Lines 23-32: the verb \"decir\""}},
-        {"three missing lines inside a record", erased(good, 25, 3), without(sixVerbs, 2),
+        {"three missing lines inside a record",
+         erased(good, 25, 3),
+         without(sixVerbs, 2),
          {"Lines 23-30: the verb \"decir\""}},
-        {"three missing lines where English words end in -ar", erased(good, 34, 3),
-         without(sixVerbs, 3), {"Lines 34-41: the verb \"o\xC3\xADr\""}},
-        {"a record without its infinitive line", erased(good, 22, 1), without(sixVerbs, 2),
+        {"three missing lines where English words end in -ar",
+         erased(good, 34, 3),
+         without(sixVerbs, 3),
+         {"Lines 34-41: the verb \"o\xC3\xADr\""}},
+        {"a record without its infinitive line",
+         erased(good, 22, 1),
+         without(sixVerbs, 2),
          {"Lines 23-32 were left out"}},
-        {"an empty infinitive line with text after it", [&] {
+        {"an empty infinitive line with text after it",
+         [&] {
              tLines lines = good;
              lines[22] = "";
              return lines;
          }(),
-         without(sixVerbs, 2), {"Line 23: a verb with no Spanish infinitive", "\"say\""}},
+         without(sixVerbs, 2),
+         {"Line 23: a verb with no Spanish infinitive", "\"say\""}},
     };
     for (const tDamageRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,13 +269,13 @@ TEST(VerbFileResync, DamageInALargeFileLeavesTheRestInStep) {
     for (int i = 0; i < 300; ++i)
         for (tVerbContainer verb : sixVerbs) {
             // Letters, not digits: a line that begins with a digit reads as a number.
-            verb.spanish.infinitive = std::string{char('a' + i / 26 % 26), char('a' + i % 26)} +
-                                      verb.spanish.infinitive;
+            verb.spanish.infinitive =
+                std::string{char('a' + i / 26 % 26), char('a' + i % 26)} + verb.spanish.infinitive;
             many.push_back(verb);
         }
     tLines lines = linesOf(many);
-    lines = erased(lines, 11 * 900 + 4, 3);  // record 900 loses three lines
-    lines = inserted(lines, 11 * 500, {""}); // a blank line before record 500
+    lines = erased(lines, 11 * 900 + 4, 3);       // record 900 loses three lines
+    lines = inserted(lines, 11 * 500, {""});      // a blank line before record 500
     lines = inserted(lines, 11 * 100 + 5, {"x"}); // record 100 gains one
     tReadReport report;
     const tVerbs verbs = parse(joinLines(lines), &report);

@@ -199,8 +199,7 @@ std::string tenVerbsWith(std::size_t at, int removed, const std::vector<std::str
             lines.push_back(line);
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at),
                 lines.begin() + static_cast<std::ptrdiff_t>(at) + removed);
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(),
-                 inserted.end());
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     return fileOf({lines});
 }
 
@@ -320,8 +319,8 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
                                       "saved as CR LF.")};
     QTest::newRow("CR alone")
         << asBytes(tenVerbs("\r")) << 10
-        << QStringList{
-               QStringLiteral("The lines of the file end in CR alone; they will be saved as CR LF.")};
+        << QStringList{QStringLiteral(
+               "The lines of the file end in CR alone; they will be saved as CR LF.")};
     const QStringList utf16Note = {
         QStringLiteral("The file was read as UTF-16 and will be saved as Windows-1252.")};
     QTest::newRow("UTF-16 little-endian") << asBytes(tenVerbsUtf16(true)) << 10 << utf16Note;

@@ -52,10 +52,14 @@ class TestDataFileSafety : public QObject {
 void TestDataFileSafety::startupOnSomethingElseThanAFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "fifo" << "is a named pipe, not a verb data file.";
-    QTest::newRow("folder") << "folder" << "is a folder, not a verb data file.";
-    QTest::newRow("link to a device") << "device" << "is a device, not a verb data file.";
-    QTest::newRow("larger than 1 GiB") << "huge" << "is larger than 1 GiB";
+    QTest::newRow("named pipe") << "fifo"
+                                << "is a named pipe, not a verb data file.";
+    QTest::newRow("folder") << "folder"
+                            << "is a folder, not a verb data file.";
+    QTest::newRow("link to a device") << "device"
+                                      << "is a device, not a verb data file.";
+    QTest::newRow("larger than 1 GiB") << "huge"
+                                       << "is larger than 1 GiB";
 }
 
 // Never hangs, never runs out of memory: one clear message, status 1.

@@ -296,7 +296,12 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
         << asBytes(cutInsideLastInfinitive()) << 2 << leftOut(23, QStringLiteral("viv"));
     QTest::newRow("lines of 10,000 characters")
         << asBytes(longLines()) << 5 << leftOut(34, QString(40, QLatin1Char('x')) + "...");
-    QTest::newRow("NUL bytes") << asBytes(nulBytes()) << 4 << QStringList();
+    // A record whose infinitive is a lone NUL holds English text: it is named.
+    QTest::newRow("NUL bytes")
+        << asBytes(nulBytes()) << 4
+        << QStringList{QStringLiteral(
+               "Line 34: a verb with no Spanish infinitive was left out (English \"nothing\").")} +
+               leftOutAdvice;
     QTest::newRow("bytes Windows-1252 leaves undefined")
         << asBytes(undefinedBytes()) << 4 << QStringList();
     QTest::newRow("only blank lines") << asBytes(onlyBlankLines()) << 0 << QStringList();

@@ -19,28 +19,12 @@
 
 #include "FileSystem.h"
 #include "VerbFile.h"
-
-void PrintTo(const tVerbContainer& verb, std::ostream* out) {
-    *out << "{" << verb.spanish.infinitive << ", " << int(verb.spanish.stemChange) << ", "
-         << int(verb.spanish.rule) << ", " << verb.english.infinitive << "|"
-         << verb.english.presentTense << "|" << verb.english.pastTense << "|"
-         << verb.english.pastParticiple << "|" << verb.english.presentParticiple << "|"
-         << verb.english.clarifier << ", " << verb.english.reflexive << ", " << verb.difficulty
-         << "}";
-}
+#include "verbfile_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tVerbs = std::vector<tVerbContainer>;
-
-// The lines joined, each followed by the given line end.
-std::string joinLines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
 
 const std::vector<std::string> hablarLines = {"hablar", "0",        "1", "speak", "speaks", "spoke",
                                               "spoken", "speaking", "",  "0",     "1"};
@@ -410,15 +394,8 @@ const std::string tempPrefix = ".quelvora-save.";
 class VerbFileOnDisk : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quelvora-verbfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         dataFile = folder + "/lexidata.dat";
         tempFile = folder + "/temp.dat";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     bool exists(const std::string& path) const {
@@ -439,7 +416,9 @@ class VerbFileOnDisk : public ::testing::Test {
     }
     std::vector<std::string> tempFiles() const { return tempFilesIn(folder); }
 
-    std::string folder, dataFile, tempFile;
+    tScratchFolder scratch{"quelvora-verbfile"};
+    const std::string folder = scratch.path();
+    std::string dataFile, tempFile;
     const std::string oldContents = joinLines(caminarLines);
 };
 

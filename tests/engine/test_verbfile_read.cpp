@@ -17,28 +17,13 @@
 #include <vector>
 
 #include "VerbFile.h"
-
-void PrintTo(const tVerbContainer& verb, std::ostream* out) {
-    *out << "{" << verb.spanish.infinitive << ", " << int(verb.spanish.stemChange) << ", "
-         << int(verb.spanish.rule) << ", " << verb.english.infinitive << "|"
-         << verb.english.presentTense << "|" << verb.english.pastTense << "|"
-         << verb.english.pastParticiple << "|" << verb.english.presentParticiple << "|"
-         << verb.english.clarifier << ", " << verb.english.reflexive << ", " << verb.difficulty
-         << "}";
-}
+#include "verbfile_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using tVerbs = std::vector<tVerbContainer>;
 using tLines = std::vector<std::string>;
-
-std::string joinLines(const tLines& lines, const std::string& end = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
 
 tVerbs parse(const std::string& bytes, tReadReport* report = nullptr) {
     tVerbs verbs;
@@ -342,16 +327,6 @@ TEST(VerbFileRoundTrip, EveryRecordTheWriterWritesReadsBackIdentical) {
 
 class VerbFileSpecial : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quelvora-special-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // Reads the path and answers the reason given, checking it took no time.
     std::string refusal(const std::string& path) {
         tVerbs verbs;
@@ -363,7 +338,8 @@ class VerbFileSpecial : public ::testing::Test {
         return report.openError;
     }
 
-    std::string folder;
+    tScratchFolder scratch{"quelvora-special"};
+    const std::string folder = scratch.path();
 };
 
 TEST_F(VerbFileSpecial, NamedPipeIsRefusedWithoutWaitingForAWriter) {

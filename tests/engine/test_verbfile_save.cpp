@@ -30,6 +30,7 @@
 
 #include "FileSystem.h"
 #include "VerbFile.h"
+#include "verbfile_test_support.h"
 
 namespace {
 
@@ -237,17 +238,12 @@ std::string finishChild(const tChild& child) {
 class VerbFileSave : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quelvora-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         dataFile = folder + "/lexidata.dat";
         backupFile = folder + "/lexidata.dat.bak";
     }
     void TearDown() override {
         for (const std::string& path : immutablePaths)
             setImmutable(path, false);
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     bool makeImmutable(const std::string& path) {
@@ -263,7 +259,9 @@ class VerbFileSave : public ::testing::Test {
             fs::remove_all(folder + "/" + name);
     }
 
-    std::string folder, dataFile, backupFile;
+    tScratchFolder scratch{"quelvora-save"};
+    const std::string folder = scratch.path();
+    std::string dataFile, backupFile;
     std::vector<std::string> immutablePaths;
     const std::string oldContents = formatVerbFile({caminar});
     const std::string newContents = formatVerbFile({hablar});

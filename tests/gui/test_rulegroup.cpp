@@ -249,7 +249,7 @@ void TestRuleGroup::drivenByTheBoxNotTheRecord() {
     TMain& main = fixture.open();
     main.editor().setUpdating(true); // write the box without storing
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("  PAGAR "));
-    main.editor().setUpdating(true); // updateConjugationRule clears it
+    main.editor().setUpdating(true); // refreshRule clears it
     main.editor().refreshRule();
     QVERIFY(!main.editor().updating());
     QVERIFY(shown(child<QRadioButton>(main, "rbEnable")));

@@ -43,17 +43,14 @@ struct tButtonSpec {
     QRect place;
 };
 
-QPushButton* makeButton(QWidget* parent, const tButtonSpec& spec) {
-    auto* button = new QPushButton(QLatin1String(spec.caption), parent);
-    button->setObjectName(QLatin1String(spec.name));
-    button->setGeometry(spec.place);
-    return button;
-}
-
 template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& place) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(place);
     return widget;
+}
+
+QPushButton* makeButton(QWidget* parent, const tButtonSpec& spec) {
+    return placed(new QPushButton(QLatin1String(spec.caption), parent), spec.name, spec.place);
 }
 
 QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, QPoint place) {

@@ -1,4 +1,4 @@
-// TMain: building the window, loading the database, closing.
+// TMain: composing the window, loading the database, closing.
 #include "quelvo1.h"
 
 #include <QCloseEvent>
@@ -16,7 +16,12 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <functional>
+
+#include "ConjugationPage.h"
+#include "EnglishTab.h"
 #include "MessageBoxes.h"
+#include "SpanishTab.h"
 #include "VerbListModel.h"
 #include "WindowFonts.h"
 #include "WindowStyle.h"
@@ -32,42 +37,10 @@ const char* const startupFailureText =
 constexpr QSize clientSize(742, 473);
 const int columnWidths[COLUMN_COUNT] = {105, 105, 30, 36, 28};
 
-struct tTabSpec {
-    QWidget* TMain::*page;
-    const char* name;
-    const char* caption;
-};
-
-const tTabSpec tabSpecs[] = {
-    {&TMain::tsSpanish, "tsSpanish", "Spanish"},
-    {&TMain::tsEnglish, "tsEnglish", "English"},
-    {&TMain::tsIndicative, "tsIndicative", "Indicative"},
-    {&TMain::tsPerfect, "tsPerfect", "Perfect"},
-    {&TMain::tsSubjunctive, "tsSubjunctive", "Subjunctive"},
-    {&TMain::tsCommand, "tsCommand", "Command"},
-    {&TMain::tsProgressive, "tsProgressive", "Progressive"},
-};
-
 struct tButtonSpec {
-    QPushButton* TMain::*button;
     const char* name;
     const char* caption;
     QRect place;
-};
-
-const tButtonSpec sortButtonSpecs[] = {
-    {&TMain::btEnglish, "btEnglish", "English Infinitive", {12, 17, 100, 32}},
-    {&TMain::btSpanish, "btSpanish", "Spanish Infinitive", {112, 17, 100, 32}},
-    {&TMain::btSpanishSuffix, "btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}},
-};
-
-const tButtonSpec commandButtonSpecs[] = {
-    {&TMain::btNew, "btNew", "New", {5, 444, 108, 25}},
-    {&TMain::btCopy, "btCopy", "Duplicate", {113, 444, 108, 25}},
-    {&TMain::btDelete, "btDelete", "Delete", {221, 444, 108, 25}},
-    {&TMain::btSaveChanges, "btSaveChanges", "Save Changes", {485, 444, 91, 25}},
-    {&TMain::btAbout, "btAbout", "About", {581, 444, 75, 25}},
-    {&TMain::btExit, "btExit", "Exit", {661, 444, 75, 25}},
 };
 
 template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& place) {
@@ -76,19 +49,16 @@ template <class Widget> Widget* placed(Widget* widget, const char* name, const Q
     return widget;
 }
 
+QPushButton* makeButton(QWidget* parent, const tButtonSpec& spec) {
+    return placed(new QPushButton(QLatin1String(spec.caption), parent), spec.name, spec.place);
+}
+
 QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, QPoint place) {
     auto* label = new QLabel(QLatin1String(caption), parent);
     label->setObjectName(QLatin1String(name));
     label->adjustSize();
     label->move(place);
     return label;
-}
-
-void buildButtons(TMain& window, QWidget* parent, const tButtonSpec* begin,
-                  const tButtonSpec* end) {
-    for (const tButtonSpec* layout = begin; layout != end; ++layout)
-        window.*layout->button = placed(new QPushButton(QLatin1String(layout->caption), parent),
-                                        layout->name, layout->place);
 }
 
 void setUpVerbList(QTreeView& list) {
@@ -159,30 +129,32 @@ void showReadWarnings(QWidget* parent, const tReadReport& report) {
 }
 
 // Group boxes and tabs take the classic look the form was laid out for.
-void applyWindowStyle(TMain& window) {
+void applyWindowStyle(QWidget& window, QTabWidget& tabs) {
     TWindowStyle* style = TWindowStyle::instance();
     for (QGroupBox* box : window.findChildren<QGroupBox*>())
         box->setStyle(style);
-    window.pcSetup->tabBar()->setStyle(style);
+    tabs.tabBar()->setStyle(style);
 }
 
 } // namespace
 
-TMain::TMain(QWidget* parent) : QWidget(parent) {
+TMain::TMain(QWidget* parent) : QWidget(parent), editor_(*this) {
+    editor_.addObserver(*this);
     buildForm();
-    buildSpanishTab();
-    buildEnglishTab();
-    buildConjugationPages();
-    applyWindowStyle(*this);
-    // The command buttons come last so that the tab key reaches them after the pages.
-    buildButtons(*this, this, std::begin(commandButtonSpecs), std::end(commandButtonSpecs));
-    About = new TAbout(this);
+    buildPages();
+    applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
+    about_ = new TAbout(this);
     loadVerbs();
-    lvVerbs->setFocus();
+    lvVerbs_->setFocus();
 }
 
-TMain::~TMain() = default;
+// The tabs go first, while the editor they report to still exists.
+TMain::~TMain() {
+    lvVerbs_->selectionModel()->disconnect(this);
+    pcSetup_->disconnect(this);
+    delete pcSetup_;
+}
 
 void TMain::buildForm() {
     setObjectName(QStringLiteral("Main"));
@@ -194,45 +166,80 @@ void TMain::buildForm() {
     setFixedSize(clientSize);
     centreOnDesktop(*this);
 
-    lvVerbs = placed(new QTreeView(this), "lvVerbs", {5, 16, 325, 357});
-    verbModel = new TVerbListModel(this);
-    verbModel->setObjectName(QStringLiteral("verbModel"));
-    lvVerbs->setModel(verbModel);
-    setUpVerbList(*lvVerbs);
+    lvVerbs_ = placed(new QTreeView(this), "lvVerbs", {5, 16, 325, 357});
+    verbModel_ = new TVerbListModel(this);
+    verbModel_->setObjectName(QStringLiteral("verbModel"));
+    lvVerbs_->setModel(verbModel_);
+    setUpVerbList(*lvVerbs_);
 
-    laVerbCountLabel = autoSizedLabel(this, "laVerbCountLabel", "Verbs in database:", {209, 374});
-    laVerbCount = autoSizedLabel(this, "laVerbCount", "0", {325, 375});
-    laVerbCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    autoSizedLabel(this, "laVerbCountLabel", "Verbs in database:", {209, 374});
+    laVerbCount_ = autoSizedLabel(this, "laVerbCount", "0", {325, 375});
+    laVerbCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    GroupBox1 =
+    auto* sortBox =
         placed(new QGroupBox(QStringLiteral("Sort By..."), this), "GroupBox1", {5, 386, 324, 55});
-    buildButtons(*this, GroupBox1, std::begin(sortButtonSpecs), std::end(sortButtonSpecs));
-
-    pcSetup = placed(new QTabWidget(this), "pcSetup", {335, 16, 401, 421});
-    for (const tTabSpec& layout : tabSpecs) {
-        auto* page = new QWidget;
-        page->setObjectName(QLatin1String(layout.name));
-        pcSetup->addTab(page, QLatin1String(layout.caption));
-        this->*layout.page = page;
+    const struct {
+        tButtonSpec button;
+        std::int8_t order;
+    } sortButtons[] = {
+        {{"btEnglish", "English Infinitive", {12, 17, 100, 32}}, SORT_ENGLISH_INFINITIVE},
+        {{"btSpanish", "Spanish Infinitive", {112, 17, 100, 32}}, SORT_SPANISH_INFINITIVE},
+        {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, SORT_SPANISH_SUFFIX},
+    };
+    for (const auto& sort : sortButtons) {
+        const std::int8_t order = sort.order;
+        connect(makeButton(sortBox, sort.button), &QPushButton::clicked, this, [this, order] {
+            sortBy(order);
+            lvVerbs_->setFocus();
+        });
     }
-    pcSetup->setCurrentWidget(tsSpanish);
+
+    pcSetup_ = placed(new QTabWidget(this), "pcSetup", {335, 16, 401, 421});
+}
+
+// The tabs in their order, then the command buttons, so that the tab key
+// reaches those after the pages.
+void TMain::buildPages() {
+    spanishTab_ = new TSpanishTab(editor_, pcSetup_);
+    pcSetup_->addTab(spanishTab_, QStringLiteral("Spanish"));
+    englishTab_ = new TEnglishTab(editor_, pcSetup_);
+    pcSetup_->addTab(englishTab_, QStringLiteral("English"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } pages[] = {
+        {"tsIndicative", "Indicative"},   {"tsPerfect", "Perfect"},
+        {"tsSubjunctive", "Subjunctive"}, {"tsCommand", "Command"},
+        {"tsProgressive", "Progressive"},
+    };
+    for (std::size_t i = 0; i < conjugationPages_.size(); ++i) {
+        conjugationPages_[i] = new TConjugationPage(pages[i].caption, pages[i].name, pcSetup_);
+        pcSetup_->addTab(conjugationPages_[i], QLatin1String(pages[i].caption));
+    }
+    pcSetup_->setCurrentWidget(spanishTab_);
+
+    const struct {
+        tButtonSpec button;
+        std::function<void()> command;
+    } commandButtons[] = {
+        {{"btNew", "New", {5, 444, 108, 25}}, [this] { addVerb(); }},
+        {{"btCopy", "Duplicate", {113, 444, 108, 25}}, [this] { duplicateVerb(); }},
+        {{"btDelete", "Delete", {221, 444, 108, 25}}, [this] { deleteVerb(); }},
+        {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
+        {{"btAbout", "About", {581, 444, 75, 25}}, [this] { about_->exec(); }},
+        {{"btExit", "Exit", {661, 444, 75, 25}}, [this] { close(); }},
+    };
+    for (const auto& command : commandButtons)
+        connect(makeButton(this, command.button), &QPushButton::clicked, this, command.command);
 }
 
 void TMain::connectWindowHandlers() {
-    connect(lvVerbs->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TMain::lvVerbsChange);
-    connect(lvVerbs->header(), &QHeaderView::sectionClicked, this, &TMain::lvVerbsColumnClick);
-    lvVerbs->installEventFilter(this);
-    lvVerbs->viewport()->installEventFilter(this);
-    connect(pcSetup, &QTabWidget::currentChanged, this, &TMain::pcSetupChange);
-    for (QPushButton* button : {btEnglish, btSpanish, btSpanishSuffix})
-        connect(button, &QPushButton::clicked, this, &TMain::btSortByClick);
-    connect(btNew, &QPushButton::clicked, this, &TMain::btNewClick);
-    connect(btCopy, &QPushButton::clicked, this, &TMain::btDuplicateClick);
-    connect(btDelete, &QPushButton::clicked, this, &TMain::btDeleteClick);
-    connect(btSaveChanges, &QPushButton::clicked, this, &TMain::btSaveChangesClick);
-    connect(btAbout, &QPushButton::clicked, this, &TMain::AboutClick);
-    connect(btExit, &QPushButton::clicked, this, &TMain::btExitClick);
+    connect(lvVerbs_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMain::showSelectedRecord);
+    connect(lvVerbs_->header(), &QHeaderView::sectionClicked, this, &TMain::sortByColumn);
+    lvVerbs_->installEventFilter(this);
+    lvVerbs_->viewport()->installEventFilter(this);
+    connect(pcSetup_, &QTabWidget::currentChanged, this, &TMain::showCurrentPage);
 }
 
 // Fills the list from lexidata.dat in file order and selects the first row.
@@ -246,35 +253,40 @@ void TMain::loadVerbs() {
     }
     loadedFile_ = report.identity;
     keepBackupOnSave_ = report.recordsLeftOut > 0;
-    verbModel->appendRecords(std::move(verbs));
+    verbModel_->appendRecords(std::move(verbs));
     if (rowCount() > 0)
         selectRow(0);
     showVerbCount();
     showReadWarnings(this, report);
 }
 
+// The editor loads the record into the tabs; the page in front, when it is
+// a conjugation page, shows its forms.
+void TMain::showSelectedRecord() {
+    if (editor_.loadSelected())
+        showCurrentPage();
+}
+
+void TMain::showCurrentPage() {
+    for (TConjugationPage* page : conjugationPages_)
+        if (pcSetup_->currentWidget() == page)
+            page->showRecord(selectedRecord());
+}
+
+void TMain::rowChanged(int row) {
+    updateRow(row);
+}
+
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lvVerbs && event->type() == QEvent::KeyPress)
+    if (watched == lvVerbs_ && event->type() == QEvent::KeyPress)
         return lvVerbsKeyDown(static_cast<QKeyEvent*>(event));
-    if (watched == lvVerbs->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == lvVerbs_->viewport() && event->type() == QEvent::MouseButtonPress)
         return lvVerbsMouseDown(static_cast<QMouseEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-void TMain::btExitClick() {
-    close();
-}
-
-void TMain::AboutClick() {
-    About->exec();
-}
-
-void TMain::btSaveChangesClick() {
-    saveVerbs();
-}
-
 bool TMain::FormCloseQuery() {
-    if (!modified)
+    if (!modified())
         return true;
     if (!askWarningYesNo(this, QStringLiteral("Do you want to save changes?")))
         return true;
@@ -284,8 +296,8 @@ bool TMain::FormCloseQuery() {
 // With the records gone there is nothing left to save, so a second close
 // (the application closing its windows on the way out) asks nothing.
 void TMain::FormClose() {
-    verbModel->destroyAllRecords();
-    modified = false;
+    verbModel_->destroyAllRecords();
+    setModified(false);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

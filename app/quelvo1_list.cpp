@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "SpanishEdit.h"
+#include "SpanishTab.h"
 #include "VerbListModel.h"
 
 namespace {
@@ -27,15 +27,15 @@ constexpr int verbCountRightEdge = 331;
 } // namespace
 
 int TMain::rowCount() const {
-    return verbModel->rowCount();
+    return verbModel_->rowCount();
 }
 
 tVerbContainer* TMain::recordAt(int row) const {
-    return verbModel->record(row);
+    return verbModel_->record(row);
 }
 
 int TMain::selectedRow() const {
-    const QModelIndexList selected = lvVerbs->selectionModel()->selectedRows();
+    const QModelIndexList selected = lvVerbs_->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
@@ -44,60 +44,52 @@ tVerbContainer* TMain::selectedRecord() const {
 }
 
 void TMain::selectRow(int row) {
-    const QModelIndex index = verbModel->index(row, 0);
-    lvVerbs->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                          QItemSelectionModel::Rows);
-    lvVerbs->scrollTo(index);
+    const QModelIndex index = verbModel_->index(row, 0);
+    lvVerbs_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+    lvVerbs_->scrollTo(index);
 }
 
 void TMain::updateRow(int row) {
-    verbModel->updateRow(row);
+    verbModel_->updateRow(row);
 }
 
 void TMain::showVerbCount() {
-    laVerbCount->setText(QString::number(rowCount()));
-    laVerbCount->adjustSize();
-    laVerbCount->move(verbCountRightEdge - laVerbCount->width(), laVerbCount->y());
+    laVerbCount_->setText(QString::number(rowCount()));
+    laVerbCount_->adjustSize();
+    laVerbCount_->move(verbCountRightEdge - laVerbCount_->width(), laVerbCount_->y());
 }
 
 // Steps shared by the sort buttons and the column headers.
 void TMain::sortRows() {
-    verbModel->setSpanishRightAligned(sortOrder == SORT_SPANISH_SUFFIX);
-    verbModel->sortRows(sortOrder);
+    verbModel_->setSpanishRightAligned(sortOrder_ == SORT_SPANISH_SUFFIX);
+    verbModel_->sortRows(sortOrder_);
 }
 
-void TMain::btSortByClick() {
-    const QObject* button = sender();
-    if (button == btSpanish)
-        sortOrder = SORT_SPANISH_INFINITIVE;
-    else if (button == btSpanishSuffix)
-        sortOrder = SORT_SPANISH_SUFFIX;
-    else if (button == btEnglish)
-        sortOrder = SORT_ENGLISH_INFINITIVE;
+void TMain::sortBy(std::int8_t order) {
+    sortOrder_ = order;
     sortRows();
-    lvVerbs->setFocus();
 }
 
-void TMain::lvVerbsColumnClick(int column) {
+void TMain::sortByColumn(int column) {
     if (column < 0 || column >= COLUMN_COUNT)
         return;
-    sortOrder = columnSortOrders[column];
-    sortRows();
+    sortBy(columnSortOrders[column]);
 }
 
 void TMain::focusInfinitiveOnSpanishTab() {
-    if (edInfinitive && pcSetup->currentWidget() == tsSpanish)
-        edInfinitive->setFocus();
+    if (pcSetup_->currentWidget() == spanishTab_)
+        spanishTab_->focusInfinitive();
 }
 
-void TMain::btNewClick() {
-    verbModel->appendRecord(std::make_unique<tVerbContainer>());
+void TMain::addVerb() {
+    verbModel_->appendRecord(std::make_unique<tVerbContainer>());
     focusInfinitiveOnSpanishTab();
     showVerbCount();
     selectRow(rowCount() - 1);
 }
 
-void TMain::btDuplicateClick() {
+void TMain::duplicateVerb() {
     const int source = selectedRow();
     const tVerbContainer* record = recordAt(source);
     if (!record)
@@ -106,20 +98,20 @@ void TMain::btDuplicateClick() {
     // Selected while it has no record yet, the new row leaves the editor
     // showing the source, which equals the copy.
     const int row = source + 1;
-    verbModel->insertEmptyRow(row);
+    verbModel_->insertEmptyRow(row);
     selectRow(row);
-    verbModel->attachRecord(row, std::move(copy));
+    verbModel_->attachRecord(row, std::move(copy));
     updateRow(row);
     focusInfinitiveOnSpanishTab();
     showVerbCount();
 }
 
-void TMain::btDeleteClick() {
+void TMain::deleteVerb() {
     const int row = selectedRow();
     if (!recordAt(row))
         return;
-    verbModel->destroyRecord(row);
-    verbModel->removeRowAt(row);
+    verbModel_->destroyRecord(row);
+    verbModel_->removeRowAt(row);
     showVerbCount();
     if (rowCount() > 0)
         selectRow(std::min(row, rowCount() - 1));
@@ -128,7 +120,7 @@ void TMain::btDeleteClick() {
 bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
     if (event->key() != Qt::Key_Delete)
         return false;
-    btDeleteClick(); // whatever modifiers are held
+    deleteVerb(); // whatever modifiers are held
     return true;
 }
 
@@ -138,11 +130,11 @@ bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
 // The list takes the focus here rather than by its focus policy, so that a
 // click on a column header leaves the focus where it was.
 bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
-    lvVerbs->setFocus(Qt::MouseFocusReason);
+    lvVerbs_->setFocus(Qt::MouseFocusReason);
     const QPoint point = event->position().toPoint();
-    const int firstColumnX = lvVerbs->header()->sectionViewportPosition(0);
-    const QModelIndex rowHit = lvVerbs->indexAt(QPoint(std::max(0, firstColumnX), point.y()));
-    if (rowHit.isValid() && lvVerbs->indexAt(point).isValid())
+    const int firstColumnX = lvVerbs_->header()->sectionViewportPosition(0);
+    const QModelIndex rowHit = lvVerbs_->indexAt(QPoint(std::max(0, firstColumnX), point.y()));
+    if (rowHit.isValid() && lvVerbs_->indexAt(point).isValid())
         return false; // an ordinary press on a row
     if (rowHit.isValid())
         selectRow(rowHit.row());

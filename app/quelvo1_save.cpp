@@ -7,7 +7,7 @@
 
 #include "FileSystem.h"
 #include "MessageBoxes.h"
-#include "SpanishEdit.h"
+#include "SpanishTab.h"
 
 namespace {
 
@@ -47,9 +47,8 @@ bool TMain::saveVerbs() {
         if (!isValidInfinitive(record->spanish.infinitive)) {
             selectRow(row);
             showErrorBox(this, QLatin1String(invalidInfinitiveText));
-            pcSetup->setCurrentWidget(tsSpanish);
-            if (edInfinitive)
-                edInfinitive->setFocus();
+            pcSetup_->setCurrentWidget(spanishTab_);
+            spanishTab_->focusInfinitive();
             return false;
         }
         valid.push_back(record);
@@ -83,6 +82,6 @@ bool TMain::saveVerbs() {
     }
     loadedFile_ = outcome.identity;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
-    modified = false;
+    setModified(false);
     return true;
 }

@@ -75,6 +75,10 @@ struct tFigures {
     }
 };
 
+QPushButton* button(const TMain& main, const char* name) {
+    return main.findChild<QPushButton*>(QLatin1String(name));
+}
+
 void runPass(tFigures& figures) {
     TMain* main = nullptr;
     figures.add("start-up, first row selected", milliseconds([&] { main = new TMain; }));
@@ -85,26 +89,27 @@ void runPass(tFigures& figures) {
     }
 
     const std::pair<const char*, std::function<void()>> sorts[] = {
-        {"sort: Spanish Infinitive", [&] { main->btSpanish->click(); }},
-        {"sort: Spanish Suffix", [&] { main->btSpanishSuffix->click(); }},
-        {"sort: English Infinitive", [&] { main->btEnglish->click(); }},
-        {"sort: Ref header", [&] { main->lvVerbsColumnClick(COLUMN_REF); }},
-        {"sort: Stem header", [&] { main->lvVerbsColumnClick(COLUMN_STEM); }},
-        {"sort: Diff header", [&] { main->lvVerbsColumnClick(COLUMN_DIFF); }},
+        {"sort: Spanish Infinitive", [&] { button(*main, "btSpanish")->click(); }},
+        {"sort: Spanish Suffix", [&] { button(*main, "btSpanishSuffix")->click(); }},
+        {"sort: English Infinitive", [&] { button(*main, "btEnglish")->click(); }},
+        {"sort: Ref header", [&] { main->sortByColumn(COLUMN_REF); }},
+        {"sort: Stem header", [&] { main->sortByColumn(COLUMN_STEM); }},
+        {"sort: Diff header", [&] { main->sortByColumn(COLUMN_DIFF); }},
     };
     for (const auto& [name, sort] : sorts)
         figures.add(name, milliseconds(sort));
 
-    figures.add("New", milliseconds([&] { main->btNew->click(); }));
-    main->btDelete->click(); // the new, empty verb would stop the save
+    figures.add("New", milliseconds([&] { button(*main, "btNew")->click(); }));
+    button(*main, "btDelete")->click(); // the new, empty verb would stop the save
     main->selectRow(0);
     QApplication::processEvents();
-    figures.add("Delete of the first row", milliseconds([&] { main->btDelete->click(); }));
+    figures.add("Delete of the first row",
+                milliseconds([&] { button(*main, "btDelete")->click(); }));
     figures.add("Save", milliseconds([&] {
                     if (!main->saveVerbs())
                         std::fputs("saving failed\n", stderr);
                 }));
-    main->modified = false;
+    main->setModified(false);
     delete main;
 }
 

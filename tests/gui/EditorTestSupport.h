@@ -4,11 +4,18 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
+#include <QToolButton>
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "Spanlib.h"
 
 #include "TextCodec.h"
 #include "VerbListModel.h"
@@ -22,7 +29,55 @@ inline std::string cp1252(const QString& text) {
 
 // What a column of the list shows for a row, as the user reads it.
 inline QString columnText(const TMain& window, int row, int column) {
-    return fromCp1252(window.verbModel->rowTexts(row)[column]);
+    return fromCp1252(window.verbModel()->rowTexts(row)[column]);
+}
+
+// The English tab's boxes edEnglish1 .. edEnglish5, by index from 0.
+inline QLineEdit* englishBox(const TMain& window, int index) {
+    const QByteArray name = "edEnglish" + QByteArray::number(index + 1);
+    return child<QLineEdit>(window, name.constData());
+}
+
+// The letter buttons under the infinitive, SpeedButton1 .. SpeedButton7, by
+// index from 0.
+inline QToolButton* speedButton(const TMain& window, int index) {
+    const QByteArray name = "SpeedButton" + QByteArray::number(index + 1);
+    return child<QToolButton>(window, name.constData());
+}
+
+inline QButtonGroup* difficultyButtons(const TMain& window) {
+    return child<QButtonGroup>(window, "rgDifficultyButtons");
+}
+
+inline QButtonGroup* stemChangeButtons(const TMain& window) {
+    return child<QButtonGroup>(window, "rgStemChangeButtons");
+}
+
+// A tense group of a conjugation page: gb<Name> and its four labels.
+struct TTenseGroupView {
+    const tTenseGroupSpec* definition = nullptr;
+    QGroupBox* box = nullptr;
+    QLabel* singularPlain = nullptr; // la<Name>S1
+    QLabel* singularBold = nullptr;  // la<Name>S2
+    QLabel* pluralPlain = nullptr;   // la<Name>P1
+    QLabel* pluralBold = nullptr;    // la<Name>P2
+};
+
+// Every tense group of the five pages, in the engine's order.
+inline std::vector<TTenseGroupView> tenseGroupViews(const TMain& window) {
+    std::vector<TTenseGroupView> groups;
+    for (const tTenseGroupSpec& entry : tenseGroups) {
+        const QByteArray name(entry.name);
+        TTenseGroupView group;
+        group.definition = &entry;
+        group.box = child<QGroupBox>(window, ("gb" + name).constData());
+        group.singularPlain = child<QLabel>(*group.box, ("la" + name + "S1").constData());
+        group.singularBold = child<QLabel>(*group.box, ("la" + name + "S2").constData());
+        group.pluralPlain = child<QLabel>(*group.box, ("la" + name + "P1").constData());
+        group.pluralBold = child<QLabel>(*group.box, ("la" + name + "P2").constData());
+        groups.push_back(group);
+    }
+    return groups;
 }
 
 // The checked item of a radio group, -1 when none is checked.

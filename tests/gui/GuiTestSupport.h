@@ -8,6 +8,7 @@
 //   main.close();
 //   QCOMPARE(fixture.boxes.shown().size(), 1u);
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -92,6 +93,18 @@ class TWindowFixture {
     QString previousFolder_;
     std::unique_ptr<TMain> window_;
 };
+
+// The window's widget (or other object) of that name and type, found the
+// way a user of the window would name it:
+//   child<QLineEdit>(main, "edInfinitive")->setText("hablar");
+// A missing one ends the test with a message naming it.
+template <class Widget> Widget* child(const QObject& parent, const char* name) {
+    auto* found = parent.findChild<Widget*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("%s has no child \"%s\" of type %s", qPrintable(parent.objectName()), name,
+               Widget::staticMetaObject.className());
+    return found;
+}
 
 // Chooses the offscreen platform unless another one is asked for.
 void useOffscreenPlatformByDefault();

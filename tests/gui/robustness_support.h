@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorTestSupport.h"
 #include "TextCodec.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
@@ -115,7 +116,7 @@ inline std::string rowMismatch(const TMain& window, int row) {
     const tVerbContainer* record = window.recordAt(row);
     if (record == nullptr)
         return "row " + std::to_string(row) + " has no record";
-    const QAbstractItemModel& model = *window.verbModel;
+    const QAbstractItemModel& model = *window.verbModel();
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         const QString shown = model.data(model.index(row, column), Qt::DisplayRole).toString();
         const std::string wanted = expectedColumn(*record, column);
@@ -152,27 +153,27 @@ inline std::string editorMismatch(const TMain& window) {
     };
     const tEnglishContainer& english = record->english;
     const tBox boxes[] = {
-        {"edInfinitive", window.edInfinitive, record->spanish.infinitive},
-        {"edEnglish1", window.edEnglish[0], english.infinitive},
-        {"edEnglish2", window.edEnglish[1], english.presentTense},
-        {"edEnglish3", window.edEnglish[2], english.pastTense},
-        {"edEnglish4", window.edEnglish[3], english.pastParticiple},
-        {"edEnglish5", window.edEnglish[4], english.presentParticiple},
-        {"edClarifier", window.edClarifier, english.clarifier},
+        {"edInfinitive", child<TSpanishEdit>(window, "edInfinitive"), record->spanish.infinitive},
+        {"edEnglish1", englishBox(window, 0), english.infinitive},
+        {"edEnglish2", englishBox(window, 1), english.presentTense},
+        {"edEnglish3", englishBox(window, 2), english.pastTense},
+        {"edEnglish4", englishBox(window, 3), english.pastParticiple},
+        {"edEnglish5", englishBox(window, 4), english.presentParticiple},
+        {"edClarifier", child<QLineEdit>(window, "edClarifier"), english.clarifier},
     };
     for (const tBox& box : boxes)
         if (!boxShows(*box.box, box.field))
             return std::string(box.name) + " shows \"" + escaped(toCp1252(box.box->text())) +
                    "\" for " + describe(*record);
     const bool knownDifficulty = record->difficulty >= 1 && record->difficulty <= 4;
-    if (window.difficultyButtons->checkedId() != (knownDifficulty ? record->difficulty - 1 : -1))
-        return "rgDifficulty shows item " + std::to_string(window.difficultyButtons->checkedId()) +
+    if (difficultyButtons(window)->checkedId() != (knownDifficulty ? record->difficulty - 1 : -1))
+        return "rgDifficulty shows item " + std::to_string(difficultyButtons(window)->checkedId()) +
                " for " + describe(*record);
     const bool knownStem = record->spanish.stemChange >= 0 && record->spanish.stemChange < 8;
-    if (window.stemChangeButtons->checkedId() != (knownStem ? record->spanish.stemChange : -1))
-        return "rgStemChange shows item " + std::to_string(window.stemChangeButtons->checkedId()) +
+    if (stemChangeButtons(window)->checkedId() != (knownStem ? record->spanish.stemChange : -1))
+        return "rgStemChange shows item " + std::to_string(stemChangeButtons(window)->checkedId()) +
                " for " + describe(*record);
-    if (window.cbReflexive->isChecked() != english.reflexive)
+    if (child<QCheckBox>(window, "cbReflexive")->isChecked() != english.reflexive)
         return "cbReflexive disagrees with " + describe(*record);
     return {};
 }
@@ -181,18 +182,20 @@ inline std::string editorMismatch(const TMain& window) {
 // infinitive, has the record's rule checked.
 inline std::string ruleMismatch(const TMain& window) {
     const tVerbContainer* record = window.selectedRecord();
-    if (record == nullptr || window.rbDisable->isHidden())
+    if (record == nullptr || child<QRadioButton>(window, "rbDisable")->isHidden())
         return {};
     const int rule = record->spanish.rule;
     bool shown = false;
     if (rule == 1)
-        shown = window.rbDisable->isChecked();
+        shown = child<QRadioButton>(window, "rbDisable")->isChecked();
     else if (rule == 0) // the special rule, or a model option without a model chosen
-        shown = (window.rbEnable->isChecked() && !window.rbEnable->isHidden()) ||
-                (window.rbIrregular->isChecked() && window.cbIrregularVerb->currentIndex() < 0);
+        shown = (child<QRadioButton>(window, "rbEnable")->isChecked() &&
+                 !child<QRadioButton>(window, "rbEnable")->isHidden()) ||
+                (child<QRadioButton>(window, "rbIrregular")->isChecked() &&
+                 child<QComboBox>(window, "cbIrregularVerb")->currentIndex() < 0);
     else
-        shown =
-            window.rbIrregular->isChecked() && window.cbIrregularVerb->currentIndex() == rule - 2;
+        shown = child<QRadioButton>(window, "rbIrregular")->isChecked() &&
+                child<QComboBox>(window, "cbIrregularVerb")->currentIndex() == rule - 2;
     return shown ? std::string()
                  : "the Conjugation Rule group does not show rule " + std::to_string(rule) +
                        " of " + describe(*record);

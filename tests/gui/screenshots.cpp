@@ -38,10 +38,10 @@ bool shoot(TMain& main, const std::string& infinitive, QWidget* page, const QStr
         std::fprintf(stderr, "%s is not in the database\n", infinitive.c_str());
         return false;
     }
-    main.pcSetup->setCurrentWidget(page);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(page);
     main.selectRow(row);
-    main.lvVerbs->scrollTo(main.verbModel->index(row, 0), QAbstractItemView::PositionAtCenter);
-    main.lvVerbs->setFocus();
+    main.lvVerbs()->scrollTo(main.verbModel()->index(row, 0), QAbstractItemView::PositionAtCenter);
+    main.lvVerbs()->setFocus();
     QCoreApplication::processEvents();
     if (!main.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
     }
     TWindowFixture fixture(database);
     TMain& main = fixture.openShown();
-    const bool written = shoot(main, "conocer", main.tsSpanish,
+    const bool written = shoot(main, "conocer", child<QWidget>(main, "tsSpanish"),
                                output.filePath(QStringLiteral("spanish-tab.png"))) &&
-                         shoot(main, "tener", main.tsIndicative,
+                         shoot(main, "tener", child<QWidget>(main, "tsIndicative"),
                                output.filePath(QStringLiteral("indicative-page.png")));
-    main.modified = false; // nothing is saved
+    main.setModified(false); // nothing is saved
     return written ? 0 : 1;
 }

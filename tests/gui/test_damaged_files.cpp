@@ -226,15 +226,16 @@ std::string fromBytes(const QByteArray& bytes) {
 // The user's hands
 
 void clickRow(TMain& main, int row) {
-    const QModelIndex index = main.verbModel->index(row, 0);
-    main.lvVerbs->scrollTo(index);
-    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {},
-                      main.lvVerbs->visualRect(index).center());
+    const QModelIndex index = main.verbModel()->index(row, 0);
+    main.lvVerbs()->scrollTo(index);
+    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {},
+                      main.lvVerbs()->visualRect(index).center());
 }
 
 void clickTab(TMain& main, QWidget* page) {
-    QTabBar* bar = main.pcSetup->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(main.pcSetup->indexOf(page)).center());
+    QTabBar* bar = child<QTabWidget>(main, "pcSetup")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->tabRect(child<QTabWidget>(main, "pcSetup")->indexOf(page)).center());
 }
 
 // Clicks the item's round box, which is what a radio button answers to.
@@ -252,8 +253,10 @@ void typeOver(QLineEdit* box, const QString& text) {
 }
 
 QWidget* conjugationPage(const TMain& main, int i) {
-    QWidget* const pages[] = {main.tsIndicative, main.tsPerfect, main.tsSubjunctive, main.tsCommand,
-                              main.tsProgressive};
+    QWidget* const pages[] = {
+        child<QWidget>(main, "tsIndicative"), child<QWidget>(main, "tsPerfect"),
+        child<QWidget>(main, "tsSubjunctive"), child<QWidget>(main, "tsCommand"),
+        child<QWidget>(main, "tsProgressive")};
     return pages[i];
 }
 
@@ -383,7 +386,7 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     }
     fixture.boxes.clear();
     QCOMPARE(main.rowCount(), accepted);
-    QCOMPARE(main.laVerbCount->text(), QString::number(accepted));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QString::number(accepted));
     QVERIFY(!main.startupFailed());
     for (int row = 0; row < accepted; ++row) {
         tVerbContainer shown = *main.recordAt(row);
@@ -397,11 +400,11 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
 
     if (accepted == 0) {
         // Nothing to edit: the user adds a verb instead, with an accent key.
-        QTest::mouseClick(main.btNew, Qt::LeftButton);
-        QTest::keyClick(main.edInfinitive, Qt::Key_O);
-        QTest::keyClick(main.edInfinitive, Qt::Key_I, Qt::ControlModifier);
-        QTest::keyClick(main.edInfinitive, Qt::Key_R);
-        clickRadioItem(main.difficultyButtons, 1);
+        QTest::mouseClick(child<QPushButton>(main, "btNew"), Qt::LeftButton);
+        QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_O);
+        QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_R);
+        clickRadioItem(difficultyButtons(main), 1);
         tVerbContainer added;
         added.spanish.infinitive = "o\355r";
         added.spanish.rule = main.recordAt(0)->spanish.rule;
@@ -412,21 +415,21 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
         clickRow(main, last);
         QCOMPARE(main.selectedRow(), last);
         QVERIFY2(editorMismatch(main).empty(), editorMismatch(main).c_str());
-        clickTab(main, main.tsEnglish);
-        typeOver(main.edEnglish[0], QStringLiteral("  Edited Verb "));
-        clickTab(main, main.tsSpanish);
-        clickRadioItem(main.difficultyButtons, 1);
+        clickTab(main, child<QWidget>(main, "tsEnglish"));
+        typeOver(englishBox(main, 0), QStringLiteral("  Edited Verb "));
+        clickTab(main, child<QWidget>(main, "tsSpanish"));
+        clickRadioItem(difficultyButtons(main), 1);
         expected[0].spanish.rule = main.recordAt(0)->spanish.rule;
         tVerbContainer& edited = expected[static_cast<std::size_t>(last)];
         edited.spanish.rule = main.recordAt(last)->spanish.rule;
         edited.english.infinitive = "edited verb";
         edited.difficulty = 2;
     }
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
 
-    QTest::mouseClick(main.btSaveChanges, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
     QCOMPARE(fixture.boxes.texts(), QStringList());
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 
     // The list holds the records as read with the edit applied, and so does
     // the file, in file order.
@@ -461,7 +464,7 @@ void TestDamagedFiles::everyRecordShowsOnEveryPage() {
             clickRow(main, row);
             QCOMPARE(main.selectedRow(), row);
             const bool valid = isValidInfinitive(main.recordAt(row)->spanish.infinitive);
-            for (const TMain::TenseGroupWidgets& group : main.tenseGroupWidgets)
+            for (const TTenseGroupView& group : tenseGroupViews(main))
                 if (group.box->parentWidget() == conjugationPage(main, page))
                     QCOMPARE(group.singularPlain->isVisible(), valid);
         }

@@ -24,7 +24,7 @@ std::vector<tVerbContainer> threeVerbs() {
 void editEnglish(TMain& main, int row, const std::string& english) {
     main.recordAt(row)->english.infinitive = english;
     main.updateRow(row);
-    main.modified = true;
+    main.setModified(true);
 }
 
 // The three verbs with a stray line between the first two records.
@@ -130,7 +130,7 @@ void TestDataFileSafety::saveNoticesAChangeMadeByAnotherProgram() {
     QCOMPARE(question.buttons, TMessageButtons::SaveAnywayCancel);
     QVERIFY(question.text.contains(QStringLiteral("changed by another program")));
     QCOMPARE(fixture.fileBytes(), theirs);
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
     QCOMPARE(main.recordAt(0)->english.infinitive, std::string("unlock"));
 
     // Save Anyway writes the window's verbs; the next save asks nothing.
@@ -139,7 +139,7 @@ void TestDataFileSafety::saveNoticesAChangeMadeByAnotherProgram() {
     std::vector<tVerbContainer> expected = threeVerbs();
     expected[0].english.infinitive = "unlock";
     QCOMPARE(fixture.fileBytes(), formatVerbFile(expected));
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
     fixture.boxes.clear();
     editEnglish(main, 1, "dine");
     QVERIFY(main.saveVerbs());
@@ -158,7 +158,7 @@ void TestDataFileSafety::secondWindowOnTheSameFileIsAskedBeforeOverwriting() {
     QVERIFY(!second.saveVerbs()); // answered Cancel
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     QCOMPARE(fixture.fileBytes(), firstSaved);
-    second.modified = false; // nothing to ask when the test closes it
+    second.setModified(false); // nothing to ask when the test closes it
 }
 
 QUELVORA_GUI_TEST_MAIN(TestDataFileSafety)

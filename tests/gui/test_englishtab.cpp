@@ -144,11 +144,11 @@ void TestEnglishTab::boxesStoreNormalisedText() {
     TWindowFixture fixture(
         {fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_NONE, RULE_REGULAR, 1, true)});
     TMain& main = fixture.open();
-    auto* edit = main.tsEnglish->findChild<QLineEdit*>(box);
+    auto* edit = child<QWidget>(main, "tsEnglish")->findChild<QLineEdit*>(box);
     QVERIFY(edit != nullptr);
     edit->setText(QStringLiteral(" \t  Scrub "));
     QCOMPARE(edit->text(), QStringLiteral(" \t  Scrub "));
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
     const tEnglishContainer& english = main.recordAt(0)->english;
     const std::string* const fields[] = {&english.infinitive,        &english.presentTense,
                                          &english.pastTense,         &english.pastParticiple,
@@ -157,21 +157,21 @@ void TestEnglishTab::boxesStoreNormalisedText() {
                             "edEnglish4", "edEnglish5", "edClarifier"};
     QCOMPARE(*fields[boxes.indexOf(box)], std::string("scrub"));
     QCOMPARE(columnText(main, 0, COLUMN_ENGLISH), englishColumn);
-    QCOMPARE(main.laYouSee->text(), youSee);
+    QCOMPARE(child<QLabel>(main, "laYouSee")->text(), youSee);
 }
 
 void TestEnglishTab::sameTextStoresNothing() {
     TWindowFixture fixture(
         {fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_NONE, RULE_REGULAR, 1, true)});
     TMain& main = fixture.open();
-    main.edEnglish[3]->setText(QStringLiteral(" Washed UP "));
-    main.edClarifier->setText(QStringLiteral("CLOTHES"));
-    main.cbReflexive->click();
-    main.cbReflexive->click();
-    QVERIFY(main.modified); // the reflexive flag went off and on again
-    main.modified = false;
-    main.edEnglish[0]->setText(QStringLiteral("wash\t"));
-    QVERIFY(!main.modified);
+    englishBox(main, 3)->setText(QStringLiteral(" Washed UP "));
+    child<QLineEdit>(main, "edClarifier")->setText(QStringLiteral("CLOTHES"));
+    child<QCheckBox>(main, "cbReflexive")->click();
+    child<QCheckBox>(main, "cbReflexive")->click();
+    QVERIFY(main.modified()); // the reflexive flag went off and on again
+    main.setModified(false);
+    englishBox(main, 0)->setText(QStringLiteral("wash\t"));
+    QVERIFY(!main.modified());
     QCOMPARE(main.recordAt(0)->english.pastParticiple, std::string("washed up"));
 }
 
@@ -179,25 +179,28 @@ void TestEnglishTab::reflexiveClick() {
     TWindowFixture fixture({makeVerb("lavar", "wash")});
     TMain& main = fixture.open();
     main.recordAt(0)->english.presentTense = "washes";
-    main.cbReflexive->click();
+    child<QCheckBox>(main, "cbReflexive")->click();
     QVERIFY(main.recordAt(0)->english.reflexive);
     QCOMPARE(columnText(main, 0, COLUMN_ENGLISH), QStringLiteral("wash oneself"));
-    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He washes himself"));
-    QVERIFY(main.modified);
+    QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He washes himself"));
+    QVERIFY(main.modified());
 }
 
 void TestEnglishTab::exampleLabels() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.edEnglish[1]->setText(QStringLiteral("speaks"));
-    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He speaks"));
-    QCOMPARE(main.laYouSee->text(), main.laYouEnter->text());
-    main.edClarifier->setText(QStringLiteral("a <b>language</b>"));
-    QCOMPARE(main.laYouSee->text(), QStringLiteral("He speaks (a <b>language</b>)"));
-    QCOMPARE(main.laYouSee->textFormat(), Qt::PlainText);
-    QVERIFY(main.laYouSee->font().fixedPitch() || QFontInfo(main.laYouSee->font()).fixedPitch());
-    QCOMPARE(main.laYouSee->font().pixelSize(), 13);
-    QCOMPARE(main.laYouSee->width(), main.laYouSee->sizeHint().width());
+    englishBox(main, 1)->setText(QStringLiteral("speaks"));
+    QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He speaks"));
+    QCOMPARE(child<QLabel>(main, "laYouSee")->text(), child<QLabel>(main, "laYouEnter")->text());
+    child<QLineEdit>(main, "edClarifier")->setText(QStringLiteral("a <b>language</b>"));
+    QCOMPARE(child<QLabel>(main, "laYouSee")->text(),
+             QStringLiteral("He speaks (a <b>language</b>)"));
+    QCOMPARE(child<QLabel>(main, "laYouSee")->textFormat(), Qt::PlainText);
+    QVERIFY(child<QLabel>(main, "laYouSee")->font().fixedPitch() ||
+            QFontInfo(child<QLabel>(main, "laYouSee")->font()).fixedPitch());
+    QCOMPARE(child<QLabel>(main, "laYouSee")->font().pixelSize(), 13);
+    QCOMPARE(child<QLabel>(main, "laYouSee")->width(),
+             child<QLabel>(main, "laYouSee")->sizeHint().width());
 }
 
 // Auto Fill writes the four boxes; their handlers store lowered text and the
@@ -205,39 +208,40 @@ void TestEnglishTab::exampleLabels() {
 void TestEnglishTab::autoFillThroughTheBoxes() {
     TWindowFixture fixture({makeVerb("hacer", "x")});
     TMain& main = fixture.open();
-    main.edEnglish[0]->setText(QStringLiteral("Make up"));
-    main.modified = false;
-    main.btAutoFill->click();
-    const QStringList shownForms{main.edEnglish[1]->text(), main.edEnglish[2]->text(),
-                                 main.edEnglish[3]->text(), main.edEnglish[4]->text()};
+    englishBox(main, 0)->setText(QStringLiteral("Make up"));
+    main.setModified(false);
+    child<QPushButton>(main, "btAutoFill")->click();
+    const QStringList shownForms{englishBox(main, 1)->text(), englishBox(main, 2)->text(),
+                                 englishBox(main, 3)->text(), englishBox(main, 4)->text()};
     QCOMPARE(shownForms, QStringList({"Makes up", "Maked up", "Maked up", "Making up"}));
     const tEnglishContainer& english = main.recordAt(0)->english;
     QCOMPARE(english.presentTense, std::string("makes up"));
     QCOMPARE(english.pastTense, std::string("maked up"));
     QCOMPARE(english.pastParticiple, std::string("maked up"));
     QCOMPARE(english.presentParticiple, std::string("making up"));
-    QCOMPARE(main.edEnglish[0]->text(), QStringLiteral("Make up"));
-    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He makes up"));
-    QVERIFY(main.modified);
+    QCOMPARE(englishBox(main, 0)->text(), QStringLiteral("Make up"));
+    QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He makes up"));
+    QVERIFY(main.modified());
 }
 
 void TestEnglishTab::autoFillWithoutSelection() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs->clearSelection();
-    main.edEnglish[0]->setText(QStringLiteral("walk"));
-    main.btAutoFill->click();
-    QCOMPARE(main.edEnglish[4]->text(), QStringLiteral("walking"));
+    main.lvVerbs()->clearSelection();
+    englishBox(main, 0)->setText(QStringLiteral("walk"));
+    child<QPushButton>(main, "btAutoFill")->click();
+    QCOMPARE(englishBox(main, 4)->text(), QStringLiteral("walking"));
     QCOMPARE(main.recordAt(0)->english.presentParticiple, std::string());
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 void TestEnglishTab::autoFillPanel() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    QCOMPARE(main.btAutoFill->parentWidget(), main.autoFillPanel);
-    QCOMPARE(main.btAutoFill->text(), QStringLiteral("Auto Fill"));
-    const auto* hint = main.autoFillPanel->findChild<QLabel*>();
+    QCOMPARE(child<QPushButton>(main, "btAutoFill")->parentWidget(),
+             child<QFrame>(main, "autoFillPanel"));
+    QCOMPARE(child<QPushButton>(main, "btAutoFill")->text(), QStringLiteral("Auto Fill"));
+    const auto* hint = child<QFrame>(main, "autoFillPanel")->findChild<QLabel*>();
     QVERIFY(hint != nullptr);
     QVERIFY(hint->wordWrap());
     QVERIFY(hint->text().startsWith(QStringLiteral("Click this button to let the computer fill "
@@ -246,7 +250,7 @@ void TestEnglishTab::autoFillPanel() {
     QVERIFY(hint->text().endsWith(QStringLiteral("every tense is correct!")));
     // Whatever the font, the whole hint shows inside the panel.
     QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
-    QVERIFY(main.autoFillPanel->contentsRect().contains(hint->geometry()));
+    QVERIFY(child<QFrame>(main, "autoFillPanel")->contentsRect().contains(hint->geometry()));
 }
 
 QUELVORA_GUI_TEST_MAIN(TestEnglishTab)

@@ -118,7 +118,7 @@ struct tAccentEntry {
     Qt::Key key;
     bool plainCtrl;   // Ctrl+key gives it
     bool shiftedCtrl; // Ctrl+Shift+key gives it
-    int button;       // index into TMain::speedButtons
+    int button;       // SpeedButton1 .. SpeedButton7, from 0
 };
 
 const tAccentEntry accentEntries[] = {
@@ -300,16 +300,17 @@ class TSession {
 
     // ---- the user's hands ---------------------------------------------------
     void clickTab(QWidget* page) {
-        QTabBar* bar = main_.pcSetup->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->tabRect(main_.pcSetup->indexOf(page)).center());
-        if (main_.pcSetup->currentWidget() != page)
+        QTabBar* bar = child<QTabWidget>(main_, "pcSetup")->tabBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, {},
+            bar->tabRect(child<QTabWidget>(main_, "pcSetup")->indexOf(page)).center());
+        if (child<QTabWidget>(main_, "pcSetup")->currentWidget() != page)
             fail("a click on its tab did not bring " + page->objectName().toStdString() +
                  " to the front");
     }
 
     void showTab(QWidget* page) {
-        if (main_.pcSetup->currentWidget() != page)
+        if (child<QTabWidget>(main_, "pcSetup")->currentWidget() != page)
             clickTab(page);
     }
 
@@ -358,7 +359,7 @@ class TSession {
     // Types one Windows-1252 character into the infinitive box the way a
     // user would: a plain key, an accent combination or a letter button.
     std::string typeIntoInfinitive(char c) {
-        TSpanishEdit* box = main_.edInfinitive;
+        TSpanishEdit* box = child<TSpanishEdit>(main_, "edInfinitive");
         if (const tAccentEntry* accent = accentFor(c)) {
             const int way = below(3);
             if (way == 0 && accent->plainCtrl) {
@@ -369,7 +370,7 @@ class TSession {
                 QTest::keyClick(box, accent->key, Qt::ControlModifier | Qt::ShiftModifier);
                 return "Ctrl+Shift+" + std::string(1, static_cast<char>(accent->key));
             }
-            QTest::mouseClick(main_.speedButtons[static_cast<std::size_t>(accent->button)],
+            QTest::mouseClick(speedButton(main_, static_cast<std::size_t>(accent->button)),
                               Qt::LeftButton);
             return "SpeedButton" + std::to_string(accent->button + 1);
         }
@@ -380,22 +381,23 @@ class TSession {
     // ---- actions ---------------------------------------------------------
     void newVerb() {
         note("New");
-        QTest::mouseClick(main_.btNew, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btNew"), Qt::LeftButton);
         if (main_.rowCount() != static_cast<int>(rows_.size()) + 1)
             return fail("New did not add a row");
         const int row = main_.rowCount() - 1;
         rows_.push_back({main_.recordAt(row), tVerbContainer()});
         rows_.back().value.spanish.rule = main_.recordAt(row)->spanish.rule;
         selected_ = row;
-        if (main_.pcSetup->currentWidget() == main_.tsSpanish &&
-            QApplication::focusWidget() != main_.edInfinitive)
+        if (child<QTabWidget>(main_, "pcSetup")->currentWidget() ==
+                child<QWidget>(main_, "tsSpanish") &&
+            QApplication::focusWidget() != child<TSpanishEdit>(main_, "edInfinitive"))
             fail("New did not put the focus into edInfinitive");
         fixInvalidNext_ = chance(60);
     }
 
     void duplicateVerb() {
         note("Duplicate");
-        QTest::mouseClick(main_.btCopy, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btCopy"), Qt::LeftButton);
         if (selected_ < 0)
             return;
         const int row = selected_ + 1;
@@ -415,7 +417,7 @@ class TSession {
 
     void deleteWithButton() {
         note("Delete");
-        QTest::mouseClick(main_.btDelete, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btDelete"), Qt::LeftButton);
         forgetSelectedRow();
     }
 
@@ -425,13 +427,13 @@ class TSession {
                                                           Qt::ControlModifier | Qt::ShiftModifier};
         const int pick = below(static_cast<int>(std::size(modifiers)));
         note("the Delete key, modifiers " + std::to_string(pick));
-        main_.lvVerbs->setFocus();
-        QTest::keyClick(main_.lvVerbs, Qt::Key_Delete, modifiers[pick]);
+        main_.lvVerbs()->setFocus();
+        QTest::keyClick(main_.lvVerbs(), Qt::Key_Delete, modifiers[pick]);
         forgetSelectedRow();
     }
 
     void clickRow() {
-        QTreeView* list = main_.lvVerbs;
+        QTreeView* list = main_.lvVerbs();
         if (rows_.empty() || chance(10)) {
             clickBelowLastRow();
             return;
@@ -439,7 +441,7 @@ class TSession {
         const int row = below(static_cast<int>(rows_.size()));
         const int column = below(COLUMN_COUNT);
         note("a click on row " + std::to_string(row) + " column " + std::to_string(column));
-        const QModelIndex index = main_.verbModel->index(row, column);
+        const QModelIndex index = main_.verbModel()->index(row, column);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         selected_ = row;
@@ -447,10 +449,11 @@ class TSession {
 
     // Where no row lies the last row is selected, if there is one.
     void clickBelowLastRow() {
-        QTreeView* list = main_.lvVerbs;
+        QTreeView* list = main_.lvVerbs();
         list->scrollToBottom();
         const int last = static_cast<int>(rows_.size()) - 1;
-        const int y = last < 0 ? 5 : list->visualRect(main_.verbModel->index(last, 0)).bottom() + 4;
+        const int y =
+            last < 0 ? 5 : list->visualRect(main_.verbModel()->index(last, 0)).bottom() + 4;
         if (y >= list->viewport()->height())
             return; // the rows fill the list
         note("a click below the last row");
@@ -460,17 +463,17 @@ class TSession {
 
     void sortWithButton() {
         const struct {
-            QPushButton* TMain::*button;
+            const char* button;
             int order;
             const char* name;
-        } buttons[] = {{&TMain::btSpanish, SORT_SPANISH_INFINITIVE, "Spanish Infinitive"},
-                       {&TMain::btSpanishSuffix, SORT_SPANISH_SUFFIX, "Spanish Suffix"},
-                       {&TMain::btEnglish, SORT_ENGLISH_INFINITIVE, "English Infinitive"}};
+        } buttons[] = {{"btSpanish", SORT_SPANISH_INFINITIVE, "Spanish Infinitive"},
+                       {"btSpanishSuffix", SORT_SPANISH_SUFFIX, "Spanish Suffix"},
+                       {"btEnglish", SORT_ENGLISH_INFINITIVE, "English Infinitive"}};
         const auto& pick = buttons[below(3)];
         note(std::string("sort by ") + pick.name);
-        QTest::mouseClick(main_.*pick.button, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, pick.button), Qt::LeftButton);
         checkSorted(pick.order);
-        if (QApplication::focusWidget() != main_.lvVerbs)
+        if (QApplication::focusWidget() != main_.lvVerbs())
             fail("a sort button did not put the focus into the list");
     }
 
@@ -479,7 +482,7 @@ class TSession {
             SORT_ENGLISH_INFINITIVE, SORT_SPANISH_INFINITIVE, SORT_REF, SORT_STEM, SORT_DIFF};
         const int column = below(COLUMN_COUNT);
         note("a click on header " + std::to_string(column));
-        QHeaderView* header = main_.lvVerbs->header();
+        QHeaderView* header = main_.lvVerbs()->header();
         const QPoint centre(header->sectionViewportPosition(column) +
                                 header->sectionSize(column) / 2,
                             header->height() / 2);
@@ -491,8 +494,8 @@ class TSession {
 
     // Types into edInfinitive: a whole verb, or a few odd characters.
     void typeInfinitive(bool wholeVerb) {
-        showTab(main_.tsSpanish);
-        TSpanishEdit* box = main_.edInfinitive;
+        showTab(child<QWidget>(main_, "tsSpanish"));
+        TSpanishEdit* box = child<TSpanishEdit>(main_, "edInfinitive");
         std::string how;
         const QString before = placeCaret(box, how);
         std::string text;
@@ -520,10 +523,10 @@ class TSession {
     }
 
     void typeEnglish() {
-        showTab(main_.tsEnglish);
+        showTab(child<QWidget>(main_, "tsEnglish"));
         const int which = below(6);
-        QLineEdit* box =
-            which < 5 ? main_.edEnglish[static_cast<std::size_t>(which)] : main_.edClarifier;
+        QLineEdit* box = which < 5 ? englishBox(main_, static_cast<std::size_t>(which))
+                                   : child<QLineEdit>(main_, "edClarifier");
         std::string how;
         const QString before = placeCaret(box, how);
         std::string text;
@@ -552,9 +555,9 @@ class TSession {
     }
 
     void clickReflexive() {
-        showTab(main_.tsEnglish);
+        showTab(child<QWidget>(main_, "tsEnglish"));
         note("a click on Reflexive");
-        clickIndicator(main_.cbReflexive);
+        clickIndicator(child<QCheckBox>(main_, "cbReflexive"));
         if (tShadowRow* row = selectedShadow()) {
             fieldChanged_ = true;
             row->value.english.reflexive = !row->value.english.reflexive;
@@ -563,10 +566,10 @@ class TSession {
 
     // Auto Fill inflects the first word of the English infinitive as typed.
     void autoFill() {
-        showTab(main_.tsEnglish);
-        const std::string infinitive = toCp1252(main_.edEnglish[0]->text());
+        showTab(child<QWidget>(main_, "tsEnglish"));
+        const std::string infinitive = toCp1252(englishBox(main_, 0)->text());
         note("Auto Fill on \"" + escaped(infinitive) + "\"");
-        QTest::mouseClick(main_.btAutoFill, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btAutoFill"), Qt::LeftButton);
         std::string forms[4];
         if (infinitive.size() >= 3 && infinitive.compare(0, 3, "be ") == 0) {
             const std::string rest = infinitive.substr(3);
@@ -587,7 +590,7 @@ class TSession {
                                        row ? &row->value.english.pastParticiple : nullptr,
                                        row ? &row->value.english.presentParticiple : nullptr};
         for (int i = 0; i < 4; ++i) {
-            const QString shown = main_.edEnglish[static_cast<std::size_t>(i) + 1]->text();
+            const QString shown = englishBox(main_, static_cast<std::size_t>(i) + 1)->text();
             if (shown != fromCp1252(forms[i]))
                 return fail("Auto Fill put \"" + escaped(toCp1252(shown)) + "\" instead of \"" +
                             escaped(forms[i]) + "\"");
@@ -597,10 +600,10 @@ class TSession {
     }
 
     void clickDifficulty() {
-        showTab(main_.tsSpanish);
+        showTab(child<QWidget>(main_, "tsSpanish"));
         const int item = below(4);
         note("a click on difficulty " + std::to_string(item + 1));
-        clickIndicator(main_.difficultyButtons->button(item));
+        clickIndicator(difficultyButtons(main_)->button(item));
         if (tShadowRow* row = selectedShadow()) {
             fieldChanged_ = fieldChanged_ || row->value.difficulty != item + 1;
             row->value.difficulty = item + 1;
@@ -608,10 +611,10 @@ class TSession {
     }
 
     void clickStemChange() {
-        showTab(main_.tsSpanish);
+        showTab(child<QWidget>(main_, "tsSpanish"));
         const int item = below(8);
         note("a click on stem change " + std::to_string(item));
-        clickIndicator(main_.stemChangeButtons->button(item));
+        clickIndicator(stemChangeButtons(main_)->button(item));
         if (tShadowRow* row = selectedShadow()) {
             fieldChanged_ = fieldChanged_ || row->value.spanish.stemChange != item;
             row->value.spanish.stemChange = static_cast<std::int8_t>(item);
@@ -621,9 +624,11 @@ class TSession {
     // A visible rule option: regular, the ending's special rule, or the
     // model option (which keeps the model chosen, if any).
     void clickRuleOption() {
-        showTab(main_.tsSpanish);
+        showTab(child<QWidget>(main_, "tsSpanish"));
         std::vector<QRadioButton*> visible;
-        for (QRadioButton* option : {main_.rbDisable, main_.rbEnable, main_.rbIrregular})
+        for (QRadioButton* option :
+             {child<QRadioButton>(main_, "rbDisable"), child<QRadioButton>(main_, "rbEnable"),
+              child<QRadioButton>(main_, "rbIrregular")})
             if (option->isVisible())
                 visible.push_back(option);
         if (visible.empty())
@@ -634,17 +639,17 @@ class TSession {
         clickIndicator(option);
         if (!option->isChecked())
             return fail(option->objectName().toStdString() + " is not checked after a click");
-        const int model = main_.cbIrregularVerb->currentIndex();
-        const int rule = option == main_.rbDisable  ? 1
-                         : option == main_.rbEnable ? 0
-                         : model >= 0               ? model + 2
-                                                    : 0;
+        const int model = child<QComboBox>(main_, "cbIrregularVerb")->currentIndex();
+        const int rule = option == child<QRadioButton>(main_, "rbDisable")  ? 1
+                         : option == child<QRadioButton>(main_, "rbEnable") ? 0
+                         : model >= 0                                       ? model + 2
+                                                                            : 0;
         expectRule(rule);
     }
 
     void chooseModel() {
-        showTab(main_.tsSpanish);
-        QComboBox* models = main_.cbIrregularVerb;
+        showTab(child<QWidget>(main_, "tsSpanish"));
+        QComboBox* models = child<QComboBox>(main_, "cbIrregularVerb");
         if (!models->isVisible())
             return;
         const bool down = chance(70);
@@ -664,7 +669,7 @@ class TSession {
             return fail("cbIrregularVerb shows item " + std::to_string(models->currentIndex()) +
                         " instead of " + std::to_string(index));
         if (moved) {
-            if (!main_.rbIrregular->isChecked())
+            if (!child<QRadioButton>(main_, "rbIrregular")->isChecked())
                 return fail("choosing a model did not check rbIrregular");
             expectRule(index + 2);
         }
@@ -677,27 +682,30 @@ class TSession {
         if (main_.recordAt(selected_)->spanish.rule != rule)
             return fail("the rule is " + std::to_string(main_.recordAt(selected_)->spanish.rule) +
                         " instead of " + std::to_string(rule));
-        if (row->value.spanish.rule != rule && !main_.modified)
+        if (row->value.spanish.rule != rule && !main_.modified())
             fail("a new rule did not set modified");
     }
 
     // A letter button pressed while the focus is in another control: the
     // letter goes where the infinitive box's caret was.
     void letterButtonFromElsewhere() {
-        showTab(main_.tsSpanish);
+        showTab(child<QWidget>(main_, "tsSpanish"));
         const int button = below(7);
         note("SpeedButton" + std::to_string(button + 1) + " with the focus elsewhere");
         if (chance(50))
-            main_.lvVerbs->setFocus();
-        QTest::mouseClick(main_.speedButtons[static_cast<std::size_t>(button)], Qt::LeftButton);
+            main_.lvVerbs()->setFocus();
+        QTest::mouseClick(speedButton(main_, static_cast<std::size_t>(button)), Qt::LeftButton);
         if (tShadowRow* row = selectedShadow())
-            expectText(row->value.spanish.infinitive, main_.edInfinitive->text());
+            expectText(row->value.spanish.infinitive,
+                       child<TSpanishEdit>(main_, "edInfinitive")->text());
     }
 
     void switchTab() {
-        QWidget* const pages[] = {main_.tsSpanish,    main_.tsEnglish,     main_.tsIndicative,
-                                  main_.tsPerfect,    main_.tsSubjunctive, main_.tsCommand,
-                                  main_.tsProgressive};
+        QWidget* const pages[] = {
+            child<QWidget>(main_, "tsSpanish"),     child<QWidget>(main_, "tsEnglish"),
+            child<QWidget>(main_, "tsIndicative"),  child<QWidget>(main_, "tsPerfect"),
+            child<QWidget>(main_, "tsSubjunctive"), child<QWidget>(main_, "tsCommand"),
+            child<QWidget>(main_, "tsProgressive")};
         QWidget* page = pages[below(7)];
         note("a click on tab " + page->objectName().toStdString());
         clickTab(page);
@@ -705,7 +713,7 @@ class TSession {
 
     void save() {
         note("Save Changes");
-        QTest::mouseClick(main_.btSaveChanges, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btSaveChanges"), Qt::LeftButton);
         checkSave(fixture_.boxes.shown());
     }
 
@@ -738,8 +746,9 @@ class TSession {
             if (main_.selectedRow() != invalid)
                 return fail("the refused save selected row " + std::to_string(main_.selectedRow()) +
                             ", not the first invalid row " + std::to_string(invalid));
-            if (main_.pcSetup->currentWidget() != main_.tsSpanish ||
-                QApplication::focusWidget() != main_.edInfinitive)
+            if (child<QTabWidget>(main_, "pcSetup")->currentWidget() !=
+                    child<QWidget>(main_, "tsSpanish") ||
+                QApplication::focusWidget() != child<TSpanishEdit>(main_, "edInfinitive"))
                 return fail("the refused save did not bring edInfinitive to the front");
             if (fixture_.fileBytes() != savedFile_)
                 return fail("a refused save changed lexidata.dat");
@@ -750,7 +759,7 @@ class TSession {
         syncRules();
         if (!boxes.empty())
             return fail("a save of valid rows showed \"" + boxes[0].text.toStdString() + "\"");
-        if (main_.modified)
+        if (main_.modified())
             return fail("modified is still set after a save");
         if (fixture_.entries() != QStringList{QStringLiteral("lexidata.dat")})
             return fail("the folder holds more than lexidata.dat after a save: " +
@@ -764,11 +773,11 @@ class TSession {
     // The rows, once sorted, stand in the order's sequence; each keeps its
     // record, and the selected record stays selected.
     void checkSorted(int order) {
-        if (main_.sortOrder != order)
-            return fail("sortOrder is " + std::to_string(main_.sortOrder) + ", not " +
+        if (main_.sortOrder() != order)
+            return fail("sortOrder is " + std::to_string(main_.sortOrder()) + ", not " +
                         std::to_string(order));
         const QVariant alignment =
-            main_.verbModel->headerData(COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole);
+            main_.verbModel()->headerData(COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole);
         const bool right = (alignment.value<Qt::Alignment>() & Qt::AlignRight) != 0;
         if (right != (order == SORT_SPANISH_SUFFIX))
             return fail("the Spanish column's alignment does not follow the sort");
@@ -822,8 +831,9 @@ class TSession {
         if (count != static_cast<int>(rows_.size()))
             return fail("the list has " + std::to_string(count) + " rows, not " +
                         std::to_string(rows_.size()));
-        if (main_.laVerbCount->text() != QString::number(count))
-            return fail("laVerbCount shows " + main_.laVerbCount->text().toStdString() + " for " +
+        if (child<QLabel>(main_, "laVerbCount")->text() != QString::number(count))
+            return fail("laVerbCount shows " +
+                        child<QLabel>(main_, "laVerbCount")->text().toStdString() + " for " +
                         std::to_string(count) + " rows");
         if (main_.selectedRow() != selected_)
             return fail("row " + std::to_string(main_.selectedRow()) + " is selected, not " +
@@ -843,7 +853,7 @@ class TSession {
             if (!mismatch.empty())
                 return fail(mismatch);
         }
-        if (fieldChanged_ && !main_.modified)
+        if (fieldChanged_ && !main_.modified())
             return fail("an edit did not set modified");
         if (selected_ < 0)
             return;
@@ -856,9 +866,9 @@ class TSession {
     // The page in front shows the selected verb's forms exactly when its
     // infinitive is valid.
     void verifyConjugationPage() {
-        const QWidget* page = main_.pcSetup->currentWidget();
+        const QWidget* page = child<QTabWidget>(main_, "pcSetup")->currentWidget();
         const bool valid = isValidInfinitive(main_.selectedRecord()->spanish.infinitive);
-        for (const TMain::TenseGroupWidgets& group : main_.tenseGroupWidgets) {
+        for (const TTenseGroupView& group : tenseGroupViews(main_)) {
             if (group.box->parentWidget() != page)
                 continue;
             for (const QLabel* label :
@@ -878,10 +888,10 @@ class TSession {
     void closeWindow() {
         note("Exit, answering Yes");
         syncRules();
-        const bool wasModified = main_.modified;
+        const bool wasModified = main_.modified();
         fixture_.boxes.clear();
         fixture_.boxes.answerNext(TMessageAnswer::Yes);
-        QTest::mouseClick(main_.btExit, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main_, "btExit"), Qt::LeftButton);
         const std::vector<TMessageRequest> boxes = fixture_.boxes.shown();
         if (!wasModified) {
             if (!boxes.empty())
@@ -895,7 +905,7 @@ class TSession {
                 return fail("the window closed although the save was refused");
             note("Exit, answering No");
             fixture_.boxes.clear();
-            QTest::mouseClick(main_.btExit, Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(main_, "btExit"), Qt::LeftButton);
         } else if (wasModified) {
             const std::string difference = listDifference(inFileOrder(shadowValues()), readBack());
             if (!difference.empty())

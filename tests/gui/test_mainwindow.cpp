@@ -47,7 +47,7 @@ std::string savedForm(std::vector<tVerbContainer> verbs) {
 void editEnglish(TMain& main, int row, const std::string& english) {
     main.recordAt(row)->english.infinitive = english;
     main.updateRow(row);
-    main.modified = true;
+    main.setModified(true);
 }
 
 // The real file system, except that one step fails with the given reason.
@@ -177,33 +177,34 @@ void TestMainWindow::windowSettings() {
     QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(main.font().pixelSize(), 11);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs);
+    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
 
-    QCOMPARE(main.laVerbCountLabel->text(), QStringLiteral("Verbs in database:"));
-    QCOMPARE(main.laVerbCountLabel->pos(), QPoint(209, 374));
-    QCOMPARE(main.laVerbCount->text(), QStringLiteral("3"));
+    QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->text(), QStringLiteral("Verbs in database:"));
+    QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->pos(), QPoint(209, 374));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("3"));
 
     const QStringList tabNames{"tsSpanish",     "tsEnglish", "tsIndicative", "tsPerfect",
                                "tsSubjunctive", "tsCommand", "tsProgressive"};
     const QStringList tabCaptions{"Spanish",     "English", "Indicative", "Perfect",
                                   "Subjunctive", "Command", "Progressive"};
-    QCOMPARE(main.pcSetup->count(), tabNames.size());
-    for (int i = 0; i < main.pcSetup->count(); ++i) {
-        QCOMPARE(main.pcSetup->widget(i)->objectName(), tabNames[i]);
-        QCOMPARE(main.pcSetup->tabText(i), tabCaptions[i]);
+    QCOMPARE(child<QTabWidget>(main, "pcSetup")->count(), tabNames.size());
+    for (int i = 0; i < child<QTabWidget>(main, "pcSetup")->count(); ++i) {
+        QCOMPARE(child<QTabWidget>(main, "pcSetup")->widget(i)->objectName(), tabNames[i]);
+        QCOMPARE(child<QTabWidget>(main, "pcSetup")->tabText(i), tabCaptions[i]);
     }
-    QCOMPARE(main.pcSetup->currentWidget(), main.tsSpanish);
+    QCOMPARE(child<QTabWidget>(main, "pcSetup")->currentWidget(),
+             child<QWidget>(main, "tsSpanish"));
 
     const QStringList columns{"English", "Spanish", "Ref", "Stem", "Diff"};
     const int widths[] = {105, 105, 30, 36, 28};
-    QHeaderView* header = main.lvVerbs->header();
+    QHeaderView* header = main.lvVerbs()->header();
     for (int c = 0; c < columns.size(); ++c) {
-        QCOMPARE(main.lvVerbs->model()->headerData(c, Qt::Horizontal).toString(), columns[c]);
+        QCOMPARE(main.lvVerbs()->model()->headerData(c, Qt::Horizontal).toString(), columns[c]);
         QCOMPARE(header->sectionSize(c), widths[c]);
     }
-    QCOMPARE(main.lvVerbs->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(main.lvVerbs->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(main.lvVerbs->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(main.lvVerbs()->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(main.lvVerbs()->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(main.lvVerbs()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestMainWindow::startupWithoutFileShowsMessageAndEnds() {
@@ -232,9 +233,9 @@ void TestMainWindow::startupWithEmptyFile() {
     QVERIFY(!main.startupFailed());
     QCOMPARE(main.rowCount(), 0);
     QCOMPARE(main.selectedRow(), -1);
-    QCOMPARE(main.laVerbCount->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("0"));
     QVERIFY(fixture.boxes.shown().empty());
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 void TestMainWindow::startupKeepsFileOrderAndSelectsFirstRow() {
@@ -244,8 +245,8 @@ void TestMainWindow::startupKeepsFileOrderAndSelectsFirstRow() {
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("comer"));
     QCOMPARE(main.recordAt(2)->spanish.infinitive, std::string("hablar"));
     QCOMPARE(main.selectedRow(), 0);
-    QCOMPARE(int(main.sortOrder), int(SORT_SPANISH_INFINITIVE));
-    QVERIFY(!main.modified);
+    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_INFINITIVE));
+    QVERIFY(!main.modified());
     QVERIFY(fixture.boxes.shown().empty());
 }
 
@@ -270,10 +271,10 @@ void TestMainWindow::closeAsksNothingWithoutEdits() {
     TWindowFixture fixture(threeVerbs());
     const std::string before = fixture.fileBytes();
     TMain& main = fixture.openShown();
-    main.btNewClick();
+    child<QPushButton>(main, "btNew")->click();
     main.selectRow(1);
-    main.btDuplicateClick();
-    main.btDeleteClick();
+    child<QPushButton>(main, "btCopy")->click();
+    child<QPushButton>(main, "btDelete")->click();
     QVERIFY(main.close());
     QVERIFY(fixture.boxes.shown().empty());
     QCOMPARE(fixture.fileBytes(), before);
@@ -314,13 +315,13 @@ void TestMainWindow::closeKeepsWindowOpenWhenSaveIsRefused() {
     TWindowFixture fixture(threeVerbs());
     const std::string before = fixture.fileBytes();
     TMain& main = fixture.openShown();
-    main.btNewClick(); // an empty infinitive
+    child<QPushButton>(main, "btNew")->click(); // an empty infinitive
     editEnglish(main, 0, "devour");
 
     fixture.boxes.answerNext(TMessageAnswer::Yes);
     QVERIFY(!main.close());
     QVERIFY(main.isVisible());
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
     QCOMPARE(fixture.boxes.texts(),
              (QStringList{"Do you want to save changes?", invalidInfinitiveText}));
     QCOMPARE(main.selectedRow(), 3);
@@ -334,16 +335,16 @@ void TestMainWindow::closeKeepsWindowOpenWhenSaveIsRefused() {
 void TestMainWindow::exitButtonClosesLikeCloseBox() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
-    main.btNewClick();
+    child<QPushButton>(main, "btNew")->click();
     editEnglish(main, 0, "devour");
 
     fixture.boxes.answerNext(TMessageAnswer::Yes);
-    QTest::mouseClick(main.btExit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btExit"), Qt::LeftButton);
     QVERIFY(main.isVisible());
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{2});
 
     fixture.boxes.answerNext(TMessageAnswer::No);
-    QTest::mouseClick(main.btExit, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btExit"), Qt::LeftButton);
     QVERIFY(!main.isVisible());
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{3});
 }
@@ -354,22 +355,24 @@ void TestMainWindow::saveReportsFirstInvalidRow() {
     TMain& main = fixture.openShown();
     main.recordAt(2)->spanish.infinitive.clear();
     main.recordAt(1)->english.infinitive = "unlock";
-    main.pcSetup->setCurrentWidget(main.tsEnglish);
-    main.btNew->setFocus();
-    main.btNewClick(); // a second invalid row, later in the list
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsEnglish"));
+    child<QPushButton>(main, "btNew")->setFocus();
+    child<QPushButton>(main, "btNew")->click(); // a second invalid row, later in the list
 
     for (const bool modifiedBefore : {false, true}) {
-        main.modified = modifiedBefore;
+        main.setModified(modifiedBefore);
         fixture.boxes.clear();
-        QTest::mouseClick(main.btSaveChanges, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
         QCOMPARE(main.selectedRow(), 2);
         QCOMPARE(fixture.boxes.texts(), QStringList{invalidInfinitiveText});
         QCOMPARE(fixture.boxes.shown().front().caption, QStringLiteral("Error"));
         QCOMPARE(int(fixture.boxes.shown().front().icon), int(TMessageIcon::Error));
-        QCOMPARE(main.pcSetup->currentWidget(), main.tsSpanish);
-        if (main.edInfinitive)
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.edInfinitive));
-        QCOMPARE(main.modified, modifiedBefore);
+        QCOMPARE(child<QTabWidget>(main, "pcSetup")->currentWidget(),
+                 child<QWidget>(main, "tsSpanish"));
+        if (child<TSpanishEdit>(main, "edInfinitive"))
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(child<TSpanishEdit>(main, "edInfinitive")));
+        QCOMPARE(main.modified(), modifiedBefore);
         QCOMPARE(fixture.fileBytes(), before);
         QCOMPARE(fixture.entries(), QStringList{"lexidata.dat"});
     }
@@ -378,14 +381,14 @@ void TestMainWindow::saveReportsFirstInvalidRow() {
 void TestMainWindow::saveWritesSortedFileAndKeepsListOrder() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.btEnglish, Qt::LeftButton); // eat, open, speak
+    QTest::mouseClick(child<QPushButton>(main, "btEnglish"), Qt::LeftButton); // eat, open, speak
     main.selectRow(2);
-    main.btDuplicateClick();
+    child<QPushButton>(main, "btCopy")->click();
     editEnglish(main, 3, "talk");
     const std::vector<std::string> listOrder{"eat", "open", "speak", "talk"};
 
     QVERIFY(main.saveVerbs());
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
     std::vector<tVerbContainer> expected = threeVerbs();
     expected.push_back(makeVerb("hablar", "talk"));
     QCOMPARE(fixture.fileBytes(), savedForm(expected));
@@ -398,7 +401,7 @@ void TestMainWindow::saveWritesSortedFileAndKeepsListOrder() {
 void TestMainWindow::saveEmptyListWritesEmptyFile() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    main.btDeleteClick();
+    child<QPushButton>(main, "btDelete")->click();
     QVERIFY(main.saveVerbs());
     QVERIFY(fixture.fileExists(QStringLiteral("lexidata.dat")));
     QCOMPARE(fixture.fileBytes(), std::string{});
@@ -432,8 +435,8 @@ void TestMainWindow::saveFailureKeepsChanges() {
     main.saveFileSystem = &failing;
     editEnglish(main, 0, "devour");
 
-    QTest::mouseClick(main.btSaveChanges, Qt::LeftButton);
-    QVERIFY(main.modified);
+    QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
+    QVERIFY(main.modified());
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     const TMessageRequest& box = fixture.boxes.shown().front();
     QCOMPARE(box.caption, QStringLiteral("Error"));
@@ -451,7 +454,7 @@ void TestMainWindow::saveFailureKeepsChanges() {
     QVERIFY(main.isVisible());
     main.saveFileSystem = nullptr;
     QVERIFY(main.saveVerbs());
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
     QVERIFY(fixture.fileBytes() != before);
 }
 
@@ -464,7 +467,7 @@ void TestMainWindow::saveFailureOnReadOnlyFile() {
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     QVERIFY(!main.saveVerbs());
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     QVERIFY2(
         fixture.boxes.shown().front().text.contains(QStringLiteral("lexidata.dat is read-only.")),
@@ -518,16 +521,16 @@ void TestMainWindow::aboutBoxCloses() {
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, main.About, &QDialog::reject);
+    connect(&watchdog, &QTimer::timeout, child<TAbout>(main, "About"), &QDialog::reject);
     watchdog.start(5000);
 
-    QTest::mouseClick(main.btAbout, Qt::LeftButton);
-    QCOMPARE(main.About->result(), int(QDialog::Accepted));
-    QVERIFY(!main.About->isVisible());
+    QTest::mouseClick(child<QPushButton>(main, "btAbout"), Qt::LeftButton);
+    QCOMPARE(child<TAbout>(main, "About")->result(), int(QDialog::Accepted));
+    QVERIFY(!child<TAbout>(main, "About")->isVisible());
     QCOMPARE(caption, QStringLiteral("About"));
     QCOMPARE(size, QSize(462, 171));
     QVERIFY(okIsDefault);
-    QCOMPARE(focused, static_cast<QWidget*>(main.About->btOK));
+    QCOMPARE(focused, static_cast<QWidget*>(child<TAbout>(main, "About")->btOK));
 }
 
 void TestMainWindow::aboutPictureIsBlackOnWhite() {

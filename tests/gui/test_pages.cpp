@@ -19,7 +19,8 @@ struct tGroupTexts {
 };
 
 QLabel* label(const TMain& main, const QString& group, const char* ending) {
-    auto* found = main.pcSetup->findChild<QLabel*>(QStringLiteral("la") + group + ending);
+    auto* found = child<QTabWidget>(main, "pcSetup")
+                      ->findChild<QLabel*>(QStringLiteral("la") + group + ending);
     Q_ASSERT(found != nullptr);
     return found;
 }
@@ -39,9 +40,9 @@ bool labelsShown(const TMain& main, const QString& group) {
 const QString noLines = QStringLiteral("\n\n");
 
 // Opens a window on the records with the given page in front.
-TMain& openOnPage(TWindowFixture& fixture, QWidget* TMain::*page) {
+TMain& openOnPage(TWindowFixture& fixture, const char* page) {
     TMain& main = fixture.open();
-    main.pcSetup->setCurrentWidget(main.*page);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, page));
     return main;
 }
 
@@ -70,22 +71,22 @@ void TestPages::groupsStandOnTheirPages() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
     const struct {
-        QWidget* TMain::*page;
+        const char* page;
         QStringList groups;
     } pages[] = {
-        {&TMain::tsIndicative, {"Present", "Imperfect", "Preterite", "Future", "Conditional"}},
-        {&TMain::tsPerfect,
-         {"Present Perfect", "Pluperfect", "Future Perfect", "Conditional Perfect"}},
-        {&TMain::tsSubjunctive,
+        {"tsIndicative", {"Present", "Imperfect", "Preterite", "Future", "Conditional"}},
+        {"tsPerfect", {"Present Perfect", "Pluperfect", "Future Perfect", "Conditional Perfect"}},
+        {"tsSubjunctive",
          {"Present Subjunctive", "Imperfect Subjunctive #1", "Imperfect Subjunctive #2",
           "Perfect Subjunctive", "Pluperfect Subjunctive"}},
-        {&TMain::tsCommand, {"Affirmative command", "Negative command"}},
-        {&TMain::tsProgressive, {"Progressive"}},
+        {"tsCommand", {"Affirmative command", "Negative command"}},
+        {"tsProgressive", {"Progressive"}},
     };
     int total = 0;
     for (const auto& page : pages) {
         const QList<QGroupBox*> boxes =
-            (main.*page.page)->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+            child<QWidget>(main, page.page)
+                ->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
         QStringList captions;
         for (int i = 0; i < boxes.size(); ++i) {
             captions << boxes[i]->title();
@@ -94,18 +95,21 @@ void TestPages::groupsStandOnTheirPages() {
         QCOMPARE(captions, page.groups);
         total += static_cast<int>(boxes.size());
     }
-    QCOMPARE(int(main.tenseGroupWidgets.size()), total);
-    QVERIFY(main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gbPresent")));
-    QVERIFY(main.tsSubjunctive->findChild<QGroupBox*>(QStringLiteral("gbImperfectSubj2")));
-    QVERIFY(main.tsCommand->findChild<QGroupBox*>(QStringLiteral("gbNegCommand")));
+    QCOMPARE(int(tenseGroupViews(main).size()), total);
+    QVERIFY(
+        child<QWidget>(main, "tsIndicative")->findChild<QGroupBox*>(QStringLiteral("gbPresent")));
+    QVERIFY(child<QWidget>(main, "tsSubjunctive")
+                ->findChild<QGroupBox*>(QStringLiteral("gbImperfectSubj2")));
+    QVERIFY(
+        child<QWidget>(main, "tsCommand")->findChild<QGroupBox*>(QStringLiteral("gbNegCommand")));
 }
 
 // Plain and bold labels of a column share one rectangle, do not size
 // themselves and let each other show through.
 void TestPages::labelsOverlayPlainAndBold() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
-    for (const auto& group : main.tenseGroupWidgets) {
+    TMain& main = openOnPage(fixture, "tsIndicative");
+    for (const auto& group : tenseGroupViews(main)) {
         QCOMPARE(group.singularPlain->geometry(), QRect(4, 12, 170, 48));
         QCOMPARE(group.singularBold->geometry(), QRect(4, 12, 170, 48));
         QCOMPARE(group.pluralPlain->geometry(), QRect(174, 12, 200, 48));
@@ -122,17 +126,18 @@ void TestPages::labelsOverlayPlainAndBold() {
         }
     }
     // Captions keep the window's font.
-    QCOMPARE(main.tenseGroupWidgets.front().box->font(), main.font());
+    QCOMPARE(tenseGroupViews(main).front().box->font(), main.font());
 }
 
 void TestPages::regularVerbIsAllPlain() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    for (QWidget* TMain::*page : {&TMain::tsIndicative, &TMain::tsPerfect, &TMain::tsSubjunctive,
-                                  &TMain::tsCommand, &TMain::tsProgressive}) {
-        main.pcSetup->setCurrentWidget(main.*page);
-        for (const auto& group : main.tenseGroupWidgets) {
-            if (group.box->parentWidget() != main.*page)
+    for (const char* name :
+         {"tsIndicative", "tsPerfect", "tsSubjunctive", "tsCommand", "tsProgressive"}) {
+        QWidget* page = child<QWidget>(main, name);
+        child<QTabWidget>(main, "pcSetup")->setCurrentWidget(page);
+        for (const auto& group : tenseGroupViews(main)) {
+            if (group.box->parentWidget() != page)
                 continue;
             QCOMPARE(group.singularBold->text(), noLines);
             QCOMPARE(group.pluralBold->text(), noLines);
@@ -149,7 +154,7 @@ void TestPages::regularVerbIsAllPlain() {
 // The engine changes the stem of exactly the yo, tú, él and ellos forms.
 void TestPages::stemChangeBoldsFourPresentLines() {
     TWindowFixture fixture({makeVerb("contar", "count", STEM_CHANGE_O_UE, 2, RULE_REGULAR)});
-    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    TMain& main = openOnPage(fixture, "tsIndicative");
     const tGroupTexts present = groupTexts(main, QStringLiteral("Present"));
     QCOMPARE(present.singularPlain, noLines);
     QCOMPARE(present.singularBold, QStringLiteral("yo cuento\ntú cuentas\nél cuenta"));
@@ -160,7 +165,7 @@ void TestPages::stemChangeBoldsFourPresentLines() {
 
 void TestPages::spellingRuleBoldsOneLine() {
     TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_BY_ENDING)});
-    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    TMain& main = openOnPage(fixture, "tsIndicative");
     const tGroupTexts preterite = groupTexts(main, QStringLiteral("Preterite"));
     QCOMPARE(preterite.singularBold, QStringLiteral("yo toqué\n\n"));
     QCOMPARE(preterite.singularPlain, QStringLiteral("\ntú tocaste\nél tocó"));
@@ -169,7 +174,7 @@ void TestPages::spellingRuleBoldsOneLine() {
 
 void TestPages::irregularModelBoldsItsForms() {
     TWindowFixture fixture({makeVerb("contener", "contain", 0, 2, RULE_LIKE_TENER)});
-    TMain& main = openOnPage(fixture, &TMain::tsIndicative);
+    TMain& main = openOnPage(fixture, "tsIndicative");
     QCOMPARE(groupTexts(main, QStringLiteral("Present")).singularBold,
              QStringLiteral("yo contengo\ntú contienes\nél contiene"));
     QCOMPARE(groupTexts(main, QStringLiteral("Preterite")).singularBold,
@@ -198,7 +203,7 @@ void TestPages::irregularParticipleBoldsPerfectTenses() {
     QFETCH(bool, perfectPage);
     QFETCH(QString, yoLine);
     TWindowFixture fixture({makeVerb("abrir", "open", 0, 2, RULE_BY_ENDING)});
-    TMain& main = openOnPage(fixture, perfectPage ? &TMain::tsPerfect : &TMain::tsSubjunctive);
+    TMain& main = openOnPage(fixture, perfectPage ? "tsPerfect" : "tsSubjunctive");
     const tGroupTexts texts = groupTexts(main, group);
     QCOMPARE(texts.singularPlain, noLines);
     QCOMPARE(texts.pluralPlain, noLines);
@@ -213,7 +218,7 @@ void TestPages::irregularParticipleBoldsPerfectTenses() {
 
 void TestPages::commandPageHasNoYoLine() {
     TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("tener", "have", 0, 2, 20)});
-    TMain& main = openOnPage(fixture, &TMain::tsCommand);
+    TMain& main = openOnPage(fixture, "tsCommand");
     tGroupTexts command = groupTexts(main, QStringLiteral("Command"));
     QCOMPARE(command.singularPlain, QStringLiteral("\n¡habla!\n¡hable!"));
     QCOMPARE(command.singularBold, noLines);
@@ -229,7 +234,7 @@ void TestPages::commandPageHasNoYoLine() {
 
 void TestPages::imperfectSubjunctiveGroupsDifferByVariant() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = openOnPage(fixture, &TMain::tsSubjunctive);
+    TMain& main = openOnPage(fixture, "tsSubjunctive");
     QCOMPARE(groupTexts(main, QStringLiteral("ImperfectSubj1")).singularPlain,
              QStringLiteral("yo hablara\ntú hablaras\nél hablara"));
     QCOMPARE(groupTexts(main, QStringLiteral("ImperfectSubj2")).pluralPlain,
@@ -239,33 +244,34 @@ void TestPages::imperfectSubjunctiveGroupsDifferByVariant() {
 void TestPages::noSelectionShowsOnlyCaptions() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs->selectionModel()->clearSelection();
-    main.pcSetup->setCurrentWidget(main.tsIndicative);
+    main.lvVerbs()->selectionModel()->clearSelection();
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsIndicative"));
     for (const char* group : {"Present", "Imperfect", "Preterite", "Future", "Conditional"}) {
         QVERIFY(!labelsShown(main, QLatin1String(group)));
-        QVERIFY(
-            !main.tsIndicative->findChild<QGroupBox*>(QStringLiteral("gb") + group)->isHidden());
+        QVERIFY(!child<QWidget>(main, "tsIndicative")
+                     ->findChild<QGroupBox*>(QStringLiteral("gb") + group)
+                     ->isHidden());
     }
 }
 
 // Only an edit can store an invalid infinitive: the reader drops such records.
 void TestPages::invalidInfinitiveShowsNoForms() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = openOnPage(fixture, &TMain::tsPerfect);
+    TMain& main = openOnPage(fixture, "tsPerfect");
     QVERIFY(labelsShown(main, QStringLiteral("Pluperfect")));
-    main.pcSetup->setCurrentWidget(main.tsSpanish);
-    main.edInfinitive->setText(QStringLiteral("hablarx"));
-    main.pcSetup->setCurrentWidget(main.tsPerfect);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsSpanish"));
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("hablarx"));
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsPerfect"));
     QVERIFY(!labelsShown(main, QStringLiteral("Pluperfect")));
-    main.pcSetup->setCurrentWidget(main.tsSpanish);
-    main.edInfinitive->setText(QStringLiteral("hablar"));
-    main.pcSetup->setCurrentWidget(main.tsPerfect);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsSpanish"));
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("hablar"));
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsPerfect"));
     QVERIFY(labelsShown(main, QStringLiteral("Pluperfect")));
 }
 
 void TestPages::selectionRefreshesOnlyThePageInFront() {
     TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
-    TMain& main = openOnPage(fixture, &TMain::tsSubjunctive);
+    TMain& main = openOnPage(fixture, "tsSubjunctive");
     const auto presentSubjunctive = [&] {
         return groupTexts(main, QStringLiteral("PresentSubj")).singularPlain.section('\n', 0, 0);
     };
@@ -273,10 +279,10 @@ void TestPages::selectionRefreshesOnlyThePageInFront() {
     main.selectRow(1);
     QCOMPARE(presentSubjunctive(), QStringLiteral("yo coma"));
 
-    main.pcSetup->setCurrentWidget(main.tsSpanish);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsSpanish"));
     main.selectRow(0);
     QCOMPARE(presentSubjunctive(), QStringLiteral("yo coma"));
-    main.pcSetup->setCurrentWidget(main.tsSubjunctive);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsSubjunctive"));
     QCOMPARE(presentSubjunctive(), QStringLiteral("yo hable"));
 }
 

@@ -10,6 +10,7 @@
 
 #include "EditorTestSupport.h"
 #include "GuiTestSupport.h"
+#include "RuleGroup.h"
 #include "RuleOptions.h"
 #include "SpanishEdit.h"
 #include "TextCodec.h"
@@ -158,15 +159,17 @@ void TestRuleGroup::invalidInfinitiveHasNoCaptions() {
 void TestRuleGroup::startsWithOnlyTheExplanation() {
     TWindowFixture fixture(std::vector<tVerbContainer>{});
     TMain& main = fixture.open();
-    QVERIFY(shown(main.laInvalid));
-    QCOMPARE(main.laInvalid->text(),
+    QVERIFY(shown(child<QLabel>(main, "laInvalid")));
+    QCOMPARE(child<QLabel>(main, "laInvalid")->text(),
              QStringLiteral("You must enter a Spanish infinitive ending in -ar(se), -er(se), or "
                             "-ir(se) before you can select a conjugation rule."));
-    for (QWidget* control :
-         QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular, main.cbIrregularVerb})
+    for (QWidget* control : QList<QWidget*>{
+             child<QRadioButton>(main, "rbDisable"), child<QRadioButton>(main, "rbEnable"),
+             child<QRadioButton>(main, "rbIrregular"), child<QComboBox>(main, "cbIrregularVerb")})
         QVERIFY(!shown(control));
-    QVERIFY(main.rbDisable->isChecked());
-    QCOMPARE(main.rbIrregular->text(), QStringLiteral("Conjugate like the irregular verb:"));
+    QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
+    QCOMPARE(child<QRadioButton>(main, "rbIrregular")->text(),
+             QStringLiteral("Conjugate like the irregular verb:"));
 }
 
 void TestRuleGroup::threeVisibleStates_data() {
@@ -200,15 +203,18 @@ void TestRuleGroup::threeVisibleStates() {
     QFETCH(QString, disableCaption);
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.edInfinitive->setText(typed);
-    QCOMPARE(shown(main.laInvalid), explanation);
-    QCOMPARE(shown(main.rbEnable), special);
-    QVERIFY(!(shown(main.rbEnable) && shown(main.laInvalid)));
-    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbIrregular, main.cbIrregularVerb})
+    child<TSpanishEdit>(main, "edInfinitive")->setText(typed);
+    QCOMPARE(shown(child<QLabel>(main, "laInvalid")), explanation);
+    QCOMPARE(shown(child<QRadioButton>(main, "rbEnable")), special);
+    QVERIFY(
+        !(shown(child<QRadioButton>(main, "rbEnable")) && shown(child<QLabel>(main, "laInvalid"))));
+    for (QWidget* control : QList<QWidget*>{child<QRadioButton>(main, "rbDisable"),
+                                            child<QRadioButton>(main, "rbIrregular"),
+                                            child<QComboBox>(main, "cbIrregularVerb")})
         QCOMPARE(shown(control), !explanation);
     if (!explanation) {
-        QCOMPARE(main.rbEnable->text(), enableCaption);
-        QCOMPARE(main.rbDisable->text(), disableCaption);
+        QCOMPARE(child<QRadioButton>(main, "rbEnable")->text(), enableCaption);
+        QCOMPARE(child<QRadioButton>(main, "rbDisable")->text(), disableCaption);
     }
 }
 
@@ -217,36 +223,37 @@ void TestRuleGroup::threeVisibleStates() {
 void TestRuleGroup::invalidBoxKeepsCaptionsAndChecks() {
     TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_BY_ENDING)});
     TMain& main = fixture.open();
-    const QString caption = main.rbEnable->text();
-    QVERIFY(main.rbEnable->isChecked());
+    const QString caption = child<QRadioButton>(main, "rbEnable")->text();
+    QVERIFY(child<QRadioButton>(main, "rbEnable")->isChecked());
     tVerbContainer& record = *main.recordAt(0);
-    main.updateConjugationRule(record); // nothing to change
-    main.edInfinitive->setText(QStringLiteral("toca"));
-    QCOMPARE(main.rbEnable->text(), caption);
-    QVERIFY(main.rbDisable->isChecked()); // the handler's choice for an invalid text
+    main.editor().refreshRule(); // nothing to change
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("toca"));
+    QCOMPARE(child<QRadioButton>(main, "rbEnable")->text(), caption);
+    QVERIFY(child<QRadioButton>(main, "rbDisable")
+                ->isChecked()); // the handler's choice for an invalid text
     QCOMPARE(int(record.spanish.rule), int(RULE_REGULAR));
 
     // Refreshing for a record whose box text is invalid touches nothing.
     record.spanish.rule = RULE_BY_ENDING;
-    main.modified = false;
-    main.updateConjugationRule(record);
+    main.setModified(false);
+    main.editor().refreshRule();
     QCOMPARE(int(record.spanish.rule), int(RULE_BY_ENDING));
-    QVERIFY(!main.modified);
-    QVERIFY(main.rbDisable->isChecked());
-    QVERIFY(!main.updating);
+    QVERIFY(!main.modified());
+    QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
+    QVERIFY(!main.editor().updating());
 }
 
 // The box, not the stored infinitive, decides what the group offers.
 void TestRuleGroup::drivenByTheBoxNotTheRecord() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.updating = true; // write the box without storing
-    main.edInfinitive->setText(QStringLiteral("  PAGAR "));
-    main.updating = true; // updateConjugationRule clears it
-    main.updateConjugationRule(*main.recordAt(0));
-    QVERIFY(!main.updating);
-    QVERIFY(shown(main.rbEnable));
-    QCOMPARE(main.rbEnable->text(),
+    main.editor().setUpdating(true); // write the box without storing
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("  PAGAR "));
+    main.editor().setUpdating(true); // refreshRule clears it
+    main.editor().refreshRule();
+    QVERIFY(!main.editor().updating());
+    QVERIFY(shown(child<QRadioButton>(main, "rbEnable")));
+    QCOMPARE(child<QRadioButton>(main, "rbEnable")->text(),
              QStringLiteral("Change 'g' to 'gu' when followed by a weak vowel"));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
 }
@@ -279,69 +286,71 @@ void TestRuleGroup::loadingChecksStoredRule() {
     TWindowFixture fixture(
         {makeVerb(cp1252(infinitive), "x", 0, 1, static_cast<std::int8_t>(storedRule))});
     TMain& main = fixture.open();
-    QVERIFY(main.gbConjugation->findChild<QRadioButton*>(checked)->isChecked());
-    QCOMPARE(main.cbIrregularVerb->currentIndex(), model);
+    QVERIFY(
+        child<QGroupBox>(main, "gbConjugation")->findChild<QRadioButton*>(checked)->isChecked());
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), model);
     QCOMPARE(int(main.recordAt(0)->spanish.rule), ruleAfter);
-    QCOMPARE(main.modified, modified);
+    QCOMPARE(main.modified(), modified);
 }
 
 void TestRuleGroup::modelListOffersTheModels() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
     QStringList models;
-    for (int i = 0; i < main.cbIrregularVerb->count(); ++i)
-        models << main.cbIrregularVerb->itemText(i);
+    for (int i = 0; i < child<QComboBox>(main, "cbIrregularVerb")->count(); ++i)
+        models << child<QComboBox>(main, "cbIrregularVerb")->itemText(i);
     QCOMPARE(models,
              QStringList({"andar", "asir", "caber", "caer",  "dar",   "decir",  "estar", "haber",
                           "hacer", "ir",   "oír",   "poder", "poner", "querer", "reír",  "saber",
                           "salir", "ser",  "tener", "traer", "venir", "ver"}));
-    QVERIFY(!main.cbIrregularVerb->isEditable());
+    QVERIFY(!child<QComboBox>(main, "cbIrregularVerb")->isEditable());
 }
 
 void TestRuleGroup::chooseModelThenRegular() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    main.cbIrregularVerb->setFocus();
-    QTRY_VERIFY(main.cbIrregularVerb->hasFocus());
-    main.cbIrregularVerb->setCurrentIndex(16); // "saber", shown without a choice yet
-    QTest::keyClick(main.cbIrregularVerb, Qt::Key_Down);
-    QCOMPARE(main.cbIrregularVerb->currentText(), QStringLiteral("ser"));
-    QVERIFY(main.rbIrregular->isChecked());
+    child<QComboBox>(main, "cbIrregularVerb")->setFocus();
+    QTRY_VERIFY(child<QComboBox>(main, "cbIrregularVerb")->hasFocus());
+    child<QComboBox>(main, "cbIrregularVerb")
+        ->setCurrentIndex(16); // "saber", shown without a choice yet
+    QTest::keyClick(child<QComboBox>(main, "cbIrregularVerb"), Qt::Key_Down);
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentText(), QStringLiteral("ser"));
+    QVERIFY(child<QRadioButton>(main, "rbIrregular")->isChecked());
     QCOMPARE(int(main.recordAt(0)->spanish.rule), 19);
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
 
-    QTest::mouseClick(main.rbDisable, Qt::LeftButton);
-    QVERIFY(main.rbDisable->isChecked());
-    QCOMPARE(main.cbIrregularVerb->currentIndex(), -1);
+    QTest::mouseClick(child<QRadioButton>(main, "rbDisable"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
     QCOMPARE(int(main.recordAt(0)->spanish.rule), 1);
 }
 
 void TestRuleGroup::chooseSpecialRule() {
     TWindowFixture fixture({makeVerb("tocar", "touch", 0, 1, RULE_LIKE_SER)});
     TMain& main = fixture.openShown();
-    QCOMPARE(main.cbIrregularVerb->currentText(), QStringLiteral("ser"));
-    QTest::mouseClick(main.rbEnable, Qt::LeftButton);
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentText(), QStringLiteral("ser"));
+    QTest::mouseClick(child<QRadioButton>(main, "rbEnable"), Qt::LeftButton);
     QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
-    QCOMPARE(main.cbIrregularVerb->currentIndex(), -1);
-    QVERIFY(main.modified);
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
+    QVERIFY(main.modified());
 }
 
 // With no model selected, the checked irregular option reads back as 0.
 void TestRuleGroup::irregularWithoutModelIsRuleZero() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.rbIrregular, Qt::LeftButton);
-    QVERIFY(main.rbIrregular->isChecked());
+    QTest::mouseClick(child<QRadioButton>(main, "rbIrregular"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(main, "rbIrregular")->isChecked());
     QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
 }
 
 void TestRuleGroup::unchangedControlsStoreNothing() {
     TWindowFixture fixture({makeVerb("tener", "have", 0, 1, RULE_LIKE_TENER)});
     TMain& main = fixture.open();
-    main.rbRuleClick();
-    main.rbRuleClick();
+    child<TRuleGroup>(main, "gbConjugation")->storeShownRule();
+    child<TRuleGroup>(main, "gbConjugation")->storeShownRule();
     QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_TENER));
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 // The group was drawn for a narrower font than any stand-in: the irregular
@@ -349,15 +358,22 @@ void TestRuleGroup::unchangedControlsStoreNothing() {
 void TestRuleGroup::textsFitWhateverTheFont() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    QVERIFY(main.rbIrregular->width() >= main.rbIrregular->sizeHint().width());
-    QVERIFY(main.rbIrregular->geometry().right() < main.cbIrregularVerb->x());
-    QVERIFY(main.laInvalid->height() >= main.laInvalid->heightForWidth(main.laInvalid->width()));
-    const QRect inside = main.gbConjugation->contentsRect();
-    for (QWidget* control : QList<QWidget*>{main.rbDisable, main.rbEnable, main.rbIrregular,
-                                            main.cbIrregularVerb, main.laInvalid})
+    QVERIFY(child<QRadioButton>(main, "rbIrregular")->width() >=
+            child<QRadioButton>(main, "rbIrregular")->sizeHint().width());
+    QVERIFY(child<QRadioButton>(main, "rbIrregular")->geometry().right() <
+            child<QComboBox>(main, "cbIrregularVerb")->x());
+    QVERIFY(child<QLabel>(main, "laInvalid")->height() >=
+            child<QLabel>(main, "laInvalid")
+                ->heightForWidth(child<QLabel>(main, "laInvalid")->width()));
+    const QRect inside = child<QGroupBox>(main, "gbConjugation")->contentsRect();
+    for (QWidget* control : QList<QWidget*>{
+             child<QRadioButton>(main, "rbDisable"), child<QRadioButton>(main, "rbEnable"),
+             child<QRadioButton>(main, "rbIrregular"), child<QComboBox>(main, "cbIrregularVerb"),
+             child<QLabel>(main, "laInvalid")})
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
-    main.edInfinitive->setText(QStringLiteral("construir"));
-    QCOMPARE(main.rbEnable->toolTip(), main.rbEnable->text()); // readable even when cut
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("construir"));
+    QCOMPARE(child<QRadioButton>(main, "rbEnable")->toolTip(),
+             child<QRadioButton>(main, "rbEnable")->text()); // readable even when cut
 }
 
 QUELVORA_GUI_TEST_MAIN(TestRuleGroup)

@@ -48,8 +48,13 @@ class TestSpanishTab : public QObject {
 namespace {
 
 QList<QLineEdit*> editorBoxes(const TMain& main) {
-    return {main.edInfinitive, main.edEnglish[0], main.edEnglish[1], main.edEnglish[2],
-            main.edEnglish[3], main.edEnglish[4], main.edClarifier};
+    return {child<TSpanishEdit>(main, "edInfinitive"),
+            englishBox(main, 0),
+            englishBox(main, 1),
+            englishBox(main, 2),
+            englishBox(main, 3),
+            englishBox(main, 4),
+            child<QLineEdit>(main, "edClarifier")};
 }
 
 } // namespace
@@ -60,29 +65,31 @@ void TestSpanishTab::loadsEveryControl() {
          fullVerb(QStringLiteral("lavarse"), STEM_CHANGE_E_IE, RULE_REGULAR, 3, true)});
     TMain& main = fixture.open();
     main.selectRow(1);
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral("lavarse"));
-    QCOMPARE(checkedItem(main.difficultyButtons), 2);
-    QCOMPARE(checkedItem(main.stemChangeButtons), int(STEM_CHANGE_E_IE));
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("lavarse"));
+    QCOMPARE(checkedItem(difficultyButtons(main)), 2);
+    QCOMPARE(checkedItem(stemChangeButtons(main)), int(STEM_CHANGE_E_IE));
     const QStringList english{QStringLiteral("wash"), QStringLiteral("washes"),
                               QStringLiteral("washed"), QStringLiteral("washed up"),
                               QStringLiteral("washing")};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(main.edEnglish[i]->text(), english[i]);
-    QVERIFY(main.cbReflexive->isChecked());
-    QCOMPARE(main.edClarifier->text(), QStringLiteral("clothes"));
-    QCOMPARE(main.laYouEnter->text(), QStringLiteral("He washes himself"));
-    QCOMPARE(main.laYouSee->text(), QStringLiteral("He washes himself (clothes)"));
-    QVERIFY(main.rbDisable->isChecked());
-    QCOMPARE(main.rbDisable->text(), QStringLiteral("Conjugate like a regular --ar verb"));
+        QCOMPARE(englishBox(main, i)->text(), english[i]);
+    QVERIFY(child<QCheckBox>(main, "cbReflexive")->isChecked());
+    QCOMPARE(child<QLineEdit>(main, "edClarifier")->text(), QStringLiteral("clothes"));
+    QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He washes himself"));
+    QCOMPARE(child<QLabel>(main, "laYouSee")->text(),
+             QStringLiteral("He washes himself (clothes)"));
+    QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
+    QCOMPARE(child<QRadioButton>(main, "rbDisable")->text(),
+             QStringLiteral("Conjugate like a regular --ar verb"));
 
     // And back: nothing of the second record stays behind.
     main.selectRow(0);
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral("hablar"));
-    QCOMPARE(checkedItem(main.difficultyButtons), 0);
-    QCOMPARE(checkedItem(main.stemChangeButtons), int(STEM_CHANGE_NONE));
-    QCOMPARE(main.edEnglish[1]->text(), QString());
-    QVERIFY(!main.cbReflexive->isChecked());
-    QCOMPARE(main.laYouSee->text(), QStringLiteral("He "));
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("hablar"));
+    QCOMPARE(checkedItem(difficultyButtons(main)), 0);
+    QCOMPARE(checkedItem(stemChangeButtons(main)), int(STEM_CHANGE_NONE));
+    QCOMPARE(englishBox(main, 1)->text(), QString());
+    QVERIFY(!child<QCheckBox>(main, "cbReflexive")->isChecked());
+    QCOMPARE(child<QLabel>(main, "laYouSee")->text(), QStringLiteral("He "));
 }
 
 void TestSpanishTab::loadingLeavesModifiedClear() {
@@ -91,7 +98,7 @@ void TestSpanishTab::loadingLeavesModifiedClear() {
     TMain& main = fixture.open();
     for (int row : {1, 2, 0})
         main.selectRow(row);
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
     QCOMPARE(main.recordAt(1)->spanish.rule, std::int8_t(20));
     QCOMPARE(main.recordAt(2)->spanish.rule, std::int8_t(RULE_BY_ENDING));
 }
@@ -119,12 +126,12 @@ void TestSpanishTab::outOfRangeValuesCheckNothing() {
                             makeVerb("comer", "eat", std::int8_t(stemChange), difficulty)});
     TMain& main = fixture.open(); // the first record checks an item of each group
     main.selectRow(1);
-    QCOMPARE(checkedItem(main.stemChangeButtons) >= 0, stemKnown);
-    QCOMPARE(checkedItem(main.difficultyButtons) >= 0, difficultyKnown);
-    QVERIFY(!main.modified);
+    QCOMPARE(checkedItem(stemChangeButtons(main)) >= 0, stemKnown);
+    QCOMPARE(checkedItem(difficultyButtons(main)) >= 0, difficultyKnown);
+    QVERIFY(!main.modified());
 
-    main.difficultyButtons->button(1)->click();
-    main.stemChangeButtons->button(3)->click();
+    difficultyButtons(main)->button(1)->click();
+    stemChangeButtons(main)->button(3)->click();
     QCOMPARE(main.recordAt(1)->difficulty, 2);
     QCOMPARE(main.recordAt(1)->spanish.stemChange, std::int8_t(3));
 }
@@ -132,18 +139,19 @@ void TestSpanishTab::outOfRangeValuesCheckNothing() {
 void TestSpanishTab::noSelectionStoresNothing() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs->selectionModel()->clearSelection();
+    main.lvVerbs()->selectionModel()->clearSelection();
     QCOMPARE(main.selectedRow(), -1);
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral("hablar")); // the old contents stay
-    main.edInfinitive->setText(QStringLiteral("tener"));
-    main.difficultyButtons->button(3)->click();
-    main.stemChangeButtons->button(1)->click();
-    main.edEnglish[0]->setText(QStringLiteral("talk"));
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(),
+             QStringLiteral("hablar")); // the old contents stay
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("tener"));
+    difficultyButtons(main)->button(3)->click();
+    stemChangeButtons(main)->button(1)->click();
+    englishBox(main, 0)->setText(QStringLiteral("talk"));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
     QCOMPARE(main.recordAt(0)->difficulty, 1);
     QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(0));
     QCOMPARE(main.recordAt(0)->english.infinitive, std::string("speak"));
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 void TestSpanishTab::infinitiveChoosesRule_data() {
@@ -188,39 +196,40 @@ void TestSpanishTab::infinitiveChoosesRule() {
     QFETCH(QString, model);
     TWindowFixture fixture({makeVerb("ser", "be", 0, 1, RULE_LIKE_SER)});
     TMain& main = fixture.open();
-    QVERIFY(!main.modified);
-    main.edInfinitive->selectAll();
-    QTest::keyClicks(main.edInfinitive, typed);
+    QVERIFY(!main.modified());
+    child<TSpanishEdit>(main, "edInfinitive")->selectAll();
+    QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), typed);
     const tVerbContainer& record = *main.recordAt(0);
     QCOMPARE(fromCp1252(record.spanish.infinitive), stored);
     QCOMPARE(int(record.spanish.rule), rule);
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
     QCOMPARE(columnText(main, 0, COLUMN_SPANISH) + columnText(main, 0, COLUMN_REF), stored);
-    QCOMPARE(main.cbIrregularVerb->currentText(), model);
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentText(), model);
     if (checked.isEmpty()) {
-        QVERIFY(shown(main.laInvalid));
-        const QList<QWidget*> options{main.rbDisable, main.rbEnable, main.rbIrregular,
-                                      main.cbIrregularVerb};
+        QVERIFY(shown(child<QLabel>(main, "laInvalid")));
+        const QList<QWidget*> options{
+            child<QRadioButton>(main, "rbDisable"), child<QRadioButton>(main, "rbEnable"),
+            child<QRadioButton>(main, "rbIrregular"), child<QComboBox>(main, "cbIrregularVerb")};
         for (QWidget* option : options)
             QVERIFY(!shown(option));
     } else {
-        QVERIFY(!shown(main.laInvalid));
-        auto* option = main.gbConjugation->findChild<QRadioButton*>(checked);
+        QVERIFY(!shown(child<QLabel>(main, "laInvalid")));
+        auto* option = child<QGroupBox>(main, "gbConjugation")->findChild<QRadioButton*>(checked);
         QVERIFY(option->isChecked());
         QVERIFY(shown(option));
     }
-    QVERIFY(!main.updating);
+    QVERIFY(!main.editor().updating());
 }
 
 void TestSpanishTab::boxKeepsTextAsTyped() {
     TWindowFixture fixture({makeVerb("hablar", "speak"), makeVerb("comer", "eat")});
     TMain& main = fixture.open();
-    main.edInfinitive->setText(QStringLiteral(" Vivir  "));
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral(" Vivir  "));
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral(" Vivir  "));
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral(" Vivir  "));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("vivir"));
     main.selectRow(1);
     main.selectRow(0);
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral("vivir"));
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("vivir"));
 }
 
 void TestSpanishTab::sameInfinitiveStoresNothing_data() {
@@ -234,8 +243,8 @@ void TestSpanishTab::sameInfinitiveStoresNothing() {
     QFETCH(QString, typed);
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.edInfinitive->setText(typed);
-    QVERIFY(!main.modified);
+    child<TSpanishEdit>(main, "edInfinitive")->setText(typed);
+    QVERIFY(!main.modified());
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
     QCOMPARE(main.recordAt(0)->spanish.rule, std::int8_t(RULE_REGULAR));
 }
@@ -245,40 +254,40 @@ void TestSpanishTab::sameInfinitiveStoresNothing() {
 void TestSpanishTab::newRecordFirstKeystroke() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.btNew, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btNew"), Qt::LeftButton);
     QCOMPARE(main.selectedRow(), 1);
-    QVERIFY(shown(main.laInvalid));
-    QVERIFY(!shown(main.rbDisable));
-    QVERIFY(!main.modified);
-    QVERIFY(main.edInfinitive->hasFocus());
+    QVERIFY(shown(child<QLabel>(main, "laInvalid")));
+    QVERIFY(!shown(child<QRadioButton>(main, "rbDisable")));
+    QVERIFY(!main.modified());
+    QVERIFY(child<TSpanishEdit>(main, "edInfinitive")->hasFocus());
 
-    QTest::keyClick(main.edInfinitive, Qt::Key_T);
+    QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_T);
     const tVerbContainer& record = *main.recordAt(1);
     QCOMPARE(record.spanish.infinitive, std::string("t"));
     QCOMPARE(record.spanish.rule, std::int8_t(RULE_REGULAR));
-    QVERIFY(main.modified);
-    QTest::keyClicks(main.edInfinitive, QStringLiteral("oca"));
+    QVERIFY(main.modified());
+    QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), QStringLiteral("oca"));
     QCOMPARE(record.spanish.rule, std::int8_t(RULE_REGULAR)); // "toca" is no infinitive
-    QTest::keyClick(main.edInfinitive, Qt::Key_R);
+    QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_R);
     QCOMPARE(record.spanish.rule, std::int8_t(RULE_BY_ENDING));
-    QVERIFY(main.rbEnable->isChecked());
+    QVERIFY(child<QRadioButton>(main, "rbEnable")->isChecked());
 }
 
 void TestSpanishTab::difficultyClick() {
     TWindowFixture fixture({makeVerb("hablar", "speak", 0, 1)});
     TMain& main = fixture.open();
-    main.difficultyButtons->button(2)->click();
+    difficultyButtons(main)->button(2)->click();
     QCOMPARE(main.recordAt(0)->difficulty, 3);
     QCOMPARE(columnText(main, 0, COLUMN_DIFF), QStringLiteral("3"));
-    QVERIFY(main.modified);
+    QVERIFY(main.modified());
 }
 
 void TestSpanishTab::sameDifficultyStoresNothing() {
     TWindowFixture fixture({makeVerb("hablar", "speak", 0, 2)});
     TMain& main = fixture.open();
-    main.difficultyButtons->button(1)->click();
+    difficultyButtons(main)->button(1)->click();
     QCOMPARE(main.recordAt(0)->difficulty, 2);
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 // The stem change reaches the record and the list; the rule group is not
@@ -286,13 +295,13 @@ void TestSpanishTab::sameDifficultyStoresNothing() {
 void TestSpanishTab::stemChangeClick() {
     TWindowFixture fixture({makeVerb("contar", "count")});
     TMain& main = fixture.open();
-    const QString captionBefore = main.rbDisable->text();
-    main.stemChangeButtons->button(STEM_CHANGE_O_UE)->click();
+    const QString captionBefore = child<QRadioButton>(main, "rbDisable")->text();
+    stemChangeButtons(main)->button(STEM_CHANGE_O_UE)->click();
     QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(STEM_CHANGE_O_UE));
     QCOMPARE(columnText(main, 0, COLUMN_STEM), QStringLiteral("UE"));
-    QVERIFY(main.modified);
-    QCOMPARE(main.rbDisable->text(), captionBefore);
-    QCOMPARE(main.stemChangeButtons->button(STEM_CHANGE_I_ACCENT)->text(),
+    QVERIFY(main.modified());
+    QCOMPARE(child<QRadioButton>(main, "rbDisable")->text(), captionBefore);
+    QCOMPARE(stemChangeButtons(main)->button(STEM_CHANGE_I_ACCENT)->text(),
              QStringLiteral("I -> Í"));
 }
 
@@ -305,7 +314,7 @@ void TestSpanishTab::letterButtons() {
     } expected[] = {{u'á', "Ctrl+A"}, {u'é', "Ctrl+E"}, {u'í', "Ctrl+I"},      {u'ñ', "Ctrl+N"},
                     {u'ó', "Ctrl+O"}, {u'ú', "Ctrl+U"}, {u'ü', "Ctrl+Shift+U"}};
     for (int i = 0; i < 7; ++i) {
-        QToolButton* button = main.speedButtons[i];
+        QToolButton* button = speedButton(main, i);
         QCOMPARE(button->objectName(), QStringLiteral("SpeedButton%1").arg(i + 1));
         QCOMPARE(button->text(), QString(QChar(expected[i].letter)));
         QCOMPARE(button->toolTip(), QLatin1String(expected[i].hint));
@@ -314,9 +323,9 @@ void TestSpanishTab::letterButtons() {
         QCOMPARE(button->geometry(), QRect(8 + 18 * i, 48, 16, 16));
     }
     // With nothing selected the letter goes in at the caret.
-    main.edInfinitive->setText(QStringLiteral("pinguino"));
-    main.edInfinitive->setCursorPosition(4);
-    main.speedButtons[6]->click();
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("pinguino"));
+    child<TSpanishEdit>(main, "edInfinitive")->setCursorPosition(4);
+    speedButton(main, 6)->click();
     QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("pingüuino")));
 }
 
@@ -325,41 +334,43 @@ void TestSpanishTab::letterButtons() {
 void TestSpanishTab::letterButtonWhileAnotherBoxHasFocus() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    main.edInfinitive->setFocus();
-    main.edInfinitive->setText(QStringLiteral("cosar"));
-    main.edInfinitive->setSelection(1, 1);
-    main.edEnglish[0]->setFocus();
-    QTRY_VERIFY(main.edEnglish[0]->hasFocus());
-    QTest::mouseClick(main.speedButtons[4], Qt::LeftButton);
-    QCOMPARE(main.edInfinitive->text(), QStringLiteral("cósar"));
+    child<TSpanishEdit>(main, "edInfinitive")->setFocus();
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("cosar"));
+    child<TSpanishEdit>(main, "edInfinitive")->setSelection(1, 1);
+    englishBox(main, 0)->setFocus();
+    QTRY_VERIFY(englishBox(main, 0)->hasFocus());
+    QTest::mouseClick(speedButton(main, 4), Qt::LeftButton);
+    QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("cósar"));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("cósar")));
-    QVERIFY(main.edEnglish[0]->hasFocus());
+    QVERIFY(englishBox(main, 0)->hasFocus());
 }
 
 void TestSpanishTab::accentKeysReachTheRecord() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    main.edInfinitive->setFocus();
-    main.edInfinitive->selectAll();
-    QTest::keyClicks(main.edInfinitive, QStringLiteral("arg"));
-    QTest::keyClick(main.edInfinitive, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClicks(main.edInfinitive, QStringLiteral("ir"));
+    child<TSpanishEdit>(main, "edInfinitive")->setFocus();
+    child<TSpanishEdit>(main, "edInfinitive")->selectAll();
+    QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), QStringLiteral("arg"));
+    QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_U,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), QStringLiteral("ir"));
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir"));
-    QTest::keyClick(main.edInfinitive, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(main.edInfinitive, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_N,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir\xE1\xF1"));
 }
 
 void TestSpanishTab::englishBoxesHaveNoAccentKeys() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
-    main.pcSetup->setCurrentWidget(main.tsEnglish);
-    main.edEnglish[0]->setFocus();
-    QTRY_VERIFY(main.edEnglish[0]->hasFocus());
-    QTest::keyClick(main.edEnglish[0], Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(main.edEnglish[0]->selectedText(), QStringLiteral("speak"));
-    QTest::keyClick(main.edEnglish[0], Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(main.edEnglish[0]->text(), QStringLiteral("speak"));
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsEnglish"));
+    englishBox(main, 0)->setFocus();
+    QTRY_VERIFY(englishBox(main, 0)->hasFocus());
+    QTest::keyClick(englishBox(main, 0), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(englishBox(main, 0)->selectedText(), QStringLiteral("speak"));
+    QTest::keyClick(englishBox(main, 0), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(englishBox(main, 0)->text(), QStringLiteral("speak"));
 }
 
 // Whatever reaches a box reaches the file byte for byte, so a character the
@@ -377,8 +388,8 @@ void TestSpanishTab::boxesRefuseWhatTheFileCannotHold() {
         QVERIFY(box->validator() != nullptr);
     }
     QVERIFY(*main.recordAt(0) == before);
-    QVERIFY(!main.modified);
-    main.edEnglish[2]->insert(QStringLiteral("€"));
+    QVERIFY(!main.modified());
+    englishBox(main, 2)->insert(QStringLiteral("€"));
     QCOMPARE(main.recordAt(0)->english.pastTense, std::string("\x80"));
 }
 

@@ -34,7 +34,7 @@ std::vector<tVerbContainer> verbsFromLines(const QStringList& lines) {
 }
 
 QString cell(TMain& main, int row, int column) {
-    return main.lvVerbs->model()->index(row, column).data().toString();
+    return main.lvVerbs()->model()->index(row, column).data().toString();
 }
 
 QStringList column(TMain& main, int columnIndex) {
@@ -49,14 +49,14 @@ Qt::Alignment horizontalAlignment(const QVariant& alignment) {
 }
 
 void clickHeader(TMain& main, int columnIndex) {
-    QHeaderView* header = main.lvVerbs->header();
+    QHeaderView* header = main.lvVerbs()->header();
     const QPoint point(header->sectionViewportPosition(columnIndex) + 4, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
 }
 
 // Presses the mouse over the list's viewport, below every row.
 QPoint belowLastRow(TMain& main) {
-    QWidget* viewport = main.lvVerbs->viewport();
+    QWidget* viewport = main.lvVerbs()->viewport();
     return {20, viewport->height() - 4};
 }
 
@@ -159,7 +159,7 @@ void TestVerbList::rowShowsRecord() {
 
     TWindowFixture fixture(std::string{});
     TMain& main = fixture.open();
-    main.btNewClick();
+    child<QPushButton>(main, "btNew")->click();
     tVerbContainer& record = *main.recordAt(0);
     record.spanish.infinitive = toCp1252(spanish);
     record.spanish.stemChange = static_cast<std::int8_t>(stemChange);
@@ -346,27 +346,27 @@ void TestVerbList::suffixSortAlignsSpanishColumnRight() {
     TMain& main = fixture.openShown();
     const auto spanishAlignment = [&] {
         return horizontalAlignment(
-            main.lvVerbs->model()->index(0, COLUMN_SPANISH).data(Qt::TextAlignmentRole));
+            main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::TextAlignmentRole));
     };
     const auto headerAlignment = [&] {
-        return horizontalAlignment(main.lvVerbs->model()->headerData(COLUMN_SPANISH, Qt::Horizontal,
-                                                                     Qt::TextAlignmentRole));
+        return horizontalAlignment(main.lvVerbs()->model()->headerData(
+            COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole));
     };
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
 
-    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
-    QCOMPARE(int(main.sortOrder), int(SORT_SPANISH_SUFFIX));
+    QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
+    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_SUFFIX));
     QCOMPARE(spanishAlignment(), Qt::AlignRight);
     QCOMPARE(headerAlignment(), Qt::AlignRight);
 
     clickHeader(main, COLUMN_SPANISH);
-    QCOMPARE(int(main.sortOrder), int(SORT_SPANISH_INFINITIVE));
+    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_INFINITIVE));
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
     QCOMPARE(headerAlignment(), Qt::AlignLeft);
 
-    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
     clickHeader(main, COLUMN_DIFF);
-    QCOMPARE(int(main.sortOrder), int(SORT_DIFF));
+    QCOMPARE(int(main.sortOrder()), int(SORT_DIFF));
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
 }
 
@@ -375,26 +375,26 @@ void TestVerbList::sortKeepsSelectionAndButtonFocusesList() {
         {makeVerb("comer", "eat"), makeVerb("abrir", "open"), makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
     const tVerbContainer* selected = main.selectedRecord(); // comer
-    main.btNew->setFocus();
+    child<QPushButton>(main, "btNew")->setFocus();
 
-    QTest::mouseClick(main.btSpanish, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btSpanish"), Qt::LeftButton);
     QCOMPARE(main.selectedRecord(), selected);
     QCOMPARE(main.selectedRow(), 1);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs);
+    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
 
     // A header click sorts without moving the focus.
-    main.btNew->setFocus();
+    child<QPushButton>(main, "btNew")->setFocus();
     clickHeader(main, COLUMN_ENGLISH);
     QCOMPARE(main.selectedRecord(), selected);
     QCOMPARE(main.selectedRow(), 0);
-    QCOMPARE(QApplication::focusWidget(), main.btNew);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(main, "btNew"));
 }
 
 void TestVerbList::rowsAddedAfterSortStayWhereTheyAre() {
     TWindowFixture fixture({makeVerb("comer", "eat"), makeVerb("abrir", "open")});
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.btSpanish, Qt::LeftButton);
-    main.btNewClick();
+    QTest::mouseClick(child<QPushButton>(main, "btSpanish"), Qt::LeftButton);
+    child<QPushButton>(main, "btNew")->click();
     QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"abrir", "comer", ""}));
     // Until the next sort, which puts the empty infinitive first.
     main.sortRows();
@@ -404,23 +404,24 @@ void TestVerbList::rowsAddedAfterSortStayWhereTheyAre() {
 void TestVerbList::newOnEmptyList() {
     TWindowFixture fixture(std::string{});
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.btNew, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btNew"), Qt::LeftButton);
     QCOMPARE(main.rowCount(), 1);
     QCOMPARE(main.selectedRow(), 0);
     QCOMPARE(column(main, COLUMN_DIFF), QStringList{"4"});
     QCOMPARE(column(main, COLUMN_ENGLISH), QStringList{""});
-    QCOMPARE(main.laVerbCount->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("1"));
     QVERIFY(*main.recordAt(0) == tVerbContainer{});
-    if (main.edInfinitive)
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.edInfinitive));
+    if (child<TSpanishEdit>(main, "edInfinitive"))
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(child<TSpanishEdit>(main, "edInfinitive")));
 }
 
 void TestVerbList::duplicateWithoutSelectionDoesNothing() {
     TWindowFixture fixture(std::string{});
     TMain& main = fixture.openShown();
-    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
     QCOMPARE(main.rowCount(), 0);
-    QCOMPARE(main.laVerbCount->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("0"));
 }
 
 void TestVerbList::duplicateInsertsCopyAfterSource() {
@@ -430,15 +431,15 @@ void TestVerbList::duplicateInsertsCopyAfterSource() {
     TMain& main = fixture.openShown();
 
     main.selectRow(1);
-    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"hablar", "comer", "comer", "vivir"}));
     QCOMPARE(main.selectedRow(), 2);
     QVERIFY(*main.recordAt(2) == comer);
     QVERIFY(main.recordAt(2) != main.recordAt(1)); // a copy, not the same record
-    QCOMPARE(main.laVerbCount->text(), QStringLiteral("4"));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("4"));
 
     main.selectRow(3);
-    QTest::mouseClick(main.btCopy, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH),
              (QStringList{"hablar", "comer", "comer", "vivir", "vivir"}));
     QCOMPARE(main.selectedRow(), 4);
@@ -467,15 +468,15 @@ void TestVerbList::deleteSelectsFollowingRow() {
     TWindowFixture fixture(std::vector<tVerbContainer>(all.begin(), all.begin() + rows));
     TMain& main = fixture.openShown();
     main.selectRow(deleted);
-    QTest::mouseClick(main.btDelete, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), remaining);
     QCOMPARE(main.selectedRow(), selectedAfter);
-    QCOMPARE(main.laVerbCount->text(), QString::number(remaining.size()));
+    QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QString::number(remaining.size()));
     QVERIFY(fixture.boxes.shown().empty()); // never a confirmation
 
     // Delete with nothing left, or nothing selected, does nothing.
-    main.lvVerbs->clearSelection();
-    QTest::mouseClick(main.btDelete, Qt::LeftButton);
+    main.lvVerbs()->clearSelection();
+    QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), remaining);
 }
 
@@ -492,14 +493,14 @@ void TestVerbList::deleteKeyWithAnyModifiers() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
     TMain& main = fixture.openShown();
-    main.lvVerbs->setFocus();
-    QTest::keyClick(main.lvVerbs, Qt::Key_Delete, modifiers);
+    main.lvVerbs()->setFocus();
+    QTest::keyClick(main.lvVerbs(), Qt::Key_Delete, modifiers);
     QCOMPARE(column(main, COLUMN_SPANISH), QStringList{"beber"});
     QCOMPARE(main.selectedRow(), 0);
     QVERIFY(fixture.boxes.shown().empty());
 
     // Other keys keep their usual meaning in the list.
-    QTest::keyClick(main.lvVerbs, Qt::Key_Backspace, modifiers);
+    QTest::keyClick(main.lvVerbs(), Qt::Key_Backspace, modifiers);
     QCOMPARE(main.rowCount(), 1);
 }
 
@@ -508,29 +509,29 @@ void TestVerbList::mousePressBelowLastRowSelectsLastRow() {
         {makeVerb("abrir", "open"), makeVerb("beber", "drink"), makeVerb("comer", "eat")});
     TMain& main = fixture.openShown();
     QCOMPARE(main.selectedRow(), 0);
-    main.btNew->setFocus();
-    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {}, belowLastRow(main));
+    child<QPushButton>(main, "btNew")->setFocus();
+    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {}, belowLastRow(main));
     QCOMPARE(main.selectedRow(), 2);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs);
-    QTest::mouseClick(main.lvVerbs->viewport(), Qt::RightButton, {}, belowLastRow(main));
+    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
+    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::RightButton, {}, belowLastRow(main));
     QCOMPARE(main.selectedRow(), 2);
 
     // A press on a row still selects that row.
-    const QRect second = main.lvVerbs->visualRect(main.lvVerbs->model()->index(1, 0));
-    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {}, second.center());
+    const QRect second = main.lvVerbs()->visualRect(main.lvVerbs()->model()->index(1, 0));
+    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(main.selectedRow(), 1);
 }
 
 void TestVerbList::mousePressBesideColumnsSelectsThatRow() {
     TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
     TMain& main = fixture.openShown();
-    const QRect first = main.lvVerbs->visualRect(main.lvVerbs->model()->index(1, 0));
-    QHeaderView* header = main.lvVerbs->header();
+    const QRect first = main.lvVerbs()->visualRect(main.lvVerbs()->model()->index(1, 0));
+    QHeaderView* header = main.lvVerbs()->header();
     const int pastColumns =
         header->sectionViewportPosition(COLUMN_DIFF) + header->sectionSize(COLUMN_DIFF) + 2;
-    if (pastColumns >= main.lvVerbs->viewport()->width())
+    if (pastColumns >= main.lvVerbs()->viewport()->width())
         QSKIP("the columns fill the whole width");
-    QTest::mouseClick(main.lvVerbs->viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {},
                       QPoint(pastColumns, first.center().y()));
     QCOMPARE(main.selectedRow(), 1);
 }
@@ -539,14 +540,14 @@ void TestVerbList::listCommandsLeaveModifiedAlone() {
     TWindowFixture fixture(
         {makeVerb("abrir", "open"), makeVerb("beber", "drink"), makeVerb("comer", "eat")});
     TMain& main = fixture.openShown();
-    QVERIFY(!main.modified);
-    QTest::mouseClick(main.btCopy, Qt::LeftButton);
-    QTest::mouseClick(main.btDelete, Qt::LeftButton);
-    QTest::mouseClick(main.btSpanishSuffix, Qt::LeftButton);
-    QTest::mouseClick(main.btNew, Qt::LeftButton);
-    QTest::keyClick(main.lvVerbs, Qt::Key_Delete);
+    QVERIFY(!main.modified());
+    QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(main, "btNew"), Qt::LeftButton);
+    QTest::keyClick(main.lvVerbs(), Qt::Key_Delete);
     QCOMPARE(main.rowCount(), 3);
-    QVERIFY(!main.modified);
+    QVERIFY(!main.modified());
 }
 
 QUELVORA_GUI_TEST_MAIN(TestVerbList)

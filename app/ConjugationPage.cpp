@@ -1,13 +1,10 @@
-// The five conjugation pages: one group per tense, each showing the six
-// persons in two columns, with the lines that differ from the regular
-// conjugation of the same infinitive drawn in bold.
-#include "quelvo1.h"
+#include "ConjugationPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTabWidget>
 
-#include "EditorText.h"
+#include "Spanlib.h"
+#include "TextCodec.h"
 #include "WindowFonts.h"
 
 namespace {
@@ -17,21 +14,6 @@ constexpr int firstGroupTop = 8;
 constexpr int groupSpacing = 72;
 constexpr int groupWidth = 377;
 constexpr int groupHeight = 65;
-
-QWidget* pageNamed(const TMain& window, const char* page) {
-    const struct {
-        const char* caption;
-        QWidget* widget;
-    } pages[] = {
-        {"Indicative", window.tsIndicative},   {"Perfect", window.tsPerfect},
-        {"Subjunctive", window.tsSubjunctive}, {"Command", window.tsCommand},
-        {"Progressive", window.tsProgressive},
-    };
-    for (const auto& entry : pages)
-        if (qstrcmp(entry.caption, page) == 0)
-            return entry.widget;
-    return nullptr;
-}
 
 // One column of a group: a plain and a bold label of the same size over one
 // another, transparent, so each line shows in whichever of the two holds it.
@@ -62,47 +44,38 @@ QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
 
 } // namespace
 
-void TMain::buildConjugationPages() {
-    tenseGroupWidgets.clear();
+TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QLatin1String(objectName));
     for (const tTenseGroupSpec& entry : tenseGroups) {
-        QWidget* page = pageNamed(*this, entry.page);
-        int placeOnPage = 0;
-        for (const TenseGroupWidgets& built : tenseGroupWidgets)
-            placeOnPage += built.box->parentWidget() == page ? 1 : 0;
-
+        if (qstrcmp(entry.page, page) != 0)
+            continue;
         const QString name = QString::fromLatin1(entry.name);
-        TenseGroupWidgets group;
-        group.definition = &entry;
-        group.box = new QGroupBox(fromCp1252(entry.caption), page);
-        group.box->setObjectName(QStringLiteral("gb") + name);
-        group.box->setGeometry(groupLeft, firstGroupTop + placeOnPage * groupSpacing, groupWidth,
-                               groupHeight);
+        auto* box = new QGroupBox(fromCp1252(entry.caption), this);
+        box->setObjectName(QStringLiteral("gb") + name);
+        box->setGeometry(groupLeft, firstGroupTop + static_cast<int>(groups_.size()) * groupSpacing,
+                         groupWidth, groupHeight);
         const QRect singular(4, 12, 170, 48);
         const QRect plural(174, 12, 200, 48);
         const QString labelName = QStringLiteral("la") + name;
-        group.singularPlain = makeColumnLabel(group.box, labelName + "S1", singular, false);
-        group.singularBold = makeColumnLabel(group.box, labelName + "S2", singular, true);
-        group.pluralPlain = makeColumnLabel(group.box, labelName + "P1", plural, false);
-        group.pluralBold = makeColumnLabel(group.box, labelName + "P2", plural, true);
-        tenseGroupWidgets.push_back(group);
+        tGroup group;
+        group.definition = &entry;
+        group.singularPlain = makeColumnLabel(box, labelName + "S1", singular, false);
+        group.singularBold = makeColumnLabel(box, labelName + "S2", singular, true);
+        group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, false);
+        group.pluralBold = makeColumnLabel(box, labelName + "P2", plural, true);
+        groups_.push_back(group);
     }
 }
 
-void TMain::pcSetupChange() {
-    updateConjugationPage();
+void TConjugationPage::showRecord(const tVerbContainer* record) {
+    for (const tGroup& group : groups_)
+        showGroup(group, record);
 }
 
-void TMain::updateConjugationPage() {
-    const QWidget* page = pcSetup->currentWidget();
-    for (const TenseGroupWidgets& group : tenseGroupWidgets)
-        if (group.box->parentWidget() == page)
-            updateTenseGroup(group);
-}
-
-void TMain::updateTenseGroup(const TenseGroupWidgets& group) {
+void TConjugationPage::showGroup(const tGroup& group, const tVerbContainer* record) {
     QLabel* const labels[] = {group.singularPlain, group.singularBold, group.pluralPlain,
                               group.pluralBold};
-    const tVerbContainer* record = selectedRecord();
     tGroupLines lines;
     if (record == nullptr || !conjugationLines(*record, *group.definition, lines)) {
         for (QLabel* label : labels)

@@ -1,0 +1,38 @@
+#pragma once
+// One conjugation page (Indicative, Perfect, Subjunctive, Command or
+// Progressive): a group per tense of that page, each showing the six
+// persons in two columns, with the lines that differ from the regular
+// conjugation of the same infinitive drawn in bold.
+
+#include <QWidget>
+
+#include <vector>
+
+#include "VerbRecord.h"
+
+class QGroupBox;
+class QLabel;
+struct tTenseGroupSpec;
+
+class TConjugationPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    // page: the tab caption the engine's tense groups name.
+    TConjugationPage(const char* page, const char* objectName, QWidget* parent = nullptr);
+
+    // Shows the record's forms, or empty groups for none or an invalid infinitive.
+    void showRecord(const tVerbContainer* record);
+
+  private:
+    struct tGroup {
+        const tTenseGroupSpec* definition = nullptr;
+        QLabel* singularPlain = nullptr; // la<Name>S1
+        QLabel* singularBold = nullptr;  // la<Name>S2
+        QLabel* pluralPlain = nullptr;   // la<Name>P1
+        QLabel* pluralBold = nullptr;    // la<Name>P2
+    };
+    void showGroup(const tGroup& group, const tVerbContainer* record);
+
+    std::vector<tGroup> groups_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A group box of radio items numbered from 0, as the Spanish tab's
+// Difficulty and Stem Change groups are.
+
+#include <QRect>
+#include <QStringList>
+
+class QButtonGroup;
+class QGroupBox;
+class QWidget;
+
+// A radio group titled caption at the given place, its items laid out in
+// columns; buttons receives the group that numbers them. The items are
+// named <name>Item<i> and the button group <name>Buttons.
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,
+                          const QStringList& items, int columns, QButtonGroup*& buttons);
+
+// Checks the item with this index, or leaves the group with nothing checked
+// when there is none (a value from a hand-edited file).
+void checkRadioItem(QButtonGroup& buttons, int index);

@@ -1,0 +1,115 @@
+#include "SpanishTab.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <iterator>
+#include <string>
+
+#include "Cp1252Validator.h"
+#include "EditorText.h"
+#include "RadioGroup.h"
+#include "RuleGroup.h"
+#include "SpanishEdit.h"
+#include "Spanlib.h"
+
+namespace {
+
+struct tLetterButton {
+    int left;
+    int tag; // the letter's Windows-1252 code
+    const char* hint;
+};
+
+const tLetterButton letterButtons[] = {
+    {8, 225, "Ctrl+A"},  {26, 233, "Ctrl+E"}, {44, 237, "Ctrl+I"},        {62, 241, "Ctrl+N"},
+    {80, 243, "Ctrl+O"}, {98, 250, "Ctrl+U"}, {116, 252, "Ctrl+Shift+U"},
+};
+
+// The stored difficulty is the item index + 1.
+const char* const difficultyItems[] = {
+    "1. Regular Verb (Spanish 1-2 verb)",
+    "2. Easy (Spanish 3-4 verb)",
+    "3. Medium (Spanish 5-6 verb)",
+    "4. Hard (Spanish 7-8 verb)",
+};
+
+constexpr int difficultyCount = static_cast<int>(std::size(difficultyItems));
+
+} // namespace
+
+TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor) {
+    setObjectName(QStringLiteral("tsSpanish"));
+    auto* label = new QLabel(QStringLiteral("Infinitive:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->move(8, 8);
+    label->adjustSize();
+
+    edInfinitive_ = new TSpanishEdit(this);
+    edInfinitive_->setObjectName(QStringLiteral("edInfinitive"));
+    edInfinitive_->setGeometry(8, 24, 169, 21);
+    edInfinitive_->setValidator(new TCp1252Validator(edInfinitive_));
+    connect(edInfinitive_, &QLineEdit::textChanged, this,
+            [this] { editor_.editText(tEditorField::SpanishInfinitive, boxText(*edInfinitive_)); });
+    buildLetterButtons();
+
+    QStringList difficulties;
+    for (const char* item : difficultyItems)
+        difficulties << QString::fromLatin1(item);
+    makeRadioGroup(this, "rgDifficulty", "Difficulty", QRect(8, 72, 377, 89), difficulties, 1,
+                   difficultyButtons_);
+    connect(difficultyButtons_, &QButtonGroup::idClicked, this, [this] {
+        if (difficultyButtons_->checkedId() >= 0)
+            editor_.setDifficulty(difficultyButtons_->checkedId() + 1);
+    });
+
+    // The conjugation pages and the rule group are recomputed when they are
+    // next shown, not on a change of stem.
+    QStringList stemChanges;
+    for (const char* item : stemChangeNames)
+        stemChanges << fromCp1252(item);
+    makeRadioGroup(this, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77), stemChanges, 3,
+                   stemChangeButtons_);
+    connect(stemChangeButtons_, &QButtonGroup::idClicked, this, [this] {
+        if (stemChangeButtons_->checkedId() >= 0)
+            editor_.setStemChange(stemChangeButtons_->checkedId());
+    });
+
+    ruleGroup_ = new TRuleGroup(editor_, this);
+    editor_.addObserver(*this);
+}
+
+void TSpanishTab::buildLetterButtons() {
+    for (std::size_t i = 0; i < std::size(letterButtons); ++i) {
+        const tLetterButton& letter = letterButtons[i];
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        button->setGeometry(letter.left, 48, 16, 16);
+        button->setText(QString(QChar(letter.tag)));
+        button->setToolTip(QString::fromLatin1(letter.hint));
+        button->setProperty("Tag", letter.tag);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this,
+                [this, button] { insertLetter(button->property("Tag").toInt()); });
+    }
+}
+
+// The letter goes where the box's caret or selection was, wherever the
+// focus is; the box's change event then stores the new infinitive.
+void TSpanishTab::insertLetter(int letter) {
+    edInfinitive_->insertAtLastCaret(fromCp1252(std::string(1, static_cast<char>(letter & 0xFF))));
+}
+
+void TSpanishTab::focusInfinitive() {
+    edInfinitive_->setFocus();
+}
+
+void TSpanishTab::recordLoaded(const tVerbContainer& record) {
+    setBoxText(*edInfinitive_, record.spanish.infinitive);
+    const bool knownDifficulty = record.difficulty >= 1 && record.difficulty <= difficultyCount;
+    checkRadioItem(*difficultyButtons_, knownDifficulty ? record.difficulty - 1 : -1);
+    checkRadioItem(*stemChangeButtons_, record.spanish.stemChange);
+}

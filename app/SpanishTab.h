@@ -1,0 +1,31 @@
+#pragma once
+// The Spanish tab: the infinitive with its letter buttons, the difficulty,
+// the stem change and the Conjugation Rule group.
+
+#include <QWidget>
+
+#include "EditorController.h"
+
+class QButtonGroup;
+class TRuleGroup;
+class TSpanishEdit;
+
+class TSpanishTab : public QWidget, private tEditorObserver {
+    Q_OBJECT
+
+  public:
+    TSpanishTab(tEditorController& editor, QWidget* parent = nullptr);
+
+    void focusInfinitive();
+
+  private:
+    void buildLetterButtons();
+    void insertLetter(int letter);
+    void recordLoaded(const tVerbContainer& record) override;
+
+    tEditorController& editor_;
+    TSpanishEdit* edInfinitive_ = nullptr;
+    QButtonGroup* difficultyButtons_ = nullptr;
+    QButtonGroup* stemChangeButtons_ = nullptr;
+    TRuleGroup* ruleGroup_ = nullptr;
+};

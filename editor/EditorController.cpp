@@ -1,0 +1,197 @@
+#include "EditorController.h"
+
+#include "EnglishForms.h"
+#include "Spanlib.h"
+
+namespace {
+
+// The text each box edits, or null for a field that is not a text.
+std::string* textOf(tVerbContainer& record, tEditorField field) {
+    tEnglishContainer& english = record.english;
+    switch (field) {
+    case tEditorField::SpanishInfinitive:
+        return &record.spanish.infinitive;
+    case tEditorField::EnglishInfinitive:
+        return &english.infinitive;
+    case tEditorField::PresentTense:
+        return &english.presentTense;
+    case tEditorField::PastTense:
+        return &english.pastTense;
+    case tEditorField::PastParticiple:
+        return &english.pastParticiple;
+    case tEditorField::PresentParticiple:
+        return &english.presentParticiple;
+    case tEditorField::Clarifier:
+        return &english.clarifier;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool rowShowsField(tEditorField field) {
+    switch (field) {
+    case tEditorField::SpanishInfinitive:
+    case tEditorField::Difficulty:
+    case tEditorField::StemChange:
+    case tEditorField::EnglishInfinitive:
+    case tEditorField::Clarifier:
+    case tEditorField::Reflexive:
+        return true;
+    default:
+        return false;
+    }
+}
+
+tRuleChoice ruleChoiceFor(int rule, bool specialOffered) {
+    if (rule == RULE_REGULAR)
+        return {tRuleOption::Regular, -1};
+    if (rule == RULE_BY_ENDING)
+        return {specialOffered ? tRuleOption::Special : tRuleOption::Regular, -1};
+    const int model = rule - RULE_LIKE_ANDAR;
+    return {tRuleOption::Irregular, model >= 0 && model < MODEL_VERB_COUNT ? model : -1};
+}
+
+int ruleOfChoice(const tRuleChoice& choice) {
+    switch (choice.option) {
+    case tRuleOption::Regular:
+        return RULE_REGULAR;
+    case tRuleOption::Special:
+        return RULE_BY_ENDING;
+    default:
+        return choice.model >= 0 ? choice.model + RULE_LIKE_ANDAR : RULE_BY_ENDING;
+    }
+}
+
+void tEditorObserver::recordLoaded(const tVerbContainer&) {}
+void tEditorObserver::recordChanged(tEditorField, const tVerbContainer&) {}
+void tEditorObserver::rowChanged(int) {}
+void tEditorObserver::modifiedChanged(bool) {}
+void tEditorObserver::ruleOptionsChanged(const tRuleOptions&) {}
+void tEditorObserver::ruleChanged(const tRuleChoice&) {}
+
+tEditorController::tEditorController(tRecordSelection& selection) : selection_(selection) {}
+
+void tEditorController::addObserver(tEditorObserver& observer) {
+    observers_.push_back(&observer);
+}
+
+template <class Call> void tEditorController::notify(Call call) const {
+    for (tEditorObserver* observer : observers_)
+        call(*observer);
+}
+
+tVerbContainer* tEditorController::editableRecord() const {
+    return updating_ ? nullptr : selection_.selectedRecord();
+}
+
+void tEditorController::setModified(bool modified) {
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    notify([&](tEditorObserver& observer) { observer.modifiedChanged(modified); });
+}
+
+bool tEditorController::loadSelected() {
+    const tVerbContainer* record = editableRecord();
+    if (record == nullptr)
+        return false;
+    updating_ = true;
+    notify([&](tEditorObserver& observer) { observer.recordLoaded(*record); });
+    updating_ = false;
+    refreshRule();
+    return true;
+}
+
+template <class Value>
+void tEditorController::store(tVerbContainer& record, tEditorField field, Value& slot,
+                              const Value& value) {
+    updating_ = true;
+    slot = value;
+    if (rowShowsField(field)) {
+        const int row = selection_.selectedRow();
+        notify([&](tEditorObserver& observer) { observer.rowChanged(row); });
+    }
+    setModified(true);
+    notify([&](tEditorObserver& observer) { observer.recordChanged(field, record); });
+    updating_ = false;
+}
+
+void tEditorController::editText(tEditorField field, const std::string& boxText) {
+    if (field == tEditorField::SpanishInfinitive)
+        typedInfinitive_ = boxText;
+    tVerbContainer* record = editableRecord();
+    std::string* slot = record ? textOf(*record, field) : nullptr;
+    if (slot == nullptr)
+        return;
+    const std::string text = normaliseEditorText(boxText);
+    if (text == *slot)
+        return;
+    store(*record, field, *slot, text);
+    if (field == tEditorField::SpanishInfinitive)
+        detectRule(*record);
+}
+
+// Every new infinitive chooses its rule afresh: the irregular model it
+// follows, else the special rule of its ending when the group offers one,
+// else regular.
+void tEditorController::detectRule(tVerbContainer& record) {
+    refreshRule();
+    updating_ = true;
+    const bool special = !ruleOptions_.enableCaption.empty();
+    int rule = detectModelRule(record);
+    if (rule < RULE_LIKE_ANDAR && !special)
+        rule = RULE_REGULAR;
+    const tRuleChoice choice = ruleChoiceFor(rule, special);
+    notify([&](tEditorObserver& observer) { observer.ruleChanged(choice); });
+    if (rule != record.spanish.rule) {
+        record.spanish.rule = static_cast<std::int8_t>(rule);
+        setModified(true);
+        notify(
+            [&](tEditorObserver& observer) { observer.recordChanged(tEditorField::Rule, record); });
+    }
+    updating_ = false;
+}
+
+void tEditorController::setDifficulty(int difficulty) {
+    if (tVerbContainer* record = editableRecord(); record && difficulty != record->difficulty)
+        store(*record, tEditorField::Difficulty, record->difficulty, std::int32_t{difficulty});
+}
+
+void tEditorController::setStemChange(int stemChange) {
+    if (tVerbContainer* record = editableRecord();
+        record && stemChange != record->spanish.stemChange)
+        store(*record, tEditorField::StemChange, record->spanish.stemChange,
+              static_cast<std::int8_t>(stemChange));
+}
+
+void tEditorController::setReflexive(bool reflexive) {
+    if (tVerbContainer* record = editableRecord(); record && reflexive != record->english.reflexive)
+        store(*record, tEditorField::Reflexive, record->english.reflexive, reflexive);
+}
+
+void tEditorController::chooseRule(int rule) {
+    tVerbContainer* record = editableRecord();
+    if (record == nullptr || rule == record->spanish.rule)
+        return;
+    record->spanish.rule = static_cast<std::int8_t>(rule);
+    setModified(true);
+    notify([&](tEditorObserver& observer) { observer.recordChanged(tEditorField::Rule, *record); });
+}
+
+void tEditorController::refreshRule() {
+    ruleOptions_ = ruleOptionsFor(normaliseEditorText(typedInfinitive_));
+    notify([&](tEditorObserver& observer) { observer.ruleOptionsChanged(ruleOptions_); });
+    const tVerbContainer* shown = selection_.selectedRecord();
+    if (!ruleOptions_.validInfinitive || shown == nullptr) {
+        updating_ = false;
+        return;
+    }
+    const tRuleChoice choice =
+        ruleChoiceFor(shown->spanish.rule, !ruleOptions_.enableCaption.empty());
+    updating_ = true;
+    notify([&](tEditorObserver& observer) { observer.ruleChanged(choice); });
+    updating_ = false;
+    chooseRule(ruleOfChoice(choice));
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The editing of the selected verb record, free of widgets. The window's
+// tabs hand it what the user did (a box's text as the box holds it, an item
+// clicked); it decides whether that changes the record, stores it, keeps
+// the modified state and the rule, and tells its observers what to show.
+//
+// While `updating` is set (the window writing its own controls) or no record
+// is selected, every edit is ignored.
+
+#include <string>
+#include <vector>
+
+#include "RuleOptions.h"
+#include "VerbRecord.h"
+
+// What an edit can change in a record.
+enum class tEditorField {
+    SpanishInfinitive,
+    Difficulty,
+    StemChange,
+    Rule,
+    EnglishInfinitive,
+    PresentTense,
+    PastTense,
+    PastParticiple,
+    PresentParticiple,
+    Clarifier,
+    Reflexive,
+};
+
+// Whether the row of the verb list shows the field.
+bool rowShowsField(tEditorField field);
+
+// The option of the Conjugation Rule group that shows a rule: regular, the
+// special rule of the ending, or a model verb (model -1: none chosen).
+enum class tRuleOption { Regular, Special, Irregular };
+struct tRuleChoice {
+    tRuleOption option = tRuleOption::Regular;
+    int model = -1; // 0 .. MODEL_VERB_COUNT - 1 with Irregular
+
+    bool operator==(const tRuleChoice& other) const {
+        return option == other.option && model == other.model;
+    }
+};
+
+// The option for a stored rule. The special option only exists when the
+// ending offers one; without it RULE_BY_ENDING shows as regular. A rule
+// beyond the model list shows as the irregular option with no model.
+tRuleChoice ruleChoiceFor(int rule, bool specialOffered);
+// The rule an option stands for; the irregular option without a model is
+// RULE_BY_ENDING.
+int ruleOfChoice(const tRuleChoice& choice);
+
+// Where the selected record comes from: the window's list.
+class tRecordSelection {
+  public:
+    virtual ~tRecordSelection() = default;
+    virtual tVerbContainer* selectedRecord() const = 0; // null when none
+    virtual int selectedRow() const = 0;                // -1 when none
+};
+
+// What the controller reports. Every method does nothing unless overridden.
+class tEditorObserver {
+  public:
+    virtual ~tEditorObserver() = default;
+    // Show every field of the newly selected record (called while updating).
+    virtual void recordLoaded(const tVerbContainer& record);
+    // A field of the selected record was stored.
+    virtual void recordChanged(tEditorField field, const tVerbContainer& record);
+    // The row's columns no longer show its record.
+    virtual void rowChanged(int row);
+    virtual void modifiedChanged(bool modified);
+    // The options the typed infinitive offers (captions, or none at all).
+    virtual void ruleOptionsChanged(const tRuleOptions& options);
+    // Check this option of the rule group (called while updating).
+    virtual void ruleChanged(const tRuleChoice& choice);
+};
+
+class tEditorController {
+  public:
+    explicit tEditorController(tRecordSelection& selection);
+    tEditorController(const tEditorController&) = delete;
+    tEditorController& operator=(const tEditorController&) = delete;
+
+    // Observers are told in the order they were added; they must outlive
+    // the controller's use.
+    void addObserver(tEditorObserver& observer);
+
+    bool updating() const { return updating_; }
+    void setUpdating(bool updating) { updating_ = updating; }
+    // The record an edit may change: none while updating or with no selection.
+    tVerbContainer* editableRecord() const;
+
+    bool modified() const { return modified_; }
+    void setModified(bool modified);
+
+    // Shows the selected record in every control and refreshes the rule
+    // group. False when there is nothing to load.
+    bool loadSelected();
+
+    // A text box changed. boxText is the whole text as the box holds it
+    // (Windows-1252); it is normalised before it is compared and stored. The
+    // infinitive box's text is remembered even while edits are ignored: the
+    // rule group offers what the box shows, not what is stored.
+    void editText(tEditorField field, const std::string& boxText);
+    void setDifficulty(int difficulty);
+    void setStemChange(int stemChange);
+    void setReflexive(bool reflexive);
+    // Stores the rule the user chose in the rule group.
+    void chooseRule(int rule);
+
+    // Shows the options of the typed infinitive with the selected record's
+    // rule checked, then stores the rule the options can show (a rule 0
+    // whose ending offers no special rule becomes 1). Clears updating.
+    void refreshRule();
+    const tRuleOptions& ruleOptions() const { return ruleOptions_; }
+
+  private:
+    template <class Call> void notify(Call call) const;
+    // Stores a value that differs from the record's, inside an updating
+    // bracket, and reports it.
+    template <class Value>
+    void store(tVerbContainer& record, tEditorField field, Value& slot, const Value& value);
+    void detectRule(tVerbContainer& record);
+
+    tRecordSelection& selection_;
+    std::vector<tEditorObserver*> observers_;
+    bool updating_ = false;
+    bool modified_ = false;
+    std::string typedInfinitive_;
+    tRuleOptions ruleOptions_;
+};

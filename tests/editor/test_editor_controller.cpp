@@ -1,0 +1,279 @@
+// The editor controller: each edit of the selected record, what it stores,
+// whether the database becomes modified, which rows are refreshed and which
+// rule option the rule group is told to check.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EditorController.h"
+#include "Spanlib.h"
+
+namespace {
+
+tVerbContainer verb(const std::string& spanish, int rule, const std::string& english = "eat") {
+    tVerbContainer record;
+    record.spanish.infinitive = spanish;
+    record.spanish.rule = static_cast<std::int8_t>(rule);
+    record.english.infinitive = english;
+    record.english.presentTense = english + "s";
+    record.difficulty = 1;
+    return record;
+}
+
+// The list: one record, selected or not.
+class tOneRowSelection : public tRecordSelection {
+  public:
+    explicit tOneRowSelection(const tVerbContainer& record) : record_(record) {}
+    tVerbContainer* selectedRecord() const override { return selected ? &record_ : nullptr; }
+    int selectedRow() const override { return selected ? 0 : -1; }
+    bool selected = true;
+    tVerbContainer& record() { return record_; }
+
+  private:
+    mutable tVerbContainer record_;
+};
+
+// Stands in for the window: writes the infinitive box on loading (which
+// reports its text back, as a box does) and notes every report.
+class tWindowStandIn : public tEditorObserver {
+  public:
+    explicit tWindowStandIn(tEditorController& editor) : editor_(editor) {}
+    void recordLoaded(const tVerbContainer& record) override {
+        editor_.editText(tEditorField::SpanishInfinitive, record.spanish.infinitive);
+    }
+    void recordChanged(tEditorField field, const tVerbContainer&) override {
+        fields.push_back(field);
+    }
+    void rowChanged(int row) override { rows.push_back(row); }
+    void modifiedChanged(bool modified) override { modifiedReports.push_back(modified); }
+    void ruleOptionsChanged(const tRuleOptions& options) override { lastOptions = options; }
+    void ruleChanged(const tRuleChoice& choice) override {
+        EXPECT_TRUE(editor_.updating()) << "a check written by the window must not store";
+        ruleShown = choice;
+    }
+    void forget() {
+        fields.clear();
+        rows.clear();
+        modifiedReports.clear();
+        ruleShown.reset();
+        lastOptions.reset();
+    }
+
+    std::vector<tEditorField> fields;
+    std::vector<int> rows;
+    std::vector<bool> modifiedReports;
+    std::optional<tRuleChoice> ruleShown;
+    std::optional<tRuleOptions> lastOptions;
+
+  private:
+    tEditorController& editor_;
+};
+
+using tEdit = std::function<void(tEditorController&, tOneRowSelection&)>;
+
+tEdit typed(tEditorField field, const std::string& text) {
+    return [=](tEditorController& editor, tOneRowSelection&) { editor.editText(field, text); };
+}
+
+constexpr tRuleChoice regularOption{tRuleOption::Regular, -1};
+constexpr tRuleChoice specialOption{tRuleOption::Special, -1};
+constexpr tRuleChoice model(int rule) {
+    return {tRuleOption::Irregular, rule < 0 ? -1 : rule - RULE_LIKE_ANDAR};
+}
+
+struct tEditCase {
+    const char* name;
+    tVerbContainer start; // selected and loaded before the edit
+    tEdit edit;
+    std::function<void(tVerbContainer&)> expectedChange; // from start; null: none
+    bool modified;
+    std::vector<int> rows;                // rows refreshed
+    std::optional<tRuleChoice> ruleShown; // the option the group is told to check
+};
+
+void nothing(tVerbContainer&) {}
+
+// clang-format off
+const tEditCase editCases[] = {
+    {"infinitive lowered and trimmed", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, " \tHABLAR  "),
+     [](tVerbContainer& v) { v.spanish.infinitive = "hablar"; }, true, {0}, regularOption},
+    {"infinitive equal once normalised", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "Comer "), nothing, false, {}, std::nullopt},
+    {"only A to Z lowered", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "\xD1" "ADIR"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "\xD1" "adir"; }, true, {0}, regularOption},
+    {"ending with a special rule", verb("hablar", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "tocar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "tocar"; v.spanish.rule = RULE_BY_ENDING; },
+     true, {0}, specialOption},
+    {"special rule left for an ending without one", verb("tocar", RULE_BY_ENDING),
+     typed(tEditorField::SpanishInfinitive, "tomar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "tomar"; v.spanish.rule = RULE_REGULAR; },
+     true, {0}, regularOption},
+    {"irregular model followed", verb("hablar", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "contener"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "contener"; v.spanish.rule = RULE_LIKE_TENER; },
+     true, {0}, model(RULE_LIKE_TENER)},
+    {"model dropped for a regular verb", verb("tener", RULE_LIKE_TENER),
+     typed(tEditorField::SpanishInfinitive, "temer"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "temer"; v.spanish.rule = RULE_REGULAR; },
+     true, {0}, regularOption},
+    {"not an infinitive is regular", verb("tocar", RULE_BY_ENDING),
+     typed(tEditorField::SpanishInfinitive, "toca"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "toca"; v.spanish.rule = RULE_REGULAR; },
+     true, {0}, regularOption},
+    {"English infinitive shows in the row", verb("comer", RULE_REGULAR),
+     typed(tEditorField::EnglishInfinitive, "Dine "),
+     [](tVerbContainer& v) { v.english.infinitive = "dine"; }, true, {0}, std::nullopt},
+    {"present tense is not in the row", verb("comer", RULE_REGULAR),
+     typed(tEditorField::PresentTense, "Dines"),
+     [](tVerbContainer& v) { v.english.presentTense = "dines"; }, true, {}, std::nullopt},
+    {"past tense", verb("comer", RULE_REGULAR), typed(tEditorField::PastTense, "ate"),
+     [](tVerbContainer& v) { v.english.pastTense = "ate"; }, true, {}, std::nullopt},
+    {"past participle", verb("comer", RULE_REGULAR), typed(tEditorField::PastParticiple, " eaten"),
+     [](tVerbContainer& v) { v.english.pastParticiple = "eaten"; }, true, {}, std::nullopt},
+    {"present participle", verb("comer", RULE_REGULAR),
+     typed(tEditorField::PresentParticiple, "eating"),
+     [](tVerbContainer& v) { v.english.presentParticiple = "eating"; }, true, {}, std::nullopt},
+    {"clarifier shows in the row", verb("comer", RULE_REGULAR),
+     typed(tEditorField::Clarifier, "MEAL"),
+     [](tVerbContainer& v) { v.english.clarifier = "meal"; }, true, {0}, std::nullopt},
+    {"English text unchanged", verb("comer", RULE_REGULAR), typed(tEditorField::PresentTense, "EATS"),
+     nothing, false, {}, std::nullopt},
+    {"difficulty", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) { e.setDifficulty(3); },
+     [](tVerbContainer& v) { v.difficulty = 3; }, true, {0}, std::nullopt},
+    {"difficulty unchanged", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) { e.setDifficulty(1); }, nothing, false, {},
+     std::nullopt},
+    {"stem change", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) { e.setStemChange(STEM_CHANGE_E_IE); },
+     [](tVerbContainer& v) { v.spanish.stemChange = STEM_CHANGE_E_IE; }, true, {0}, std::nullopt},
+    {"reflexive", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) { e.setReflexive(true); },
+     [](tVerbContainer& v) { v.english.reflexive = true; }, true, {0}, std::nullopt},
+    {"rule chosen", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) { e.chooseRule(RULE_LIKE_SER); },
+     [](tVerbContainer& v) { v.spanish.rule = RULE_LIKE_SER; }, true, {}, std::nullopt},
+    {"rule chosen again", verb("tener", RULE_LIKE_TENER),
+     [](tEditorController& e, tOneRowSelection&) { e.chooseRule(RULE_LIKE_TENER); }, nothing, false,
+     {}, std::nullopt},
+    {"ignored while updating", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection&) {
+         e.setUpdating(true);
+         e.editText(tEditorField::SpanishInfinitive, "hablar");
+         e.editText(tEditorField::Clarifier, "x");
+         e.setDifficulty(2);
+         e.setStemChange(1);
+         e.setReflexive(true);
+         e.chooseRule(RULE_LIKE_IR);
+     },
+     nothing, false, {}, std::nullopt},
+    {"ignored with no row selected", verb("comer", RULE_REGULAR),
+     [](tEditorController& e, tOneRowSelection& s) {
+         s.selected = false;
+         e.editText(tEditorField::EnglishInfinitive, "dine");
+         e.setDifficulty(2);
+         e.chooseRule(RULE_LIKE_IR);
+     },
+     nothing, false, {}, std::nullopt},
+    // Loading shows the stored rule, then keeps the rule the options can show.
+    {"loaded rule 0 without a special rule", verb("hablar", RULE_BY_ENDING), nullptr,
+     [](tVerbContainer& v) { v.spanish.rule = RULE_REGULAR; }, true, {}, regularOption},
+    {"loaded rule 0 with a special rule", verb("tocar", RULE_BY_ENDING), nullptr, nothing, false,
+     {}, specialOption},
+    {"loaded model", verb("tener", RULE_LIKE_TENER), nullptr, nothing, false, {},
+     model(RULE_LIKE_TENER)},
+    {"loaded model the ending does not call for", verb("hablar", RULE_LIKE_SER), nullptr, nothing,
+     false, {}, model(RULE_LIKE_SER)},
+    {"loaded rule beyond the models", verb("hablar", 99), nullptr,
+     [](tVerbContainer& v) { v.spanish.rule = RULE_BY_ENDING; }, true, {}, model(-1)},
+    {"loaded negative rule", verb("hablar", -3), nullptr,
+     [](tVerbContainer& v) { v.spanish.rule = RULE_BY_ENDING; }, true, {}, model(-1)},
+    {"loaded invalid infinitive keeps its rule", verb("xyz", RULE_BY_ENDING), nullptr, nothing,
+     false, {}, std::nullopt},
+};
+// clang-format on
+
+class EditorControllerEdits : public testing::TestWithParam<tEditCase> {};
+
+TEST_P(EditorControllerEdits, StoresAndReports) {
+    const tEditCase& edit = GetParam();
+    tOneRowSelection selection(edit.start);
+    tEditorController editor(selection);
+    tWindowStandIn window(editor);
+    editor.addObserver(window);
+    if (edit.edit) {
+        ASSERT_TRUE(editor.loadSelected());
+        editor.setModified(false);
+        selection.record() = edit.start; // what loading kept is not this case's business
+        window.forget();
+        edit.edit(editor, selection);
+    } else {
+        ASSERT_TRUE(editor.loadSelected());
+    }
+
+    tVerbContainer expected = edit.start;
+    if (edit.expectedChange)
+        edit.expectedChange(expected);
+    EXPECT_EQ(selection.record(), expected);
+    EXPECT_EQ(editor.modified(), edit.modified);
+    EXPECT_EQ(window.modifiedReports,
+              edit.modified ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(window.rows, edit.rows);
+    EXPECT_EQ(window.ruleShown.has_value(), edit.ruleShown.has_value());
+    if (window.ruleShown && edit.ruleShown) {
+        EXPECT_EQ(*window.ruleShown, *edit.ruleShown)
+            << "option " << int(window.ruleShown->option) << " model " << window.ruleShown->model;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditorControllerEdits, testing::ValuesIn(editCases),
+                         [](const testing::TestParamInfo<tEditCase>& param) {
+                             std::string name;
+                             for (const char c : std::string(param.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// The rule group offers what the box shows: a text written while updating
+// is not stored, yet the next refresh offers its options.
+TEST(EditorController, RuleOptionsFollowTheBoxNotTheRecord) {
+    tOneRowSelection selection(verb("hablar", RULE_REGULAR));
+    tEditorController editor(selection);
+    tWindowStandIn window(editor);
+    editor.addObserver(window);
+    ASSERT_TRUE(editor.loadSelected());
+    EXPECT_FALSE(window.lastOptions->enableCaption.size());
+    editor.setUpdating(true);
+    editor.editText(tEditorField::SpanishInfinitive, "  PAGAR ");
+    editor.refreshRule();
+    EXPECT_FALSE(editor.updating());
+    EXPECT_EQ(window.lastOptions->enableCaption,
+              "Change 'g' to 'gu' when followed by a weak vowel");
+    EXPECT_EQ(window.ruleShown, regularOption);
+    EXPECT_EQ(selection.record().spanish.infinitive, "hablar");
+    EXPECT_FALSE(editor.modified());
+}
+
+// Nothing is loaded, and nothing asked of the window, without a record.
+TEST(EditorController, NothingToLoad) {
+    tOneRowSelection selection(verb("hablar", RULE_BY_ENDING));
+    selection.selected = false;
+    tEditorController editor(selection);
+    tWindowStandIn window(editor);
+    editor.addObserver(window);
+    EXPECT_FALSE(editor.loadSelected());
+    EXPECT_FALSE(window.lastOptions.has_value());
+    selection.selected = true;
+    editor.setUpdating(true);
+    EXPECT_FALSE(editor.loadSelected());
+    EXPECT_EQ(selection.record().spanish.rule, RULE_BY_ENDING);
+}
+
+} // namespace

@@ -41,11 +41,11 @@ struct tTabSpec {
 const tTabSpec tabSpecs[] = {
     {&TMain::tsSpanish, "tsSpanish", "Spanish"},
     {&TMain::tsEnglish, "tsEnglish", "English"},
-    {&TMain::tsIndicative, "tsIndicative", "Indicative"},
-    {&TMain::tsPerfect, "tsPerfect", "Perfect"},
-    {&TMain::tsSubjunctive, "tsSubjunctive", "Subjunctive"},
-    {&TMain::tsCommand, "tsCommand", "Command"},
-    {&TMain::tsProgressive, "tsProgressive", "Progressive"},
+    {&TMain::tsIndicative, "tsIndicative", conjugationPages[0]},
+    {&TMain::tsPerfect, "tsPerfect", conjugationPages[1]},
+    {&TMain::tsSubjunctive, "tsSubjunctive", conjugationPages[2]},
+    {&TMain::tsCommand, "tsCommand", conjugationPages[3]},
+    {&TMain::tsProgressive, "tsProgressive", conjugationPages[4]},
 };
 
 struct tButtonSpec {
@@ -150,9 +150,10 @@ void showReadWarnings(QWidget* parent, const tReadReport& report) {
     if (report.warnings.size() > shownWarnings)
         lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
     if (report.recordsLeftOut > 0)
-        lines << QString() << QStringLiteral(
-            "What was left out is not saved again. The first save keeps lexidata.dat as it is "
-            "now beside it as lexidata.dat.bak, so nothing is lost.");
+        lines << QString()
+              << QStringLiteral("What was left out is not saved again. The first save keeps "
+                                "lexidata.dat as it is "
+                                "now beside it as lexidata.dat.bak, so nothing is lost.");
     showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }

@@ -18,19 +18,14 @@ constexpr int groupSpacing = 72;
 constexpr int groupWidth = 377;
 constexpr int groupHeight = 65;
 
-QWidget* pageNamed(const TMain& window, const char* page) {
-    const struct {
-        const char* caption;
-        QWidget* widget;
-    } pages[] = {
-        {"Indicative", window.tsIndicative},   {"Perfect", window.tsPerfect},
-        {"Subjunctive", window.tsSubjunctive}, {"Command", window.tsCommand},
-        {"Progressive", window.tsProgressive},
+// The tabs of the engine's conjugation pages, in the same order.
+QWidget* pageOf(const TMain& window, const tTenseGroupSpec& group) {
+    QWidget* const pages[CONJUGATION_PAGE_COUNT] = {
+        window.tsIndicative, window.tsPerfect,     window.tsSubjunctive,
+        window.tsCommand,    window.tsProgressive,
     };
-    for (const auto& entry : pages)
-        if (qstrcmp(entry.caption, page) == 0)
-            return entry.widget;
-    return nullptr;
+    const int page = conjugationPageIndex(group);
+    return page >= 0 ? pages[page] : nullptr;
 }
 
 // One column of a group: a plain and a bold label of the same size over one
@@ -65,7 +60,7 @@ QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
 void TMain::buildConjugationPages() {
     tenseGroupWidgets.clear();
     for (const tTenseGroupSpec& entry : tenseGroups) {
-        QWidget* page = pageNamed(*this, entry.page);
+        QWidget* page = pageOf(*this, entry);
         int placeOnPage = 0;
         for (const TenseGroupWidgets& built : tenseGroupWidgets)
             placeOnPage += built.box->parentWidget() == page ? 1 : 0;

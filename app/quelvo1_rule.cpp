@@ -37,7 +37,7 @@ int ruleShown(const TMain& window) {
     if (window.rbEnable->isChecked())
         return RULE_BY_ENDING;
     const int model = window.cbIrregularVerb->currentIndex();
-    return model >= 0 ? model + RULE_LIKE_ANDAR : RULE_BY_ENDING;
+    return model >= 0 ? int(modelVerbs[model].rule) : int(RULE_BY_ENDING);
 }
 
 // rbRuleClick for the control that raised the event, or none when the
@@ -89,8 +89,7 @@ void checkRuleOption(TMain& window, int rule) {
     }
     // A rule beyond the model list (from a hand-edited file) selects no model.
     window.rbIrregular->setChecked(true);
-    const int model = rule - RULE_LIKE_ANDAR;
-    window.cbIrregularVerb->setCurrentIndex(model >= 0 && model < MODEL_VERB_COUNT ? model : -1);
+    window.cbIrregularVerb->setCurrentIndex(modelVerbIndex(rule));
 }
 
 // The group was drawn for a narrow font. When the stand-in font would cut
@@ -151,8 +150,8 @@ void TMain::buildRuleGroup() {
     cbIrregularVerb = new QComboBox(gbConjugation);
     cbIrregularVerb->setObjectName(QStringLiteral("cbIrregularVerb"));
     cbIrregularVerb->setGeometry(192, 72, 145, 21);
-    for (const char* model : modelVerbNames)
-        cbIrregularVerb->addItem(fromCp1252(model));
+    for (const tModelVerb& model : modelVerbs)
+        cbIrregularVerb->addItem(fromCp1252(model.name));
     cbIrregularVerb->setCurrentIndex(-1);
     cbIrregularVerb->hide();
     connect(cbIrregularVerb, &QComboBox::activated, this, &TMain::rbRuleClick);

@@ -130,8 +130,8 @@ void TMain::buildSpanishTab() {
     connect(difficultyButtons, &QButtonGroup::idClicked, this, &TMain::rgDifficultyClick);
 
     QStringList stemChanges;
-    for (const char* item : stemChangeNames)
-        stemChanges << fromCp1252(item);
+    for (const tStemChangeKind& kind : stemChangeKinds)
+        stemChanges << fromCp1252(kind.caption);
     rgStemChange = makeRadioGroup(tsSpanish, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77),
                                   stemChanges, 3, stemChangeButtons);
     connect(stemChangeButtons, &QButtonGroup::idClicked, this, &TMain::rgStemChangeChange);
@@ -191,7 +191,7 @@ void TMain::edInfinitiveChange() {
             rule = RULE_REGULAR;
         }
     } else {
-        cbIrregularVerb->setCurrentIndex(rule - RULE_LIKE_ANDAR);
+        cbIrregularVerb->setCurrentIndex(modelVerbIndex(rule));
         rbIrregular->setChecked(true);
     }
     if (rule != record->spanish.rule) {

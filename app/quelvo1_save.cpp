@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "FileSystem.h"
 #include "MessageBoxes.h"
 #include "SpanishEdit.h"
+#include "Spanlib.h"
 
 namespace {
 

@@ -81,8 +81,8 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     cbIrregularVerb_ = new QComboBox(this);
     cbIrregularVerb_->setObjectName(QStringLiteral("cbIrregularVerb"));
     cbIrregularVerb_->setGeometry(192, 72, 145, 21);
-    for (const char* model : modelVerbNames)
-        cbIrregularVerb_->addItem(fromCp1252(model));
+    for (const tModelVerb& model : modelVerbs)
+        cbIrregularVerb_->addItem(fromCp1252(model.name));
     cbIrregularVerb_->setCurrentIndex(-1);
     cbIrregularVerb_->hide();
     connect(cbIrregularVerb_, &QComboBox::activated, this,

@@ -69,8 +69,8 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     // The conjugation pages and the rule group are recomputed when they are
     // next shown, not on a change of stem.
     QStringList stemChanges;
-    for (const char* item : stemChangeNames)
-        stemChanges << fromCp1252(item);
+    for (const tStemChangeKind& kind : stemChangeKinds)
+        stemChanges << fromCp1252(kind.caption);
     makeRadioGroup(this, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77), stemChanges, 3,
                    stemChangeButtons_);
     connect(stemChangeButtons_, &QButtonGroup::idClicked, this, [this] {

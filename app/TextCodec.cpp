@@ -1,6 +1,6 @@
 #include "TextCodec.h"
 
-#include "Codepage.h"
+#include "Spanlib.h"
 
 namespace {
 

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "Spanlib.h"
 #include "TextCodec.h"
-#include "VerbFile.h"
 
 namespace {
 
 const char* const columnCaptions[COLUMN_COUNT] = {"English", "Spanish", "Ref", "Stem", "Diff"};
 
-// Indexed by the stem-change kind; "\xCD" and "\xDA" are Í and Ú.
-const char* const stemAbbreviations[] = {"", "UE", "IE", "I", "YE", "HUE", "\xCD", "\xDA"};
-constexpr int stemAbbreviationCount = sizeof stemAbbreviations / sizeof stemAbbreviations[0];
-
+// A value outside the kinds shows nothing.
 const char* stemAbbreviation(std::int8_t stemChange) {
-    return stemChange >= 0 && stemChange < stemAbbreviationCount ? stemAbbreviations[stemChange]
-                                                                 : "";
+    const tStemChangeKind* kind = stemChangeKind(stemChange);
+    return kind != nullptr ? kind->abbreviation : "";
 }
 
 // The column a sort order looks at first, and the one that breaks its ties.
@@ -47,8 +44,8 @@ tRowTexts rowTextsOf(const tVerbContainer& record) {
     texts[COLUMN_ENGLISH] = std::move(english);
 
     const std::string& spanish = record.spanish.infinitive;
-    const bool reflexive = spanish.size() >= 2 && spanish.compare(spanish.size() - 2, 2, "se") == 0;
-    texts[COLUMN_SPANISH] = reflexive ? spanish.substr(0, spanish.size() - 2) : spanish;
+    const bool reflexive = endsInReflexiveSe(spanish);
+    texts[COLUMN_SPANISH] = withoutReflexiveSe(spanish);
     texts[COLUMN_REF] = reflexive ? "se" : "";
     texts[COLUMN_STEM] = stemAbbreviation(record.spanish.stemChange);
     texts[COLUMN_DIFF] = std::to_string(record.difficulty);

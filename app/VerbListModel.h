@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "VerbRecord.h"
+#include "Spanlib.h"
 
 // The list's sort orders, the values of TMain::sortOrder.
 enum : std::int8_t {

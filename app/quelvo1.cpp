@@ -204,17 +204,13 @@ void TMain::buildPages() {
     pcSetup_->addTab(spanishTab_, QStringLiteral("Spanish"));
     englishTab_ = new TEnglishTab(editor_, pcSetup_);
     pcSetup_->addTab(englishTab_, QStringLiteral("English"));
-    const struct {
-        const char* name;
-        const char* caption;
-    } pages[] = {
-        {"tsIndicative", "Indicative"},   {"tsPerfect", "Perfect"},
-        {"tsSubjunctive", "Subjunctive"}, {"tsCommand", "Command"},
-        {"tsProgressive", "Progressive"},
-    };
+    // The object names of the engine's conjugation pages, in the same order.
+    const char* const pageNames[CONJUGATION_PAGE_COUNT] = {
+        "tsIndicative", "tsPerfect", "tsSubjunctive", "tsCommand", "tsProgressive"};
+    static_assert(std::tuple_size<decltype(conjugationPages_)>::value == CONJUGATION_PAGE_COUNT);
     for (std::size_t i = 0; i < conjugationPages_.size(); ++i) {
-        conjugationPages_[i] = new TConjugationPage(pages[i].caption, pages[i].name, pcSetup_);
-        pcSetup_->addTab(conjugationPages_[i], QLatin1String(pages[i].caption));
+        conjugationPages_[i] = new TConjugationPage(conjugationPages[i], pageNames[i], pcSetup_);
+        pcSetup_->addTab(conjugationPages_[i], QLatin1String(conjugationPages[i]));
     }
     pcSetup_->setCurrentWidget(spanishTab_);
 

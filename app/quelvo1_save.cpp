@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "FileSystem.h"
 #include "MessageBoxes.h"
 #include "SpanishTab.h"
+#include "Spanlib.h"
 
 namespace {
 

@@ -6,20 +6,8 @@
 
 namespace {
 
-// The names of the stem-change kinds, indexed by kind, as they are easy to type.
-const char* const typedStemChangeNames[STEM_CHANGE_KIND_COUNT] = {
-    "none", "o-ue", "e-ie", "e-i", "e-ye", "o-hue", "i-accent", "u-accent",
-};
-
 // The names of the two rules that are not model verbs, indexed by rule.
 const char* const plainRuleNames[RULE_LIKE_ANDAR] = {"by-ending", "regular"};
-
-std::string asciiLowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // A decimal number of at most two digits, no sign, no blanks.
 bool parseSmallNumber(const std::string& text, int limit, int& value) {
@@ -37,11 +25,11 @@ bool parseSmallNumber(const std::string& text, int limit, int& value) {
 // The model verb rule of a Windows-1252 lower-case name, with or without
 // its written accent ("oír" or "oir").
 bool parseModelVerb(const std::string& name, std::int8_t& rule) {
-    for (int model = 0; model < MODEL_VERB_COUNT; ++model) {
-        std::string withoutAccents = modelVerbNames[model];
+    for (const tModelVerb& model : modelVerbs) {
+        std::string withoutAccents = model.name;
         removeAccents(withoutAccents);
-        if (name == modelVerbNames[model] || name == withoutAccents) {
-            rule = static_cast<std::int8_t>(RULE_LIKE_ANDAR + model);
+        if (name == model.name || name == withoutAccents) {
+            rule = model.rule;
             return true;
         }
     }
@@ -87,10 +75,10 @@ bool parseStemChange(const std::string& text, std::int8_t& stemChange) {
         stemChange = static_cast<std::int8_t>(number);
         return true;
     }
-    const std::string name = asciiLowerCase(text);
-    for (int kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind)
-        if (name == typedStemChangeNames[kind]) {
-            stemChange = static_cast<std::int8_t>(kind);
+    const std::string name = foldAsciiLetters(text);
+    for (const tStemChangeKind& kind : stemChangeKinds)
+        if (name == kind.toolName) {
+            stemChange = kind.kind;
             return true;
         }
     return false;
@@ -115,9 +103,8 @@ bool parseRule(const std::string& text, std::int8_t& rule) {
 }
 
 std::string stemChangeName(std::int8_t stemChange) {
-    if (stemChange < 0 || stemChange >= STEM_CHANGE_KIND_COUNT)
-        return "unknown";
-    return typedStemChangeNames[stemChange];
+    const tStemChangeKind* kind = stemChangeKind(stemChange);
+    return kind != nullptr ? kind->toolName : "unknown";
 }
 
 std::string ruleName(std::int8_t rule) {
@@ -125,7 +112,7 @@ std::string ruleName(std::int8_t rule) {
         return "unknown";
     if (rule < RULE_LIKE_ANDAR)
         return plainRuleNames[rule];
-    return cp1252ToUtf8(modelVerbNames[rule - RULE_LIKE_ANDAR]);
+    return cp1252ToUtf8(modelVerbOfRule(rule)->name);
 }
 
 bool textFromUtf8(const std::string& utf8, std::string& cp1252, std::string& why) {

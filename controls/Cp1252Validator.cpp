@@ -1,6 +1,6 @@
 #include "Cp1252Validator.h"
 
-#include "Codepage.h"
+#include "Spanlib.h"
 
 namespace {
 

@@ -49,8 +49,7 @@ tRuleChoice ruleChoiceFor(int rule, bool specialOffered) {
         return {tRuleOption::Regular, -1};
     if (rule == RULE_BY_ENDING)
         return {specialOffered ? tRuleOption::Special : tRuleOption::Regular, -1};
-    const int model = rule - RULE_LIKE_ANDAR;
-    return {tRuleOption::Irregular, model >= 0 && model < MODEL_VERB_COUNT ? model : -1};
+    return {tRuleOption::Irregular, modelVerbIndex(rule)};
 }
 
 int ruleOfChoice(const tRuleChoice& choice) {
@@ -60,7 +59,9 @@ int ruleOfChoice(const tRuleChoice& choice) {
     case tRuleOption::Special:
         return RULE_BY_ENDING;
     default:
-        return choice.model >= 0 ? choice.model + RULE_LIKE_ANDAR : RULE_BY_ENDING;
+        return choice.model >= 0 && choice.model < MODEL_VERB_COUNT
+                   ? int(modelVerbs[choice.model].rule)
+                   : int(RULE_BY_ENDING);
     }
 }
 

@@ -1,13 +1,11 @@
 #include "EnglishForms.h"
 
+#include "Spanlib.h"
+
 namespace {
 
 bool isTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
-}
-
-char lowerAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -20,7 +18,7 @@ std::string normaliseEditorText(const std::string& text) {
     std::string lowered;
     lowered.reserve(text.size());
     for (const char c : text)
-        lowered += lowerAsciiLetter(c);
+        lowered += foldAsciiLetter(c);
     std::size_t first = 0;
     std::size_t end = lowered.size();
     while (first < end && isTrimmed(lowered[first]))

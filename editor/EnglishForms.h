@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "VerbRecord.h"
+#include "Spanlib.h"
 
 // A to Z lowered (nothing else changes case), then characters with codes
 // up to 32 trimmed from both ends. Applied by every editor box before it

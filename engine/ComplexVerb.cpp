@@ -29,10 +29,6 @@ const tParticipleRow irregularParticiples[] = {
     {true, "prender", "preso"},
 };
 
-bool endsInReflexiveSe(const std::string& text) {
-    return text.size() >= 2 && text.compare(text.size() - 2, 2, "se") == 0;
-}
-
 // The stressed vowel of the next-to-last vowel nucleus, scanning from the
 // end; npos when the form has a single nucleus. A strong and a weak vowel
 // side by side make one nucleus stressed on the strong one; two weak or two
@@ -63,7 +59,7 @@ std::size_t nextToLastNucleus(const std::string& form) {
 
 std::string stripReflexive(const std::string& s) {
     SPAN_ASSERT(s.size() >= 2, "STRLEN(s)>=2");
-    return endsInReflexiveSe(s) ? s.substr(0, s.size() - 2) : s;
+    return withoutReflexiveSe(s);
 }
 
 std::string attachPronoun(const std::string& form, const std::string& pronoun) {

@@ -57,7 +57,3 @@ std::string irregularPastParticiple(const std::string& infinitive);
 // first use (safe whatever the order of static initialisation).
 const tComplexSpanishVerb& estarAuxiliary();
 const tComplexSpanishVerb& haberAuxiliary();
-
-// The rule of the irregular model the record's infinitive follows, RULE_BY_ENDING
-// when none applies, RULE_REGULAR when the text is not an infinitive.
-int detectModelRule(const tVerbContainer& record);

@@ -1,30 +1,43 @@
 #include "ConjugationPages.h"
 
+#include <cstring>
+
 #include "ComplexVerb.h"
 #include "InfinitiveText.h"
 #include "Vocabulary.h"
 
+namespace {
+constexpr const auto& pages = conjugationPages;
+} // namespace
+
 // Captions are Windows-1252 like every engine text; none of them holds a
 // letter beyond ASCII.
 const tTenseGroupSpec tenseGroups[TENSE_GROUP_COUNT] = {
-    {"Indicative", "Present", "Present", TENSE_PRESENT, 0},
-    {"Indicative", "Imperfect", "Imperfect", TENSE_IMPERFECT, 0},
-    {"Indicative", "Preterite", "Preterite", TENSE_PRETERITE, 0},
-    {"Indicative", "Future", "Future", TENSE_FUTURE, 0},
-    {"Indicative", "Conditional", "Conditional", TENSE_CONDITIONAL, 0},
-    {"Perfect", "PresentPerfect", "Present Perfect", TENSE_PRESENT_PERFECT, 0},
-    {"Perfect", "Pluperfect", "Pluperfect", TENSE_PLUPERFECT, 0},
-    {"Perfect", "FuturePerfect", "Future Perfect", TENSE_FUTURE_PERFECT, 0},
-    {"Perfect", "ConditionalPerfect", "Conditional Perfect", TENSE_CONDITIONAL_PERFECT, 0},
-    {"Subjunctive", "PresentSubj", "Present Subjunctive", TENSE_PRESENT_SUBJUNCTIVE, 0},
-    {"Subjunctive", "ImperfectSubj1", "Imperfect Subjunctive #1", TENSE_IMPERFECT_SUBJUNCTIVE, 0},
-    {"Subjunctive", "ImperfectSubj2", "Imperfect Subjunctive #2", TENSE_IMPERFECT_SUBJUNCTIVE, 1},
-    {"Subjunctive", "PerfectSubj", "Perfect Subjunctive", TENSE_PERFECT_SUBJUNCTIVE, 0},
-    {"Subjunctive", "PluperfectSubj", "Pluperfect Subjunctive", TENSE_PLUPERFECT_SUBJUNCTIVE, 0},
-    {"Command", "Command", "Affirmative command", TENSE_AFFIRMATIVE_COMMAND, 0},
-    {"Command", "NegCommand", "Negative command", TENSE_NEGATIVE_COMMAND, 0},
-    {"Progressive", "Progressive", "Progressive", TENSE_GERUND, 0},
+    {pages[0], "Present", "Present", TENSE_PRESENT, 0},
+    {pages[0], "Imperfect", "Imperfect", TENSE_IMPERFECT, 0},
+    {pages[0], "Preterite", "Preterite", TENSE_PRETERITE, 0},
+    {pages[0], "Future", "Future", TENSE_FUTURE, 0},
+    {pages[0], "Conditional", "Conditional", TENSE_CONDITIONAL, 0},
+    {pages[1], "PresentPerfect", "Present Perfect", TENSE_PRESENT_PERFECT, 0},
+    {pages[1], "Pluperfect", "Pluperfect", TENSE_PLUPERFECT, 0},
+    {pages[1], "FuturePerfect", "Future Perfect", TENSE_FUTURE_PERFECT, 0},
+    {pages[1], "ConditionalPerfect", "Conditional Perfect", TENSE_CONDITIONAL_PERFECT, 0},
+    {pages[2], "PresentSubj", "Present Subjunctive", TENSE_PRESENT_SUBJUNCTIVE, 0},
+    {pages[2], "ImperfectSubj1", "Imperfect Subjunctive #1", TENSE_IMPERFECT_SUBJUNCTIVE, 0},
+    {pages[2], "ImperfectSubj2", "Imperfect Subjunctive #2", TENSE_IMPERFECT_SUBJUNCTIVE, 1},
+    {pages[2], "PerfectSubj", "Perfect Subjunctive", TENSE_PERFECT_SUBJUNCTIVE, 0},
+    {pages[2], "PluperfectSubj", "Pluperfect Subjunctive", TENSE_PLUPERFECT_SUBJUNCTIVE, 0},
+    {pages[3], "Command", "Affirmative command", TENSE_AFFIRMATIVE_COMMAND, 0},
+    {pages[3], "NegCommand", "Negative command", TENSE_NEGATIVE_COMMAND, 0},
+    {pages[4], "Progressive", "Progressive", TENSE_GERUND, 0},
 };
+
+int conjugationPageIndex(const tTenseGroupSpec& group) {
+    for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page)
+        if (std::strcmp(group.page, conjugationPages[page]) == 0)
+            return page;
+    return -1;
+}
 
 namespace {
 

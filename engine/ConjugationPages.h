@@ -12,9 +12,14 @@
 
 class tComplexSpanishVerb;
 
+// The tab captions of the five pages, in tab order.
+constexpr int CONJUGATION_PAGE_COUNT = 5;
+inline constexpr const char* conjugationPages[CONJUGATION_PAGE_COUNT] = {
+    "Indicative", "Perfect", "Subjunctive", "Command", "Progressive",
+};
+
 struct tTenseGroupSpec {
-    const char*
-        page; // tab caption: "Indicative", "Perfect", "Subjunctive", "Command", "Progressive"
+    const char* page;    // the caption of its page: an entry of conjugationPages
     const char* name;    // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
     const char* caption; // group caption, for example "Imperfect Subjunctive #1"
     std::int8_t tense;
@@ -24,6 +29,9 @@ struct tTenseGroupSpec {
 constexpr int TENSE_GROUP_COUNT = 17;
 // In page order, and within a page in the order the groups stand and are filled.
 extern const tTenseGroupSpec tenseGroups[TENSE_GROUP_COUNT];
+
+// The position in conjugationPages of a group's page.
+int conjugationPageIndex(const tTenseGroupSpec& group);
 
 struct tConjugationLine {
     bool shown = false; // the commands have no line for yo

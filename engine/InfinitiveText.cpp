@@ -13,16 +13,6 @@ const char* const infinitiveEndings[] = {
     "ar",   "er",   "ir",   "\xEDr",
 };
 
-bool endsWith(const std::string& text, const char* suffix) {
-    const std::string tail(suffix);
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-char foldAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char lowerSpanishLetter(char c) {
     const unsigned char byte = static_cast<unsigned char>(c);
     const bool latinCapital = byte >= 0xC0 && byte <= 0xDE && byte != multiplicationSign;
@@ -44,6 +34,12 @@ std::string lowerCaseSpanish(const std::string& text) {
     for (char& c : lowered)
         c = lowerSpanishLetter(c);
     return lowered;
+}
+
+std::string foldAsciiLetters(std::string text) {
+    for (char& c : text)
+        c = foldAsciiLetter(c);
+    return text;
 }
 
 bool endsWithNoCase(const std::string& suffix, const std::string& text) {

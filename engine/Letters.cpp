@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "AccentedLetters.h"
+#include "InfinitiveText.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ constexpr std::string_view accentedVowels = A_ACUTE E_ACUTE I_ACUTE O_ACUTE U_AC
 // Plain and accented vowels side by side: accentVowel reads the table one
 // way, removeAccent the other.
 constexpr std::string_view plainVowels = "aeiou";
-
-char foldAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool isMember(char letter, std::string_view set) {
     return set.find(foldAsciiLetter(letter)) != std::string_view::npos;

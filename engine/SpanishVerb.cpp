@@ -1,72 +1,20 @@
 #include "SpanishVerb.h"
 
-#include <cstring>
-
 #include "AccentedLetters.h"
 #include "ComplexVerb.h"
 #include "InfinitiveText.h"
 #include "Letters.h"
+#include "ModelVerbs.h"
 #include "SpanAssert.h"
+#include "StemChanges.h"
 
 namespace {
-
-bool endsWith(const std::string& text, const char* ending) {
-    const std::size_t length = std::strlen(ending);
-    return text.size() >= length && text.compare(text.size() - length, length, ending) == 0;
-}
 
 // ---------------------------------------------------------------------------
 // Analysis tables
 
-// What a stem change writes in place of the stem vowel: in the stressed
-// present forms, and in the -ir forms that take the preterite root.
-struct tStemVowels {
-    const char* stressed;
-    const char* preterite;
-};
-const tStemVowels stemVowelTable[STEM_CHANGE_KIND_COUNT] = {
-    {"", ""},       // STEM_CHANGE_NONE
-    {"ue", "u"},    // STEM_CHANGE_O_UE
-    {"ie", "i"},    // STEM_CHANGE_E_IE
-    {"i", "i"},     // STEM_CHANGE_E_I
-    {"ye", "i"},    // STEM_CHANGE_E_YE
-    {"hue", "u"},   // STEM_CHANGE_O_HUE
-    {I_ACUTE, "i"}, // STEM_CHANGE_I_ACCENT
-    {U_ACUTE, "u"}, // STEM_CHANGE_U_ACCENT
-};
 // After a "g" the diphthong keeps the "u" sounded: avergüenzo, agüero.
 const char* const diaeresisDiphthong = U_DIAERESIS "e";
-
-// The routine of each model rule, and the shortest infinitive that can carry
-// it: a routine that builds on defaultRoot less some letters needs them there.
-struct tModelRoutine {
-    int routine;
-    std::size_t minimumLetters;
-};
-const tModelRoutine modelRoutines[MODEL_VERB_COUNT] = {
-    {ROUTINE_ANDAR, 2},  // RULE_LIKE_ANDAR
-    {ROUTINE_ASIR, 2},   // RULE_LIKE_ASIR
-    {ROUTINE_CABER, 5},  // RULE_LIKE_CABER
-    {ROUTINE_CAER, 2},   // RULE_LIKE_CAER
-    {ROUTINE_DAR, 2},    // RULE_LIKE_DAR
-    {ROUTINE_DECIR, 4},  // RULE_LIKE_DECIR
-    {ROUTINE_ESTAR, 2},  // RULE_LIKE_ESTAR
-    {ROUTINE_HABER, 4},  // RULE_LIKE_HABER
-    {ROUTINE_HACER, 4},  // RULE_LIKE_HACER
-    {ROUTINE_IR, 2},     // RULE_LIKE_IR
-    {ROUTINE_OIR, 2},    // RULE_LIKE_OIR
-    {ROUTINE_PODER, 4},  // RULE_LIKE_PODER
-    {ROUTINE_PONER, 4},  // RULE_LIKE_PONER
-    {ROUTINE_QUERER, 4}, // RULE_LIKE_QUERER
-    {ROUTINE_REIR, 3},   // RULE_LIKE_REIR
-    {ROUTINE_SABER, 4},  // RULE_LIKE_SABER
-    {ROUTINE_SALIR, 2},  // RULE_LIKE_SALIR
-    {ROUTINE_SER, 3},    // RULE_LIKE_SER
-    {ROUTINE_TENER, 4},  // RULE_LIKE_TENER
-    {ROUTINE_TRAER, 2},  // RULE_LIKE_TRAER
-    {ROUTINE_VENIR, 4},  // RULE_LIKE_VENIR
-    {ROUTINE_VER, 2},    // RULE_LIKE_VER
-};
 
 // The ending tests, in the order they are made. An entry applies only to an
 // infinitive of at least minimumLetters letters, so the three stages (five
@@ -234,7 +182,8 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
 // value outside the kinds), a root too short to hold a stem vowel before its
 // last letter, or a root without one leave the verb without a stem change.
 void tSpanishVerb::applyStemChange() {
-    if (stemChange_ <= STEM_CHANGE_NONE || stemChange_ >= STEM_CHANGE_KIND_COUNT)
+    const tStemChangeKind* kind = stemChangeKind(stemChange_);
+    if (kind == nullptr || kind->kind == STEM_CHANGE_NONE)
         return;
     if (defaultRoot_.size() < 2)
         return;
@@ -243,24 +192,21 @@ void tSpanishVerb::applyStemChange() {
         return;
     const std::string before = defaultRoot_.substr(0, position);
     const std::string after = defaultRoot_.substr(position + 1);
-    const tStemVowels& vowels = stemVowelTable[stemChange_];
     const bool afterG = position > 0 && defaultRoot_[position - 1] == 'g';
     const char* stressed =
-        (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : vowels.stressed;
+        (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : kind->stressedVowels;
     stemChangedRoot_ = before + stressed + after;
     // discernir keeps its root in the -ir forms: discernimos, discernió.
     if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))
-        preteriteRoot_ = before + vowels.preterite + after;
+        preteriteRoot_ = before + kind->preteriteVowels + after;
 }
 
 int tSpanishVerb::chooseRoutine() const {
     if (rule_ == RULE_REGULAR)
         return ROUTINE_NONE;
-    if (rule_ >= RULE_LIKE_ANDAR && rule_ <= RULE_LIKE_VER) {
-        const tModelRoutine& model = modelRoutines[rule_ - RULE_LIKE_ANDAR];
-        if (infinitive_.size() >= model.minimumLetters)
-            return model.routine;
-    }
+    const tModelVerb* model = modelVerbOfRule(rule_);
+    if (model != nullptr && infinitive_.size() >= model->minimumLetters)
+        return model->routine;
     // RULE_BY_ENDING, a model too long for this infinitive, or a stored
     // value that is no rule at all.
     return routineIndexForEnding(infinitive_);

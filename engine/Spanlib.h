@@ -1,14 +1,28 @@
 #pragma once
-// The public face of the conjugation engine and the verb database:
-// include this header, never the parts behind it.
+// The public face of the conjugation engine and the verb database: the
+// window, the edit controls and the terminal tool include this header,
+// never the parts behind it. It gathers:
+//   Vocabulary.h        tenses, subjects, ending types, stem-change kinds, rules
+//   StemChanges.h       one row per stem-change kind: caption, abbreviation, tool name, vowels
+//   ModelVerbs.h        one row per irregular model verb: name, rule, routine
+//   SpellingFamilies.h  one row per spelling routine an ending selects: its caption
+//   ConjugationPages.h  the five conjugation pages and their tense groups
+//   InfinitiveText.h    infinitive tests and the shared text helpers
+//   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
+//   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
 #include "Codepage.h"
 #include "ComplexVerb.h"
 #include "ConjugationPages.h"
+#include "FileSystem.h"
 #include "InfinitiveText.h"
 #include "Letters.h"
+#include "ModelDetect.h"
+#include "ModelVerbs.h"
 #include "SpanAssert.h"
 #include "SpanishVerb.h"
+#include "SpellingFamilies.h"
+#include "StemChanges.h"
 #include "VerbFile.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"

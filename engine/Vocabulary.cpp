@@ -29,23 +29,6 @@ const char* const tenseNames[TENSE_COUNT] = {
     "past participle",
 };
 
-const char* const stemChangeNames[STEM_CHANGE_KIND_COUNT] = {
-    "None",
-    "O -> UE",
-    "E -> IE",
-    "E -> I",
-    "E -> YE",
-    "O -> HUE",
-    "I -> " CAPITAL_I_ACUTE,
-    "U -> " CAPITAL_U_ACUTE,
-};
-
-const char* const modelVerbNames[MODEL_VERB_COUNT] = {
-    "andar", "asir", "caber",         "caer",  "dar",   "decir",  "estar",          "haber",
-    "hacer", "ir",   "o" I_ACUTE "r", "poder", "poner", "querer", "re" I_ACUTE "r", "saber",
-    "salir", "ser",  "tener",         "traer", "venir", "ver",
-};
-
 namespace {
 
 using SubjectEndings = const char* const[SUBJECT_COUNT];

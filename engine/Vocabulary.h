@@ -1,7 +1,9 @@
 #pragma once
 // The grammar vocabulary shared by the whole program: tenses, subjects,
 // ending types, stem-change kinds, conjugation rules, and the table of
-// regular endings. Every value is held and passed as a signed 8-bit integer.
+// regular endings. The rows that describe each stem-change kind and each
+// model verb stand in StemChanges.h and ModelVerbs.h. Every value is held and passed as a signed
+// 8-bit integer.
 
 #include <cstdint>
 #include <string>
@@ -85,10 +87,8 @@ enum : std::int8_t {
 constexpr int MODEL_VERB_COUNT = RULE_LIKE_VER - RULE_LIKE_ANDAR + 1; // 22
 
 // Windows-1252 texts, indexed by the enumerations above.
-extern const char* const subjectNames[SUBJECT_COUNT];             // "yo", "tú", ...
-extern const char* const tenseNames[TENSE_COUNT];                 // "present", ...
-extern const char* const stemChangeNames[STEM_CHANGE_KIND_COUNT]; // "None", "O -> UE", ...
-extern const char* const modelVerbNames[MODEL_VERB_COUNT]; // "andar" .. "ver"; rule = index + 2
+extern const char* const subjectNames[SUBJECT_COUNT]; // "yo", "tú", ...
+extern const char* const tenseNames[TENSE_COUNT];     // "present", ...
 
 // The regular ending appended to a root; empty for tenses 7 to 15.
 // subjunctiveVariant is read only for the imperfect subjunctive: 0 gives -ra, else -se.

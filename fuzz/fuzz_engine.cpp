@@ -13,6 +13,7 @@
 
 #include "ComplexVerb.h"
 #include "InfinitiveText.h"
+#include "ModelDetect.h"
 
 namespace {
 

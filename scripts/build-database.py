@@ -11,42 +11,36 @@ The table is UTF-8 text, one verb a line, columns separated by tabs:
   clarifier  the note shown in brackets after the English, - for none
   reflexive  oneself when the English is shown with "oneself", - otherwise
 
-Lines that are empty or start with # are ignored. The difficulty is not
-written in the table: it follows from the stem change and the rule (see
-difficulty()). The output is in the program's own format and order:
-Windows-1252, CR LF, eleven lines per record, sorted like the program sorts
-before saving.
+Lines that are empty or start with # are ignored. The stem changes and rules
+are understood by the engine itself: the script hands every verb to the
+terminal tool quelvora-conjugate (--batch --tsv), which answers with the
+numbers stored in the file and with the forms the verb is conjugated with.
+The difficulty is not written in the table: it follows from the stem change,
+the rule and those forms (see difficulty()). The output is in the program's
+own format and order: Windows-1252, CR LF, eleven lines per record, sorted
+like the program sorts before saving.
 
-Usage: build-database.py [TABLE [OUTPUT]]
+Usage: build-database.py [--tool PATH] [TABLE [OUTPUT]]
+
+  --tool PATH  the built quelvora-conjugate (default: build/cli/quelvora-conjugate
+               of this source tree)
 """
 
+import argparse
+import re
+import subprocess
 import sys
+import unicodedata
 from pathlib import Path
 
-STEM_CHANGES = ["-", "o>ue", "e>ie", "e>i", "e>ye", "o>hue", "i>í", "u>ú"]
 COMMON_STEM_CHANGES = {1, 2, 3}
-MODELS = ["andar", "asir", "caber", "caer", "dar", "decir", "estar", "haber",
-          "hacer", "ir", "oír", "poder", "poner", "querer", "reír", "saber",
-          "salir", "ser", "tener", "traer", "venir", "ver"]
 RULE_BY_ENDING, RULE_REGULAR, FIRST_MODEL_RULE = 0, 1, 2
 
-VOWELS = set("aeiouáéíóúü")
-
-# Endings whose spelling rule the program applies under "ending", longest
-# tests first, in the order the program tries them.
-ENDING_RULES = [
-    (5, ("ducir",), "ducir"),
-    (4, ("guar",), "guar"), (4, ("guir",), "guir"), (4, ("quir",), "quir"),
-    (4, ("llir", "ller"), "llir"), (4, ("cer", "cir"), "cer"),
-    (3, ("aír",), "aír"), (3, ("car",), "car"), (3, ("gar",), "gar"),
-    (3, ("zar",), "zar"), (3, ("gir", "ger"), "ger"), (3, ("eer", "oer"), "eer"),
-    (3, ("iar",), "iar"), (3, ("uar",), "uar"), (3, ("ñir", "ñer"), "llir"),
-    (3, ("uir", "üir"), "uir"),
-]
-# Past participles the program makes irregular under "ending".
-IRREGULAR_PARTICIPLE_ENDINGS = ("morir", "freír", "scribir", "cubrir", "volver",
-                                "solver", "abrir", "proveer")
-IRREGULAR_PARTICIPLE_VERBS = ("romper", "imprimir", "prender")
+# The tenses of the tool's rows: present to imperfect subjunctive are the
+# simple tenses.
+PRETERITE, PAST_PARTICIPLE = 2, 18
+SIMPLE_TENSES = range(0, 7)
+YO = 0
 
 DIFFICULTY_CAPTIONS = {
     1: "1. Regular Verb (Spanish 1-2 verb)",
@@ -56,34 +50,50 @@ DIFFICULTY_CAPTIONS = {
 }
 
 
-def without_se(infinitive):
-    return infinitive[:-2] if infinitive.endswith("se") else infinitive
+def tool_stem_name(text):
+    """The tool's name of a stem change written as in the table: o>ue is
+    o-ue, i>í (the vowel gains its accent) is i-accent, - is none."""
+    if text == "-":
+        return "none"
+    vowel, arrow, change = text.partition(">")
+    if arrow and unicodedata.normalize("NFD", change) == vowel + "\u0301":
+        return vowel + "-accent"
+    return f"{vowel}-{change}" if arrow else text
 
 
-def ending_rule(infinitive):
-    """The spelling family the ending calls for, or None."""
-    verb = without_se(infinitive)
-    for minimum, endings, family in ENDING_RULES:
-        if len(verb) >= minimum and verb.endswith(endings):
-            return family
-    return None
+def tool_rule_name(text):
+    """The tool's name of a rule written as in the table."""
+    return "by-ending" if text == "ending" else text
 
 
-def has_irregular_participle(infinitive):
-    verb = without_se(infinitive)
-    return verb.endswith(IRREGULAR_PARTICIPLE_ENDINGS) or verb in IRREGULAR_PARTICIPLE_VERBS
+def without_accents(text):
+    return "".join(c for c in unicodedata.normalize("NFD", text)
+                   if not unicodedata.combining(c))
 
 
-def ending_offers_rule(infinitive):
-    return ending_rule(infinitive) is not None or has_irregular_participle(infinitive)
+def ending_departures(by_ending, regular):
+    """What the rule of the ending changes, read off the forms of the verb
+    conjugated by its ending and regularly (both without a stem change): a
+    spelling change in a simple tense (busqué), an irregular preterite,
+    whose ending itself changes (conduje for conducí), and an irregular past
+    participle (abierto; an accent alone, as in leído, is the spelling
+    change)."""
+    spelling = any(form != regular[key] for key, form in by_ending.items()
+                   if key[0] in SIMPLE_TENSES)
+    preterite = (PRETERITE, YO, 0)
+    irregular_preterite = by_ending[preterite][-1] != regular[preterite][-1]
+    participle = (PAST_PARTICIPLE, YO, 0)
+    irregular_participle = (without_accents(by_ending[participle]) !=
+                            without_accents(regular[participle]))
+    return spelling, irregular_preterite, irregular_participle
 
 
-def difficulty(infinitive, stem, rule):
+def difficulty(stem, rule, departures_of_ending):
     """1 regular; 2 one departure from the regular pattern (a spelling
     change, a written accent on the stem, a common stem change or an
     irregular past participle); 3 two or more departures, a rare stem change
-    (e>ye, o>hue, i>í, u>ú) or the irregular -ducir preterite; 4 conjugated
-    like an irregular model verb."""
+    (e>ye, o>hue, i>í, u>ú) or an irregular preterite (the -ducir verbs);
+    4 conjugated like an irregular model verb."""
     if rule >= FIRST_MODEL_RULE:
         return 4
     departures = 0
@@ -92,44 +102,77 @@ def difficulty(infinitive, stem, rule):
     elif stem != 0:
         departures += 2
     if rule == RULE_BY_ENDING:
-        family = ending_rule(infinitive)
-        if family == "ducir":
-            departures += 2
-        elif family is not None:
-            departures += 1
-        if has_irregular_participle(infinitive):
-            departures += 1
+        departures += sum(departures_of_ending)
     return 1 + min(departures, 2)
-
-
-def parse_rule(text, infinitive, line_number):
-    if text == "ending":
-        return RULE_BY_ENDING
-    if text == "regular":
-        return RULE_REGULAR
-    if text in MODELS:
-        return FIRST_MODEL_RULE + MODELS.index(text)
-    sys.exit(f"line {line_number}: {infinitive}: unknown rule '{text}'")
 
 
 def parse_line(fields, line_number):
     if len(fields) != 10:
         sys.exit(f"line {line_number}: expected 10 columns, found {len(fields)}")
     spanish, stem_text, rule_text, *english, clarifier, reflexive = fields
-    if stem_text not in STEM_CHANGES:
-        sys.exit(f"line {line_number}: {spanish}: unknown stem change '{stem_text}'")
     if reflexive not in ("-", "oneself"):
         sys.exit(f"line {line_number}: {spanish}: reflexive must be - or oneself")
-    stem = STEM_CHANGES.index(stem_text)
-    rule = parse_rule(rule_text, spanish, line_number)
-    if rule == RULE_BY_ENDING and not ending_offers_rule(spanish):
-        sys.exit(f"line {line_number}: {spanish}: the ending offers no rule, write regular")
+    for what, text in (("stem change", stem_text), ("rule", rule_text)):
+        if not text or text.isdigit():
+            sys.exit(f"line {line_number}: {spanish}: unknown {what} '{text}'")
     return {
-        "spanish": spanish, "stem": stem, "rule": rule, "english": english,
+        "line": line_number, "spanish": spanish,
+        "request": (spanish, tool_stem_name(stem_text), tool_rule_name(rule_text)),
+        "english": english,
         "clarifier": "" if clarifier == "-" else clarifier,
         "reflexive": 1 if reflexive == "oneself" else 0,
-        "difficulty": difficulty(spanish, stem, rule),
     }
+
+
+def run_tool(tool, requests, sources):
+    """Conjugates each (infinitive, stem, rule) request with the tool; answers,
+    request by request, (stem number, rule number, {(tense, subject,
+    variant): form}). Exits with the tool's complaint about a request,
+    led by sources[i], the table line request i comes from."""
+    text = "".join("\t".join(request) + "\n" for request in requests)
+    try:
+        result = subprocess.run([str(tool), "--batch", "--tsv"], input=text.encode("utf-8"),
+                                capture_output=True, check=False)
+    except OSError as error:
+        sys.exit(f"{tool}: {error.strerror}; build quelvora-conjugate or name it with --tool PATH")
+    if result.returncode != 0:
+        complaints = []
+        for complaint in result.stderr.decode("utf-8", "replace").splitlines():
+            found = re.search(r"standard input line (\d+): (.*)", complaint)
+            complaints.append(f"{sources[int(found[1]) - 1]}: {found[2]}"
+                              if found else complaint)
+        sys.exit("\n".join(complaints) or f"{tool} failed with status {result.returncode}")
+    answers = {}
+    for row in result.stdout.decode("utf-8").splitlines():
+        infinitive, stem, rule, tense, subject, variant, form = row.split("\t")
+        key = (infinitive, int(stem), int(rule))
+        answers.setdefault(key, {})[(int(tense), int(subject), int(variant))] = form
+    # The rows come in the order asked, and no two requests share a key.
+    if len(answers) != len(requests):
+        sys.exit(f"{tool} answered {len(answers)} verbs for {len(requests)} requests")
+    return [(stem, rule, forms) for (_, stem, rule), forms in answers.items()]
+
+
+def conjugate(tool, verbs):
+    """Sets stem, rule and difficulty of every verb from the tool's answers:
+    the verb as the table has it, and its infinitive conjugated by its
+    ending and regularly."""
+    requests, sources = [], []
+    for verb in verbs:
+        spanish = verb["spanish"]
+        verb["references"] = ((spanish, "none", "by-ending"), (spanish, "none", "regular"))
+        for request in dict.fromkeys((verb["request"], *verb["references"])):
+            requests.append(request)
+            sources.append(f"line {verb['line']}: {spanish}")
+    answers = dict(zip(requests, run_tool(tool, requests, sources)))
+    for verb in verbs:
+        stem, rule, _ = answers[verb["request"]]
+        by_ending, regular = (answers[request][2] for request in verb["references"])
+        departures = ending_departures(by_ending, regular)
+        if rule == RULE_BY_ENDING and not any(departures):
+            sys.exit(f"line {verb['line']}: {verb['spanish']}: the ending offers no rule, "
+                     "write regular")
+        verb.update(stem=stem, rule=rule, difficulty=difficulty(stem, rule, departures))
 
 
 def read_table(path):
@@ -162,10 +205,16 @@ def check_unique(verbs):
 
 def main():
     root = Path(__file__).resolve().parent.parent
-    table = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "data" / "verbs.tsv"
-    output = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "data" / "lexidata.dat"
+    parser = argparse.ArgumentParser(description="Builds lexidata.dat from verbs.tsv.")
+    parser.add_argument("--tool", type=Path, default=root / "build" / "cli" / "quelvora-conjugate",
+                        help="the built quelvora-conjugate (default: %(default)s)")
+    parser.add_argument("table", nargs="?", type=Path, default=root / "data" / "verbs.tsv")
+    parser.add_argument("output", nargs="?", type=Path, default=root / "data" / "lexidata.dat")
+    arguments = parser.parse_args()
+    table, output = arguments.table, arguments.output
     verbs = read_table(table)
     check_unique(verbs)
+    conjugate(arguments.tool, verbs)
     verbs.sort(key=file_order_key)
     text = "".join(line + "\r\n" for verb in verbs for line in record_lines(verb))
     output.write_bytes(text.encode("cp1252"))

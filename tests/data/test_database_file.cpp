@@ -13,6 +13,8 @@
 
 #include "BundledDatabase.h"
 #include "ComplexVerb.h"
+#include "InfinitiveText.h"
+#include "ModelDetect.h"
 #include "SpanishVerb.h"
 #include "VerbFile.h"
 #include "Vocabulary.h"
@@ -228,11 +230,6 @@ tEnglishWords splitHead(const std::string& text) {
     if (blank == std::string::npos)
         return {text, ""};
     return {text.substr(0, blank), text.substr(blank)};
-}
-
-bool endsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 // What the editor stores: A-Z lowered, no blanks or controls at either end.

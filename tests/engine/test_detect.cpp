@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ComplexVerb.h"
+#include "ModelDetect.h"
 #include "engine_test_text.h"
 
 namespace {

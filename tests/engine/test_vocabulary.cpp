@@ -6,6 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "ConjugationPages.h"
+#include "ModelVerbs.h"
+#include "SpanishVerb.h"
+#include "SpellingFamilies.h"
+#include "StemChanges.h"
 #include "Vocabulary.h"
 #include "engine_test_text.h"
 
@@ -156,7 +161,7 @@ TEST(VocabularyTexts, StemChangeNamesInEditorOrder) {
     const char* const expected[STEM_CHANGE_KIND_COUNT] = {
         "None", "O -> UE", "E -> IE", "E -> I", "E -> YE", "O -> HUE", "I -> Í", "U -> Ú"};
     for (int kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind)
-        EXPECT_EQ(utf8(stemChangeNames[kind]), expected[kind]);
+        EXPECT_EQ(utf8(stemChangeKinds[kind].caption), expected[kind]);
 }
 
 TEST(VocabularyTexts, TenseNamesNameTheirTense) {
@@ -170,11 +175,63 @@ TEST(VocabularyTexts, TenseNamesNameTheirTense) {
 TEST(VocabularyTexts, ModelVerbNamesFollowTheRules) {
     std::ostringstream joined;
     for (int i = 0; i < MODEL_VERB_COUNT; ++i)
-        joined << (i ? " " : "") << utf8(modelVerbNames[i]);
+        joined << (i ? " " : "") << utf8(modelVerbs[i].name);
     EXPECT_EQ(joined.str(), "andar asir caber caer dar decir estar haber hacer ir oír poder "
                             "poner querer reír saber salir ser tener traer venir ver");
-    EXPECT_STREQ(modelVerbNames[RULE_LIKE_TENER - 2], "tener");
-    EXPECT_STREQ(modelVerbNames[RULE_LIKE_VER - 2], "ver");
+    EXPECT_STREQ(modelVerbs[RULE_LIKE_TENER - 2].name, "tener");
+    EXPECT_STREQ(modelVerbs[RULE_LIKE_VER - 2].name, "ver");
+}
+
+// Each row of the stem-change table: list abbreviation, terminal-tool name
+// and the vowels the engine writes, in kind order.
+TEST(VocabularyTexts, StemChangeRowsInKindOrder) {
+    const char* const expected[STEM_CHANGE_KIND_COUNT] = {
+        "|none||",      "UE|o-ue|ue|u",    "IE|e-ie|ie|i",   "I|e-i|i|i",
+        "YE|e-ye|ye|i", "HUE|o-hue|hue|u", "Í|i-accent|í|i", "Ú|u-accent|ú|u",
+    };
+    for (int kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind) {
+        const tStemChangeKind& row = stemChangeKinds[kind];
+        EXPECT_EQ(row.kind, kind);
+        EXPECT_EQ(utf8(std::string(row.abbreviation) + "|" + row.toolName + "|" +
+                       row.stressedVowels + "|" + row.preteriteVowels),
+                  expected[kind]);
+        EXPECT_EQ(stemChangeKind(kind), &row);
+    }
+    EXPECT_EQ(stemChangeKind(-1), nullptr);
+    EXPECT_EQ(stemChangeKind(STEM_CHANGE_KIND_COUNT), nullptr);
+}
+
+TEST(VocabularyTexts, ModelVerbRowsFollowTheRules) {
+    for (int i = 0; i < MODEL_VERB_COUNT; ++i) {
+        EXPECT_EQ(modelVerbs[i].rule, RULE_LIKE_ANDAR + i);
+        EXPECT_EQ(modelVerbOfRule(RULE_LIKE_ANDAR + i), &modelVerbs[i]);
+        EXPECT_EQ(modelVerbIndex(RULE_LIKE_ANDAR + i), i);
+    }
+    EXPECT_EQ(modelVerbs[RULE_LIKE_TENER - 2].routine, ROUTINE_TENER);
+    EXPECT_EQ(modelVerbs[RULE_LIKE_CABER - 2].minimumLetters, 5u);
+    for (int rule : {-1, int(RULE_BY_ENDING), int(RULE_REGULAR), int(RULE_COUNT)}) {
+        EXPECT_EQ(modelVerbOfRule(rule), nullptr) << rule;
+        EXPECT_EQ(modelVerbIndex(rule), -1) << rule;
+    }
+}
+
+TEST(VocabularyTexts, SpellingFamilyCaptions) {
+    EXPECT_STREQ(spellingFamilyOf(ROUTINE_CAR)->caption,
+                 "Change 'c' to 'qu' when followed by a weak vowel");
+    EXPECT_EQ(utf8(spellingFamilyOf(ROUTINE_AIR)->caption),
+              "Conjugate like the irregular verb 'embaír'");
+    EXPECT_STREQ(spellingFamilyOf(ROUTINE_NIR)->caption, spellingFamilyOf(ROUTINE_LLIR)->caption);
+    EXPECT_EQ(spellingFamilyOf(ROUTINE_NONE), nullptr);
+    EXPECT_EQ(spellingFamilyOf(ROUTINE_TENER), nullptr);
+    for (int routine = ROUTINE_DUCIR; routine < ROUTINE_COUNT; ++routine)
+        EXPECT_NE(spellingFamilyOf(routine), nullptr) << routine;
+}
+
+TEST(VocabularyTexts, EveryTenseGroupStandsOnOneOfTheFivePages) {
+    const int expected[TENSE_GROUP_COUNT] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 4};
+    for (int group = 0; group < TENSE_GROUP_COUNT; ++group)
+        EXPECT_EQ(conjugationPageIndex(tenseGroups[group]), expected[group])
+            << tenseGroups[group].name;
 }
 
 } // namespace

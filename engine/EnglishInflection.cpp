@@ -194,16 +194,17 @@ constexpr const char* verbPrefixes[] = {"fore", "mis",   "out", "over", "re",
 constexpr const char* regularLookAlikes[] = {"outfit", "refit", "relay"};
 
 // Two-syllable (and longer) verbs that double their final consonant because
-// the stress falls on it, plus a few that American usage doubles anyway.
+// the stress falls on it, plus a few that American usage doubles anyway
+// (kidnap, program, and the compounds of fit).
 // American usage does not double travel, cancel, label, model, worship.
 constexpr const char* doublingVerbs[] = {
-    "abet",   "abhor",   "acquit",   "admit",  "allot",   "annul",   "begin",    "beset",
-    "commit", "compel",  "concur",   "confer", "control", "defer",   "demur",    "deter",
-    "dispel", "embed",   "emit",     "equip",  "excel",   "expel",   "extol",    "forbid",
-    "forget", "format",  "handicap", "incur",  "infer",   "kidnap",  "occur",    "omit",
-    "outwit", "overlap", "patrol",   "permit", "prefer",  "program", "propel",   "rebel",
-    "recur",  "refer",   "regret",   "remit",  "repel",   "submit",  "transfer", "transmit",
-    "unplug", "unwrap",  "unzip",    "upset",  "zigzag",
+    "abet",    "befit",    "outfit",   "refit",  "abhor",   "acquit",   "admit",  "allot",
+    "annul",   "begin",    "beset",    "commit", "compel",  "concur",   "confer", "control",
+    "defer",   "demur",    "deter",    "dispel", "embed",   "emit",     "equip",  "excel",
+    "expel",   "extol",    "forbid",   "forget", "format",  "handicap", "incur",  "infer",
+    "kidnap",  "occur",    "omit",     "outwit", "overlap", "patrol",   "permit", "prefer",
+    "program", "propel",   "rebel",    "recur",  "refer",   "regret",   "remit",  "repel",
+    "submit",  "transfer", "transmit", "unplug", "unwrap",  "unzip",    "upset",  "zigzag",
 };
 
 // Words ending in e that keep it before -ing (besides -ee, -oe, -ye).

@@ -198,13 +198,13 @@ constexpr const char* regularLookAlikes[] = {"outfit", "refit", "relay"};
 // (kidnap, program, and the compounds of fit).
 // American usage does not double travel, cancel, label, model, worship.
 constexpr const char* doublingVerbs[] = {
-    "abet",    "befit",    "outfit",   "refit",  "abhor",   "acquit",   "admit",  "allot",
-    "annul",   "begin",    "beset",    "commit", "compel",  "concur",   "confer", "control",
-    "defer",   "demur",    "deter",    "dispel", "embed",   "emit",     "equip",  "excel",
-    "expel",   "extol",    "forbid",   "forget", "format",  "handicap", "incur",  "infer",
-    "kidnap",  "occur",    "omit",     "outwit", "overlap", "patrol",   "permit", "prefer",
-    "program", "propel",   "rebel",    "recur",  "refer",   "regret",   "remit",  "repel",
-    "submit",  "transfer", "transmit", "unplug", "unwrap",  "unzip",    "upset",  "zigzag",
+    "abet",   "abhor",    "acquit",   "admit",    "allot",  "annul",   "befit",  "begin",
+    "beset",  "commit",   "compel",   "concur",   "confer", "control", "defer",  "demur",
+    "deter",  "dispel",   "embed",    "emit",     "equip",  "excel",   "expel",  "extol",
+    "forbid", "forget",   "format",   "handicap", "incur",  "infer",   "kidnap", "occur",
+    "omit",   "outfit",   "outwit",   "overlap",  "patrol", "permit",  "prefer", "program",
+    "propel", "rebel",    "recur",    "refer",    "refit",  "regret",  "remit",  "repel",
+    "submit", "transfer", "transmit", "unplug",   "unwrap", "unzip",   "upset",  "zigzag",
 };
 
 // Words ending in e that keep it before -ing (besides -ee, -oe, -ye).

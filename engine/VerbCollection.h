@@ -23,7 +23,7 @@ std::string englishListText(const tEnglishContainer& english);
 std::vector<std::vector<std::size_t>> duplicateGroups(const std::vector<tVerbContainer>& verbs);
 
 enum class tSkipReason {
-    AlreadyPresent,    // the same verb is in ours (or the same record was skipped for that)
+    AlreadyPresent,    // the same verb is already in ours
     RepeatedInTheirs,  // an earlier record of theirs is the same verb and was added
     InvalidInfinitive, // the Spanish infinitive does not pass isValidInfinitive
 };

@@ -400,7 +400,7 @@ tEnglishForms inflectEnglish(const std::string& infinitive) {
         return {infinitive, infinitive, infinitive, infinitive};
 
     const std::string typed = infinitive.substr(first, end - first);
-    // A hyphenated word inflects its last part: "spoon-feed", "double-check".
+    // A hyphenated word inflects what follows its last hyphen: "spoon-feed", "double-check".
     const std::size_t hyphen = typed.rfind('-');
     const std::size_t partStart =
         hyphen == std::string::npos || hyphen + 1 == typed.size() ? 0 : hyphen + 1;

@@ -8,6 +8,9 @@
 //   SpellingFamilies.h  one row per spelling routine an ending selects: its caption
 //   ConjugationPages.h  the five conjugation pages and their tense groups
 //   InfinitiveText.h    infinitive tests and the shared text helpers
+//   EnglishInflection.h the English forms Auto Fill proposes
+//   DifficultySuggestion.h  how irregular a conjugation is; a suggested difficulty
+//   VerbCollection.h    duplicate verbs and merging two databases
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 

@@ -1,7 +1,12 @@
 #include "ConjugationPage.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include "Spanlib.h"
 #include "TextCodec.h"
@@ -14,13 +19,26 @@ constexpr int firstGroupTop = 8;
 constexpr int groupSpacing = 72;
 constexpr int groupWidth = 377;
 constexpr int groupHeight = 65;
+// The page's width in the window at its design size; the groups gain what
+// the page gains beyond it.
+constexpr int designPageWidth = 395;
+// The columns' places in a group at the design size.
+constexpr int columnLeft = 4;
+constexpr int columnTop = 12;
+constexpr int columnHeight = 48;
+constexpr int singularDesignWidth = 170;
+constexpr int pluralDesignWidth = 200;
+constexpr int columnsRightMargin = 3;
+// The lines' font: its design size, and the smallest it shrinks to.
+constexpr int linePixelSize = 13;
+constexpr int smallestLinePixelSize = 7;
 
 // One column of a group: a plain and a bold label of the same size over one
 // another, transparent, so each line shows in whichever of the two holds it.
 QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, bool bold) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
-    QFont font = windowFont(QStringLiteral("Arial"), 13);
+    QFont font = windowFont(QStringLiteral("Arial"), linePixelSize);
     font.setBold(bold);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
@@ -55,11 +73,13 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
         box->setObjectName(QStringLiteral("gb") + name);
         box->setGeometry(groupLeft, firstGroupTop + static_cast<int>(groups_.size()) * groupSpacing,
                          groupWidth, groupHeight);
-        const QRect singular(4, 12, 170, 48);
-        const QRect plural(174, 12, 200, 48);
+        const QRect singular(columnLeft, columnTop, singularDesignWidth, columnHeight);
+        const QRect plural(columnLeft + singularDesignWidth, columnTop, pluralDesignWidth,
+                           columnHeight);
         const QString labelName = QStringLiteral("la") + name;
         tGroup group;
         group.definition = &entry;
+        group.box = box;
         group.singularPlain = makeColumnLabel(box, labelName + "S1", singular, false);
         group.singularBold = makeColumnLabel(box, labelName + "S2", singular, true);
         group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, false);
@@ -71,6 +91,73 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
 void TConjugationPage::showRecord(const tVerbContainer* record) {
     for (const tGroup& group : groups_)
         showGroup(group, record);
+    fitLines();
+}
+
+void TConjugationPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitLines();
+}
+
+namespace {
+
+int widestLine(std::initializer_list<const QLabel*> labels, const QFont& plain, const QFont& bold) {
+    int widest = 0;
+    for (const QLabel* label : labels) {
+        const QFontMetrics metrics(label->font().bold() ? bold : plain);
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+} // namespace
+
+// The groups take the page's width; the singular column keeps at least its
+// design width, and the plural column the rest. Lines still too wide for
+// their column take the largest smaller font with which they fit.
+void TConjugationPage::fitLines() {
+    const int boxWidth = groupWidth + std::max(0, width() - designPageWidth);
+    const int columnsWidth = boxWidth - columnLeft - columnsRightMargin;
+    QFont plain = windowFont(QStringLiteral("Arial"), linePixelSize);
+    int pixelSize = linePixelSize;
+    int singularWidth = singularDesignWidth;
+    for (; pixelSize >= smallestLinePixelSize; --pixelSize) {
+        plain.setPixelSize(pixelSize);
+        QFont bold = plain;
+        bold.setBold(true);
+        int singular = 0;
+        int plural = 0;
+        for (const tGroup& group : groups_) {
+            singular = std::max(singular,
+                                widestLine({group.singularPlain, group.singularBold}, plain, bold));
+            plural =
+                std::max(plural, widestLine({group.pluralPlain, group.pluralBold}, plain, bold));
+        }
+        // Room for the label's own margin beside the text.
+        singularWidth = std::max(singularDesignWidth, singular + 2);
+        if (singularWidth + plural + 2 <= columnsWidth)
+            break;
+    }
+    pixelSize = std::max(pixelSize, smallestLinePixelSize);
+    for (const tGroup& group : groups_) {
+        QRect place = group.box->geometry();
+        place.setWidth(boxWidth);
+        group.box->setGeometry(place);
+        for (QLabel* label :
+             {group.singularPlain, group.singularBold, group.pluralPlain, group.pluralBold}) {
+            QFont font = label->font();
+            font.setPixelSize(pixelSize);
+            label->setFont(font);
+        }
+        const QRect singular(columnLeft, columnTop, singularWidth, columnHeight);
+        const QRect plural(columnLeft + singularWidth, columnTop, columnsWidth - singularWidth,
+                           columnHeight);
+        group.singularPlain->setGeometry(singular);
+        group.singularBold->setGeometry(singular);
+        group.pluralPlain->setGeometry(plural);
+        group.pluralBold->setGeometry(plural);
+    }
 }
 
 void TConjugationPage::showGroup(const tGroup& group, const tVerbContainer* record) {

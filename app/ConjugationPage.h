@@ -2,7 +2,9 @@
 // One conjugation page (Indicative, Perfect, Subjunctive, Command or
 // Progressive): a group per tense of that page, each showing the six
 // persons in two columns, with the lines that differ from the regular
-// conjugation of the same infinitive drawn in bold.
+// conjugation of the same infinitive drawn in bold. The groups widen with
+// the page and the two columns share the width so that every line shows
+// whole; where even that is too narrow, the lines take a smaller font.
 
 #include <QWidget>
 
@@ -12,6 +14,7 @@
 
 class QGroupBox;
 class QLabel;
+class QResizeEvent;
 struct tTenseGroupSpec;
 
 class TConjugationPage : public QWidget {
@@ -24,15 +27,20 @@ class TConjugationPage : public QWidget {
     // Shows the record's forms, or empty groups for none or an invalid infinitive.
     void showRecord(const tVerbContainer* record);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     struct tGroup {
         const tTenseGroupSpec* definition = nullptr;
+        QGroupBox* box = nullptr;
         QLabel* singularPlain = nullptr; // la<Name>S1
         QLabel* singularBold = nullptr;  // la<Name>S2
         QLabel* pluralPlain = nullptr;   // la<Name>P1
         QLabel* pluralBold = nullptr;    // la<Name>P2
     };
     void showGroup(const tGroup& group, const tVerbContainer* record);
+    void fitLines();
 
     std::vector<tGroup> groups_;
 };

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 #include <utility>
 
@@ -31,6 +32,8 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
     QWidget* owner = parent && parent->isVisible() ? parent : nullptr;
     QMessageBox box(qtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
                     owner);
+    if (parent) // the box reads like the window it belongs to
+        box.setFont(parent->window()->font());
     if (request.buttons == TMessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -5,9 +5,9 @@
 #include "QuelvoraApplication.h"
 #include "quelvo1.h"
 
-int runQuelvora() {
+int runQuelvora(const QString& dataFile) {
     try {
-        TMain main;
+        TMain main(dataFile);
         if (main.startupFailed())
             return 1;
         main.show();

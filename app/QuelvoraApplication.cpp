@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 
 QuelvoraApplication::QuelvoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QStringLiteral("Quelvora")); // where QSettings keeps the window's
     setApplicationName(QStringLiteral("Quelvora"));
     setApplicationVersion(QStringLiteral("1.1"));
     setDesktopFileName(QStringLiteral("quelvora"));

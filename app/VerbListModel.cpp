@@ -1,5 +1,8 @@
 #include "VerbListModel.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
 #include <utility>
 
@@ -32,7 +35,22 @@ const tSortKey sortKeys[SORT_COUNT] = {
     {COLUMN_DIFF, false, COLUMN_SPANISH}, // SORT_DIFF
 };
 
+// The list's Spanish order: ICU's rules for Spanish as written in Spain.
+const QCollator& spanishCollator() {
+    static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
+    return collator;
+}
+
+int compareColumn(int column, const std::string& a, const std::string& b) {
+    return column == COLUMN_SPANISH ? compareSpanish(a, b) : compareFileText(a, b);
+}
+
 } // namespace
+
+int compareSpanish(const std::string& a, const std::string& b) {
+    const int collated = spanishCollator().compare(fromCp1252(a), fromCp1252(b));
+    return collated != 0 ? collated : compareFileText(a, b);
+}
 
 tRowTexts rowTextsOf(const tVerbContainer& record) {
     tRowTexts texts;
@@ -71,10 +89,11 @@ int compareRows(const TVerbListModel::tRow& a, const TVerbListModel::tRow& b, st
     const tSortKey& key = sortKeys[order];
     const std::string& first = a.texts[key.column];
     const std::string& second = b.texts[key.column];
-    const int result = key.bySuffix ? compareSuffix(first, second) : compareFileText(first, second);
+    const int result =
+        key.bySuffix ? compareSuffix(first, second) : compareColumn(key.column, first, second);
     if (result != 0 || key.tieColumn < 0)
         return result;
-    return compareFileText(a.texts[key.tieColumn], b.texts[key.tieColumn]);
+    return compareColumn(key.tieColumn, a.texts[key.tieColumn], b.texts[key.tieColumn]);
 }
 
 TVerbListModel::TVerbListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -102,7 +121,8 @@ QVariant columnAlignment(int column, bool spanishRightAligned) {
 QVariant TVerbListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole)
+    // A column too narrow for its text shows it whole as a tool tip.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return fromCp1252(rows_[index.row()]->texts[index.column()]);
     if (role == Qt::TextAlignmentRole)
         return columnAlignment(index.column(), spanishRightAligned_);
@@ -133,8 +153,7 @@ void TVerbListModel::appendRecords(std::vector<tVerbContainer>&& records) {
     rows_.reserve(rows_.size() + records.size());
     for (tVerbContainer& record : records) {
         auto row = std::make_unique<tRow>();
-        row->texts = rowTextsOf(record);
-        row->hasTexts = true;
+        setTexts(*row, rowTextsOf(record));
         row->record = std::make_unique<tVerbContainer>(std::move(record));
         rows_.push_back(std::move(row));
     }
@@ -145,8 +164,7 @@ void TVerbListModel::appendRecord(std::unique_ptr<tVerbContainer> record) {
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     rows_.push_back(std::make_unique<tRow>());
-    rows_.back()->texts = rowTextsOf(*record);
-    rows_.back()->hasTexts = true;
+    setTexts(*rows_.back(), rowTextsOf(*record));
     rows_.back()->record = std::move(record);
     endInsertRows();
 }
@@ -176,6 +194,12 @@ void TVerbListModel::removeRowAt(int row) {
     endRemoveRows();
 }
 
+void TVerbListModel::removeAllRows() {
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
 tVerbContainer* TVerbListModel::record(int row) const {
     if (row < 0 || row >= rowCount())
         return nullptr;
@@ -186,8 +210,7 @@ void TVerbListModel::updateRow(int row) {
     tRow& target = *rows_[row];
     if (!target.record)
         return;
-    target.texts = rowTextsOf(*target.record);
-    target.hasTexts = true;
+    setTexts(target, rowTextsOf(*target.record));
     emit dataChanged(index(row, 0), index(row, COLUMN_COUNT - 1), {Qt::DisplayRole});
 }
 
@@ -195,16 +218,36 @@ const tRowTexts& TVerbListModel::rowTexts(int row) const {
     return rows_[row]->texts;
 }
 
+void TVerbListModel::setTexts(tRow& row, tRowTexts texts) {
+    row.texts = std::move(texts);
+    row.hasTexts = true;
+    row.spanishKey.reset();
+}
+
 namespace {
 
 // A row's place in a sort order as plain strings, so that the sort compares
 // contiguous keys instead of chasing every row: compared with std::string's
-// unsigned byte order, the keys order rows exactly as compareRows does.
+// unsigned byte order, the keys order rows exactly as compareRows does. The
+// Spanish column is ordered first by its row's collation key, which the
+// entry points to.
 struct tSortEntry {
+    const QCollatorSortKey* collated = nullptr;
     std::string key;
+    const QCollatorSortKey* tieCollated = nullptr;
     std::string tie;
     int row = 0;
 };
+
+int compareKeys(const QCollatorSortKey* a, const std::string& aBytes, const QCollatorSortKey* b,
+                const std::string& bBytes) {
+    if (a && b) {
+        const int collated = a->compare(*b);
+        if (collated != 0)
+            return collated;
+    }
+    return aBytes.compare(bBytes);
+}
 
 // compareFileText's order: a to z count as A to Z.
 std::string fileOrderKey(const std::string& text) {
@@ -230,19 +273,30 @@ void TVerbListModel::sortRows(std::int8_t order) {
     if (order < 0 || order >= SORT_COUNT)
         return;
     const tSortKey& sortKey = sortKeys[order];
+    const bool collatePrimary = !sortKey.bySuffix && sortKey.column == COLUMN_SPANISH;
+    const bool collateTie = sortKey.tieColumn == COLUMN_SPANISH;
     std::vector<tSortEntry> entries(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         // A row without texts exists only inside Duplicate, never while sorting.
-        const tRowTexts& texts = rows_[i]->texts;
+        tRow& row = *rows_[i];
+        const tRowTexts& texts = row.texts;
+        if ((collatePrimary || collateTie) && !row.spanishKey)
+            row.spanishKey = spanishCollator().sortKey(fromCp1252(texts[COLUMN_SPANISH]));
         const std::string& primary = texts[sortKey.column];
         entries[i].key = sortKey.bySuffix ? suffixOrderKey(primary) : fileOrderKey(primary);
+        if (collatePrimary)
+            entries[i].collated = &*row.spanishKey;
         if (sortKey.tieColumn >= 0)
             entries[i].tie = fileOrderKey(texts[sortKey.tieColumn]);
+        if (collateTie)
+            entries[i].tieCollated = &*row.spanishKey;
         entries[i].row = static_cast<int>(i);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const tSortEntry& a, const tSortEntry& b) {
-        const int byKey = a.key.compare(b.key);
-        return byKey != 0 ? byKey < 0 : a.tie < b.tie;
+        const int byKey = compareKeys(a.collated, a.key, b.collated, b.key);
+        if (byKey != 0)
+            return byKey < 0;
+        return compareKeys(a.tieCollated, a.tie, b.tieCollated, b.tie) < 0;
     });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -4,10 +4,12 @@
 // strings and the view converts only the rows it paints.
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ using tRowTexts = std::array<std::string, COLUMN_COUNT>;
 // What the columns show for a record: see updateRow.
 tRowTexts rowTextsOf(const tVerbContainer& record);
 
+// Three-way comparison of two Spanish texts (Windows-1252) in Spanish
+// alphabetical order: n before \xF1 (\u00f1) before o, accents weighing only
+// between otherwise equal words; texts that collate equal fall back to the
+// file's byte order, so that the order is total.
+int compareSpanish(const std::string& a, const std::string& b);
+
 // Three-way comparison of two texts from their ends, each byte taken as a
 // signed 8-bit value; when one text ends first, the shorter is less.
 int compareSuffix(const std::string& a, const std::string& b);
@@ -67,6 +75,8 @@ class TVerbListModel : public QAbstractTableModel {
     void destroyRecord(int row);
     void destroyAllRecords();
     void removeRowAt(int row);
+    // Removes every row, with its record.
+    void removeAllRows();
 
     // Null for a row without a record.
     tVerbContainer* record(int row) const;
@@ -84,10 +94,13 @@ class TVerbListModel : public QAbstractTableModel {
         std::unique_ptr<tVerbContainer> record;
         tRowTexts texts;
         bool hasTexts = false; // false only for a row that never had a record
-        int position = 0;      // scratch of sortRows
+        // The Spanish column's collation key, made by the first sort that needs it.
+        std::optional<QCollatorSortKey> spanishKey;
+        int position = 0; // scratch of sortRows
     };
 
   private:
+    static void setTexts(tRow& row, tRowTexts texts);
     std::vector<std::unique_ptr<tRow>> rows_;
     bool spanishRightAligned_ = false;
 };

@@ -1,8 +1,10 @@
 // The entry point: the application object, the main window, the event loop.
+//   quelvora [PATH]   opens PATH, or lexidata.dat of the current folder
 //
-// Exit status: 0 after a normal session; 1 when lexidata.dat could not be
+// Exit status: 0 after a normal session; 1 when the data file could not be
 // opened (the window is never shown) or when no display is available.
 
+#include <QCommandLineParser>
 #include <QIcon>
 
 #include <cstdio>
@@ -34,5 +36,15 @@ int main(int argc, char** argv) {
     }
     QuelvoraApplication application(argc, argv);
     QuelvoraApplication::setWindowIcon(QIcon(QStringLiteral(":/quelvora.png")));
-    return runQuelvora();
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Keeps a database of Spanish verbs."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("file"),
+                                    QStringLiteral("The verb database to open (lexidata.dat "
+                                                   "of the current folder when none is given)."),
+                                    QStringLiteral("[file]"));
+    arguments.process(application);
+    const QStringList files = arguments.positionalArguments();
+    return runQuelvora(files.value(0));
 }

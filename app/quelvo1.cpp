@@ -2,6 +2,8 @@
 #include "quelvo1.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -30,11 +32,7 @@
 namespace {
 
 const char* const dataFileName = "lexidata.dat";
-const char* const startupFailureText =
-    "Unable to open 'lexidata.dat'.  Make sure 'lexidata.dat' is in the same directory as the "
-    ".EXE file.";
 
-constexpr QSize clientSize(742, 473);
 const int columnWidths[COLUMN_COUNT] = {105, 105, 30, 36, 28};
 
 struct tButtonSpec {
@@ -97,20 +95,23 @@ void centreOnDesktop(QWidget& window) {
                                            screen->availableGeometry()));
 }
 
-// A missing file gets the familiar text; anything else that stops the
-// reading (a folder, a pipe, a device, a file too large) says what it is.
-QString startupFailureMessage(const tReadReport& report) {
-    const QString text = QLatin1String(startupFailureText);
-    if (report.openError.empty() || !QFileInfo::exists(QLatin1String(dataFileName)))
-        return text;
-    return QStringLiteral("Unable to open 'lexidata.dat'.\n\n%1")
-        .arg(QString::fromUtf8(report.openError.c_str()));
+// A missing file gets the familiar text, naming the folder it was looked
+// for in; anything else that stops the reading (a folder, a pipe, a device,
+// a file too large) says what it is.
+QString openFailureMessage(const QString& path, const tReadReport& report) {
+    const QFileInfo file(path);
+    if (report.openError.empty() || !file.exists())
+        return QStringLiteral("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
+                              "looked in:\n\n%2")
+            .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+    return QStringLiteral("Unable to open '%1'.\n\n%2")
+        .arg(file.fileName(), QString::fromUtf8(report.openError.c_str()));
 }
 
 // What the reader noticed about the file (read as UTF-8, characters it had
 // to replace, records it left out), one note a line. A file full of foreign characters gives a
 // note per line, so only the first few are listed.
-void showReadWarnings(QWidget* parent, const tReadReport& report) {
+void showReadWarnings(QWidget* parent, const QString& fileName, const tReadReport& report) {
     constexpr std::size_t shownWarnings = 12;
     if (report.warnings.empty())
         return;
@@ -122,8 +123,8 @@ void showReadWarnings(QWidget* parent, const tReadReport& report) {
     if (report.recordsLeftOut > 0)
         lines << QString()
               << QStringLiteral("What was left out is not saved again. The first save keeps "
-                                "lexidata.dat as it is "
-                                "now beside it as lexidata.dat.bak, so nothing is lost.");
+                                "%1 as it is now beside it as %1.bak, so nothing is lost.")
+                     .arg(fileName);
     showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }
@@ -138,14 +139,21 @@ void applyWindowStyle(QWidget& window, QTabWidget& tabs) {
 
 } // namespace
 
-TMain::TMain(QWidget* parent) : QWidget(parent), editor_(*this) {
+TMain::TMain(QWidget* parent) : TMain(QString(), parent) {}
+
+TMain::TMain(const QString& dataFile, QWidget* parent)
+    : QWidget(parent), editor_(*this),
+      dataFile_(dataFile.isEmpty() ? QLatin1String(dataFileName) : dataFile) {
     editor_.addObserver(*this);
     buildForm();
     buildPages();
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
+    recordDesignPlaces();
     about_ = new TAbout(this);
     loadVerbs();
+    if (!startupFailed_)
+        restoreWindowSettings();
     lvVerbs_->setFocus();
 }
 
@@ -158,12 +166,12 @@ TMain::~TMain() {
 
 void TMain::buildForm() {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Quelvora"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(clientSize);
+    setMinimumSize(designSize());
+    resize(designSize());
     centreOnDesktop(*this);
 
     lvVerbs_ = placed(new QTreeView(this), "lvVerbs", {5, 16, 325, 357});
@@ -227,6 +235,7 @@ void TMain::buildPages() {
     };
     for (const auto& command : commandButtons)
         connect(makeButton(this, command.button), &QPushButton::clicked, this, command.command);
+    buildFileMenu();
 }
 
 void TMain::connectWindowHandlers() {
@@ -238,22 +247,41 @@ void TMain::connectWindowHandlers() {
     connect(pcSetup_, &QTabWidget::currentChanged, this, &TMain::showCurrentPage);
 }
 
-// Fills the list from lexidata.dat in file order and selects the first row.
 void TMain::loadVerbs() {
+    showDataFileInTitle();
+    if (!readDataFile(dataFile_))
+        startupFailed_ = true;
+}
+
+// Fills the list from the file in file order, in place of what it showed,
+// and selects the first row. When the file cannot be read, says why and
+// leaves the window as it was.
+bool TMain::readDataFile(const QString& path) {
     std::vector<tVerbContainer> verbs;
     tReadReport report;
-    if (!readVerbFile(dataFileName, verbs, report)) {
-        startupFailed_ = true;
-        showErrorBox(this, startupFailureMessage(report));
-        return;
+    if (!readVerbFile(QFile::encodeName(path).toStdString(), verbs, report)) {
+        showErrorBox(this, openFailureMessage(path, report));
+        return false;
     }
+    lvVerbs_->selectionModel()->clearSelection();
+    verbModel_->removeAllRows();
+    // Before the first row is selected: loading it may itself set modified
+    // (a stored rule the editor corrects).
+    setModified(false);
+    dataFile_ = path;
     loadedFile_ = report.identity;
     keepBackupOnSave_ = report.recordsLeftOut > 0;
     verbModel_->appendRecords(std::move(verbs));
     if (rowCount() > 0)
         selectRow(0);
     showVerbCount();
-    showReadWarnings(this, report);
+    showDataFileInTitle();
+    showReadWarnings(this, QFileInfo(path).fileName(), report);
+    return true;
+}
+
+void TMain::showDataFileInTitle() {
+    setWindowTitle(QStringLiteral("%1 - Quelvora").arg(QFileInfo(dataFile_).fileName()));
 }
 
 // The editor loads the record into the tabs; the page in front, when it is
@@ -301,6 +329,7 @@ void TMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    saveWindowSettings();
     FormClose();
     event->accept();
 }

@@ -7,11 +7,15 @@
 //   quelvo1.cpp          composition, loading, closing
 //   quelvo1_list.cpp     the verb list: rows, sorting, New, Duplicate, Delete
 //   quelvo1_save.cpp     saveVerbs
+//   quelvo1_files.cpp    the File menu: Open, Save As, Merge
+//   quelvo1_window.cpp   growing with the window; what the next run remembers
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "EditorController.h"
 #include "Spanlib.h"
@@ -21,6 +25,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QMouseEvent;
+class QResizeEvent;
 class QTabWidget;
 class QTreeView;
 class TAbout;
@@ -36,12 +41,25 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     // Reads lexidata.dat from the current folder. When it cannot be opened,
     // shows the start-up message and leaves startupFailed() true.
     explicit TMain(QWidget* parent = nullptr);
+    // The same with another data file (a path, absolute or from the current
+    // folder); an empty one means lexidata.dat.
+    explicit TMain(const QString& dataFile, QWidget* parent = nullptr);
     ~TMain() override;
 
     bool startupFailed() const { return startupFailed_; }
 
-    // Validates, sorts a snapshot and writes lexidata.dat. True when written.
+    // Validates, sorts a snapshot and writes the data file. True when written.
     bool saveVerbs();
+    // The data file the window works on, as given (lexidata.dat by default).
+    const QString& dataFile() const { return dataFile_; }
+
+    // The File menu's commands; each asks for the file through askFileName.
+    // Open first offers to save unsaved changes. True when done.
+    bool openDataFile();
+    // Saves to a new file, which the window then works on.
+    bool saveDataFileAs();
+    // Adds the verbs of another file that the list lacks.
+    bool mergeDataFile();
     bool modified() const { return editor_.modified(); }
     void setModified(bool modified) { editor_.setModified(modified); }
     // Where saveVerbs writes; null means the real file system (tests swap it).
@@ -66,7 +84,11 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     // What a click on a column header does.
     void sortByColumn(int column);
 
+    // The window's design size, also its smallest.
+    static QSize designSize();
+
   protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,7 +96,15 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void buildForm();
     void buildPages();
     void connectWindowHandlers();
+    void buildFileMenu();
+    void recordDesignPlaces();
+    void placeForSize();
+    void saveWindowSettings() const;
+    void restoreWindowSettings();
     void loadVerbs();
+    bool readDataFile(const QString& path);
+    bool saveVerbsTo(const QString& path, bool toNewFile);
+    void showDataFileInTitle();
     void showVerbCount();
     void showSelectedRecord();
     void showCurrentPage();
@@ -100,6 +130,18 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     std::array<TConjugationPage*, 5> conjugationPages_{};
     TAbout* about_ = nullptr; // hidden until About is clicked
     bool startupFailed_ = false;
+    QString dataFile_;
+    // Each widget's place at the design size and how it follows the window.
+    // The extra width goes half to the list, half to the pages.
+    enum class tAcross { Stays, GrowsWithList, FollowsList, GrowsWithPages, FollowsRight };
+    struct tAnchor {
+        QWidget* widget;
+        QRect design;
+        tAcross across;
+        bool growsDown; // else it follows the bottom edge, or stays when at the top
+        bool followsBottom;
+    };
+    std::vector<tAnchor> anchors_;
     // The file as it was read, so a save notices a change made meanwhile by
     // another program; and whether the next save keeps the old file as .bak
     // (the reader left something out that only the old file still holds).

@@ -21,9 +21,6 @@ namespace {
 const std::int8_t columnSortOrders[COLUMN_COUNT] = {
     SORT_ENGLISH_INFINITIVE, SORT_SPANISH_INFINITIVE, SORT_REF, SORT_STEM, SORT_DIFF};
 
-// The right edge of laVerbCount, which grows to the left as the count gets longer.
-constexpr int verbCountRightEdge = 331;
-
 } // namespace
 
 int TMain::rowCount() const {
@@ -57,13 +54,18 @@ void TMain::updateRow(int row) {
 void TMain::showVerbCount() {
     laVerbCount_->setText(QString::number(rowCount()));
     laVerbCount_->adjustSize();
-    laVerbCount_->move(verbCountRightEdge - laVerbCount_->width(), laVerbCount_->y());
+    // The count grows to the left from just right of the list's edge.
+    const int rightEdge = lvVerbs_->geometry().right() + 2;
+    laVerbCount_->move(rightEdge - laVerbCount_->width(), laVerbCount_->y());
 }
 
 // Steps shared by the sort buttons and the column headers.
 void TMain::sortRows() {
     verbModel_->setSpanishRightAligned(sortOrder_ == SORT_SPANISH_SUFFIX);
     verbModel_->sortRows(sortOrder_);
+    const QModelIndex current = lvVerbs_->selectionModel()->currentIndex();
+    if (current.isValid())
+        lvVerbs_->scrollTo(current);
 }
 
 void TMain::sortBy(std::int8_t order) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "VerbFile.h"
 #include "quelvo1.h"
@@ -70,8 +71,10 @@ TWindowFixture::TWindowFixture(tNoDataFile)
 
 TWindowFixture::TWindowFixture(const std::string* fileBytes)
     : previousFolder_(QDir::currentPath()) {
-    if (!folder_.isValid())
+    if (!folder_.isValid() || !settingsFolder_.isValid())
         qFatal("cannot make a temporary folder: %s", qPrintable(folder_.errorString()));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder_.path());
     if (fileBytes)
         writeFile(QStringLiteral("lexidata.dat"), *fileBytes);
     QDir::setCurrent(folder_.path());
@@ -99,6 +102,12 @@ TMain& TWindowFixture::openShown() {
     if (!QTest::qWaitForWindowActive(&main))
         qWarning("the main window did not become active");
     return main;
+}
+
+void TWindowFixture::closeWindow() {
+    if (window_ && window_->isVisible())
+        window_->close();
+    window_.reset();
 }
 
 QString TWindowFixture::filePath(const QString& name) const {

@@ -9,6 +9,7 @@
 //   QCOMPARE(fixture.boxes.shown().size(), 1u);
 
 #include <QObject>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -59,8 +60,10 @@ struct tNoDataFile {};
 
 // A temporary folder made the current folder, holding lexidata.dat (from
 // records through the writer's own format, from raw bytes, or none at all).
+// The windows it opens start from settings of their own (QSettings in
+// another temporary folder), so no test sees what an earlier one left.
 // The destructor destroys the window, returns to the previous folder and
-// removes the temporary one.
+// removes the temporary ones.
 class TWindowFixture {
   public:
     explicit TWindowFixture(const std::vector<tVerbContainer>& records);
@@ -75,6 +78,9 @@ class TWindowFixture {
     // Builds it if needed, shows it and waits until it is the active window.
     TMain& openShown();
     TMain& window() { return *window_; }
+    // Destroys the window (after closing it, when it is shown), so that
+    // open() builds a new one, as the next run of the program would.
+    void closeWindow();
 
     QString folder() const { return folder_.path(); }
     QString filePath(const QString& name) const;
@@ -90,6 +96,7 @@ class TWindowFixture {
   private:
     explicit TWindowFixture(const std::string* fileBytes);
     QTemporaryDir folder_;
+    QTemporaryDir settingsFolder_;
     QString previousFolder_;
     std::unique_ptr<TMain> window_;
 };
@@ -113,6 +120,7 @@ void useOffscreenPlatformByDefault();
 #define QUELVORA_GUI_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char** argv) {                                                              \
         useOffscreenPlatformByDefault();                                                           \
+        QStandardPaths::setTestModeEnabled(true);                                                  \
         QuelvoraApplication application(argc, argv);                                               \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

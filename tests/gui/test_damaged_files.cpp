@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -427,7 +428,27 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     }
     QVERIFY(main.modified());
 
+    // Two records of one verb (same infinitive and English text, as in the
+    // truncated file's first two) are named before the save, which goes on.
+    std::set<std::pair<std::string, std::string>> verbsSeen;
+    bool oneVerbTwice = false;
+    for (const tVerbContainer& record : expected) {
+        std::string english = record.english.infinitive;
+        if (record.english.reflexive)
+            english += " oneself";
+        if (!record.english.clarifier.empty())
+            english += " (" + record.english.clarifier + ")";
+        oneVerbTwice |= !verbsSeen.insert({record.spanish.infinitive, english}).second;
+    }
+    if (oneVerbTwice)
+        fixture.boxes.answerNext(TMessageAnswer::SaveAnyway);
     QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
+    if (oneVerbTwice) {
+        QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+        QCOMPARE(int(fixture.boxes.shown().front().buttons),
+                 int(TMessageButtons::SaveAnywayCancel));
+        fixture.boxes.clear();
+    }
     QCOMPARE(fixture.boxes.texts(), QStringList());
     QVERIFY(!main.modified());
 

@@ -13,11 +13,13 @@
 #include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -31,6 +33,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,18 @@ int suffixCompare(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// The Spanish column in Spanish alphabetical order (ICU's rules for Spain),
+// texts that collate equal in file order.
+int spanishCompare(const std::string& a, const std::string& b) {
+    static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
+    const int collated = collator.compare(fromCp1252(a), fromCp1252(b));
+    return collated != 0 ? collated : fileCompare(a, b);
+}
+
+int columnCompare(int column, const std::string& a, const std::string& b) {
+    return column == COLUMN_SPANISH ? spanishCompare(a, b) : fileCompare(a, b);
+}
+
 int orderCompare(const tVerbContainer& a, const tVerbContainer& b, int order) {
     const auto text = [](const tVerbContainer& verb, int column) {
         return expectedColumn(verb, column);
@@ -171,10 +186,10 @@ int orderCompare(const tVerbContainer& a, const tVerbContainer& b, int order) {
         {COLUMN_STEM, false, COLUMN_SPANISH}, {COLUMN_DIFF, false, COLUMN_SPANISH}};
     const tKey& key = keys[order];
     const std::string x = text(a, key.column), y = text(b, key.column);
-    const int first = key.bySuffix ? suffixCompare(x, y) : fileCompare(x, y);
+    const int first = key.bySuffix ? suffixCompare(x, y) : columnCompare(key.column, x, y);
     if (first != 0 || key.tie < 0)
         return first;
-    return fileCompare(text(a, key.tie), text(b, key.tie));
+    return columnCompare(key.tie, text(a, key.tie), text(b, key.tie));
 }
 
 // ---------------------------------------------------------------------------
@@ -713,6 +728,8 @@ class TSession {
 
     void save() {
         note("Save Changes");
+        if (firstInvalidRow() < 0 && holdsOneVerbTwice())
+            fixture_.boxes.answerNext(TMessageAnswer::SaveAnyway);
         QTest::mouseClick(child<QPushButton>(main_, "btSaveChanges"), Qt::LeftButton);
         checkSave(fixture_.boxes.shown());
     }
@@ -725,6 +742,30 @@ class TSession {
         return -1;
     }
 
+    // Two rows with the same infinitive and English text (Duplicate makes
+    // them): a save of valid rows first warns, and the walk saves anyway.
+    bool holdsOneVerbTwice() const {
+        std::set<std::pair<std::string, std::string>> seen;
+        for (const tShadowRow& row : rows_)
+            if (!seen.insert(
+                         {row.value.spanish.infinitive, expectedColumn(row.value, COLUMN_ENGLISH)})
+                     .second)
+                return true;
+        return false;
+    }
+
+    // Takes off the front of boxes the warning about one verb saved twice,
+    // when the rows hold one; false when it was due and not shown.
+    bool takeSameVerbWarning(std::vector<TMessageRequest>& boxes) {
+        if (!holdsOneVerbTwice())
+            return true;
+        if (boxes.empty() || boxes[0].buttons != TMessageButtons::SaveAnywayCancel ||
+            !boxes[0].text.contains(QStringLiteral("more than once")))
+            return false;
+        boxes.erase(boxes.begin());
+        return true;
+    }
+
     std::vector<tVerbContainer> shadowValues() const {
         std::vector<tVerbContainer> values;
         for (const tShadowRow& row : rows_)
@@ -734,7 +775,7 @@ class TSession {
 
     // After a save: with an invalid row, one error box, that row selected and
     // the file untouched; otherwise no box and the file holds the list.
-    void checkSave(const std::vector<TMessageRequest>& boxes) {
+    void checkSave(std::vector<TMessageRequest> boxes) {
         const int invalid = firstInvalidRow();
         if (invalid >= 0) {
             ++refusedSaves;
@@ -757,6 +798,8 @@ class TSession {
         }
         ++successfulSaves;
         syncRules();
+        if (!takeSameVerbWarning(boxes))
+            return fail("a save of one verb twice did not warn about it");
         if (!boxes.empty())
             return fail("a save of valid rows showed \"" + boxes[0].text.toStdString() + "\"");
         if (main_.modified())
@@ -891,8 +934,15 @@ class TSession {
         const bool wasModified = main_.modified();
         fixture_.boxes.clear();
         fixture_.boxes.answerNext(TMessageAnswer::Yes);
+        const bool warnsAboutOneVerbTwice =
+            wasModified && firstInvalidRow() < 0 && holdsOneVerbTwice();
+        if (warnsAboutOneVerbTwice)
+            fixture_.boxes.answerNext(TMessageAnswer::SaveAnyway);
         QTest::mouseClick(child<QPushButton>(main_, "btExit"), Qt::LeftButton);
         const std::vector<TMessageRequest> boxes = fixture_.boxes.shown();
+        if (warnsAboutOneVerbTwice &&
+            (boxes.size() != 2 || boxes[1].buttons != TMessageButtons::SaveAnywayCancel))
+            return fail("Exit with Yes did not warn about one verb saved twice");
         if (!wasModified) {
             if (!boxes.empty())
                 return fail("Exit without edits asked \"" + boxes[0].text.toStdString() + "\"");

@@ -2,6 +2,7 @@
 // exceptions that reach the event loop.
 #include <QtTest>
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,9 +24,12 @@
 
 namespace {
 
-const QString startupFailureText = QStringLiteral(
-    "Unable to open 'lexidata.dat'.  Make sure 'lexidata.dat' is in the same directory as the "
-    ".EXE file.");
+// Names the folder the program looked in (the current one).
+QString startupFailureText() {
+    return QStringLiteral("Unable to open 'lexidata.dat'.  Make sure 'lexidata.dat' is in the "
+                          "folder Quelvora looked in:\n\n%1")
+        .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
 const QString invalidInfinitiveText = QStringLiteral(
     "Error encountered while saving verbs:  Spanish infinitive must end in 'ar(se)', 'er(se)', "
     "or 'ir(se)'.\nPlease correct the error and save again.");
@@ -171,10 +175,12 @@ void TestMainWindow::formMatchesDesign() {
 void TestMainWindow::windowSettings() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
-    QCOMPARE(main.windowTitle(), QStringLiteral("Quelvora"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("lexidata.dat - Quelvora"));
     QCOMPARE(main.size(), QSize(742, 473));
-    QCOMPARE(main.minimumSize(), main.maximumSize());
-    QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The design size is the smallest; the window grows from there.
+    QCOMPARE(main.minimumSize(), QSize(742, 473));
+    QVERIFY(main.maximumSize().width() > 742 && main.maximumSize().height() > 473);
+    QVERIFY(main.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(main.font().pixelSize(), 11);
     QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
@@ -219,7 +225,7 @@ void TestMainWindow::startupWithoutFileShowsMessageAndEnds() {
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     const TMessageRequest& box = fixture.boxes.shown().front();
     QCOMPARE(box.caption, QStringLiteral("Error"));
-    QCOMPARE(box.text, startupFailureText);
+    QCOMPARE(box.text, startupFailureText());
     QCOMPARE(int(box.icon), int(TMessageIcon::Error));
     QCOMPARE(int(box.buttons), int(TMessageButtons::Ok));
     QCOMPARE(visibleDuringMessage, QStringList{});

@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <map>
 #include <random>
 
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
 #include "TextCodec.h"
+#include "VerbFile.h"
 #include "VerbListModel.h"
 #include "quelvo1.h"
 
@@ -74,6 +78,9 @@ class TestVerbList : public QObject {
     void sortOrders();
     void sortAgreesWithRowComparison_data();
     void sortAgreesWithRowComparison();
+    void spanishSortIsAlphabetical_data();
+    void spanishSortIsAlphabetical();
+    void spanishSortOfManyRowsIsQuick();
     void suffixSortAlignsSpanishColumnRight();
     void sortKeepsSelectionAndButtonFocusesList();
     void rowsAddedAfterSortStayWhereTheyAre();
@@ -223,7 +230,8 @@ void TestVerbList::sortOrders_data() {
 
     const QStringList spanishVerbs{"comer|eat", "abrir|open", "hablar|speak", "\u00f1apar|nap",
                                    "Zurrar|thrash"};
-    const QStringList spanishOrder{"open", "eat", "speak", "thrash", "nap"};
+    // Spanish alphabetical order: \u00f1 comes after n, before z.
+    const QStringList spanishOrder{"open", "eat", "speak", "nap", "thrash"};
     QTest::newRow("Spanish button") << "btSpanish" << spanishVerbs << spanishOrder;
     QTest::newRow("Spanish header") << "header 1" << spanishVerbs << spanishOrder;
 
@@ -339,6 +347,72 @@ void TestVerbList::sortAgreesWithRowComparison() {
         if (comparison == 0)
             QVERIFY(placeBefore[model.record(row - 1)] < placeBefore[model.record(row)]);
     }
+}
+
+void TestVerbList::spanishSortIsAlphabetical_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("verbs"); // in file order
+    QTest::addColumn<QStringList>("shown"); // the Spanish column once sorted
+
+    const QStringList enye{"\u00f1ublar|cloud", "nublar|cloud over", "nutrir|feed", "odiar|hate",
+                           "nadar|swim"};
+    const QStringList enyeOrder{"nadar", "nublar", "nutrir", "\u00f1ublar", "odiar"};
+    QTest::newRow("n, then \u00f1, then o") << "btSpanish" << enye << enyeOrder;
+    QTest::newRow("the same by the header") << "header 1" << enye << enyeOrder;
+    QTest::newRow("accents weigh after letters")
+        << "btSpanish"
+        << QStringList{"re\u00edr|laugh", "reunir|gather",  "o\u00edr|hear", "odiar|hate",
+                       "reinar|reign",    "ocurrir|happen", "atar|tie"}
+        << QStringList{"atar", "ocurrir", "odiar", "o\u00edr", "reinar", "re\u00edr", "reunir"};
+    QTest::newRow("a tie after Ref is alphabetical")
+        << "header 2"
+        << QStringList{"\u00f1ublarse|cloud over", "oler|smell", "nadar|swim", "\u00f1ublar|cloud",
+                       "bajar|lower"}
+        << QStringList{"bajar", "nadar", "\u00f1ublar", "oler", "\u00f1ublar"};
+}
+
+// The list's Spanish orders follow the alphabet; the file keeps its own.
+void TestVerbList::spanishSortIsAlphabetical() {
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, verbs);
+    QFETCH(QStringList, shown);
+
+    TWindowFixture fixture(verbsFromLines(verbs));
+    TMain& main = fixture.openShown();
+    if (trigger.startsWith(QLatin1String("header ")))
+        clickHeader(main, trigger.mid(7).toInt());
+    else
+        QTest::mouseClick(main.findChild<QPushButton*>(trigger), Qt::LeftButton);
+    QCOMPARE(column(main, COLUMN_SPANISH), shown);
+
+    main.setModified(true);
+    QVERIFY(main.saveVerbs());
+    std::vector<tVerbContainer> fileOrder = verbsFromLines(verbs);
+    std::stable_sort(fileOrder.begin(), fileOrder.end(),
+                     [](const tVerbContainer& a, const tVerbContainer& b) {
+                         return compareInfinitives(a, b) < 0;
+                     });
+    QCOMPARE(fixture.fileBytes(), formatVerbFile(fileOrder));
+}
+
+// Collation keys are made once a row, so a large list sorts in moments.
+void TestVerbList::spanishSortOfManyRowsIsQuick() {
+    static const char* const starts[] = {"n", "\xF1", "o", "\xF3", "a", "\xE1", "re", "r\xED"};
+    std::vector<tVerbContainer> records;
+    for (int i = 0; i < 100000; ++i)
+        records.push_back(
+            makeVerb(std::string(starts[i % 8]) + std::to_string(i * 7919 % 100003) + "ar", "x"));
+    TVerbListModel model;
+    model.appendRecords(std::move(records));
+    QElapsedTimer timer;
+    timer.start();
+    model.sortRows(SORT_SPANISH_INFINITIVE);
+    model.sortRows(SORT_ENGLISH_INFINITIVE);
+    model.sortRows(SORT_SPANISH_INFINITIVE);
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    for (int row = 1; row < model.rowCount(); ++row)
+        QVERIFY(compareSpanish(model.rowTexts(row - 1)[COLUMN_SPANISH],
+                               model.rowTexts(row)[COLUMN_SPANISH]) <= 0);
 }
 
 void TestVerbList::suffixSortAlignsSpanishColumnRight() {

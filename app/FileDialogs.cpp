@@ -1,0 +1,29 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+namespace {
+
+TFileAnswerer& installedAnswerer() {
+    static TFileAnswerer answerer;
+    return answerer;
+}
+
+const char* const dataFileFilter = "Verb databases (*.dat);;All files (*)";
+
+} // namespace
+
+QString askFileName(QWidget* parent, const TFileRequest& request) {
+    if (const TFileAnswerer& answerer = installedAnswerer())
+        return answerer(request);
+    const QString filter = QLatin1String(dataFileFilter);
+    if (request.question == TFileQuestion::SaveAs)
+        return QFileDialog::getSaveFileName(parent, request.caption, request.folder, filter);
+    return QFileDialog::getOpenFileName(parent, request.caption, request.folder, filter);
+}
+
+void setFileAnswerer(TFileAnswerer answerer) {
+    installedAnswerer() = std::move(answerer);
+}

@@ -1,0 +1,132 @@
+// TMain: growing with the window, and what the next run remembers (size,
+// place, sort order, selected verb).
+#include "quelvo1.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include "MergeVerbs.h"
+#include "TextCodec.h"
+
+namespace {
+
+// The list's first two columns share the width the list gains.
+const int designColumnWidths[2] = {105, 105};
+
+const char* const geometryKey = "window/geometry";
+const char* const sortOrderKey = "list/sortOrder";
+const char* const selectedSpanishKey = "list/selectedSpanish";
+const char* const selectedEnglishKey = "list/selectedEnglish";
+
+} // namespace
+
+QSize TMain::designSize() {
+    return {742, 473};
+}
+
+void TMain::recordDesignPlaces() {
+    const struct {
+        const char* name;
+        tAcross across;
+        bool growsDown;
+        bool followsBottom;
+    } rules[] = {
+        {"lvVerbs", tAcross::GrowsWithList, true, false},
+        {"laVerbCountLabel", tAcross::FollowsList, false, true},
+        {"laVerbCount", tAcross::Stays, false, true}, // placed by showVerbCount
+        {"GroupBox1", tAcross::Stays, false, true},
+        {"pcSetup", tAcross::GrowsWithPages, true, false},
+        {"btNew", tAcross::Stays, false, true},
+        {"btCopy", tAcross::Stays, false, true},
+        {"btDelete", tAcross::Stays, false, true},
+        {"btFile", tAcross::FollowsRight, false, true},
+        {"btSaveChanges", tAcross::FollowsRight, false, true},
+        {"btAbout", tAcross::FollowsRight, false, true},
+        {"btExit", tAcross::FollowsRight, false, true},
+    };
+    anchors_.clear();
+    for (const auto& rule : rules)
+        if (auto* widget = findChild<QWidget*>(QLatin1String(rule.name)))
+            anchors_.push_back(
+                {widget, widget->geometry(), rule.across, rule.growsDown, rule.followsBottom});
+}
+
+void TMain::placeForSize() {
+    const QSize extra = (size() - designSize()).expandedTo(QSize(0, 0));
+    const int listShare = extra.width() / 2;
+    const int pageShare = extra.width() - listShare;
+    for (const tAnchor& anchor : anchors_) {
+        QRect place = anchor.design;
+        switch (anchor.across) {
+        case tAcross::Stays:
+            break;
+        case tAcross::GrowsWithList:
+            place.setWidth(place.width() + listShare);
+            break;
+        case tAcross::FollowsList:
+            place.translate(listShare, 0);
+            break;
+        case tAcross::GrowsWithPages:
+            place.translate(listShare, 0);
+            place.setWidth(place.width() + pageShare);
+            break;
+        case tAcross::FollowsRight:
+            place.translate(extra.width(), 0);
+            break;
+        }
+        if (anchor.growsDown)
+            place.setHeight(place.height() + extra.height());
+        else if (anchor.followsBottom)
+            place.translate(0, extra.height());
+        anchor.widget->setGeometry(place);
+    }
+    QHeaderView* header = lvVerbs_->header();
+    header->resizeSection(COLUMN_ENGLISH, designColumnWidths[0] + listShare / 2);
+    header->resizeSection(COLUMN_SPANISH, designColumnWidths[1] + listShare - listShare / 2);
+    showVerbCount();
+}
+
+void TMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeForSize();
+}
+
+void TMain::saveWindowSettings() const {
+    QSettings settings;
+    settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    settings.setValue(QLatin1String(sortOrderKey), int(sortOrder_));
+    // A second close (the application closing its windows on the way out)
+    // finds the records gone and leaves the verb named by the first.
+    if (const tVerbContainer* record = selectedRecord()) {
+        const tVerbIdentity identity = verbIdentity(*record);
+        settings.setValue(QLatin1String(selectedSpanishKey), fromCp1252(identity.first));
+        settings.setValue(QLatin1String(selectedEnglishKey), fromCp1252(identity.second));
+    }
+}
+
+// What the last run left: its size and place, its sort order, and its
+// selected verb when the list still holds it.
+void TMain::restoreWindowSettings() {
+    QSettings settings;
+    const QByteArray geometry = settings.value(QLatin1String(geometryKey)).toByteArray();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    bool known = false;
+    const int order = settings.value(QLatin1String(sortOrderKey)).toInt(&known);
+    if (known && order >= 0 && order < SORT_COUNT)
+        sortBy(static_cast<std::int8_t>(order));
+    if (!settings.contains(QLatin1String(selectedSpanishKey)))
+        return;
+    const tVerbIdentity wanted{
+        toCp1252(settings.value(QLatin1String(selectedSpanishKey)).toString()),
+        toCp1252(settings.value(QLatin1String(selectedEnglishKey)).toString())};
+    for (int row = 0; row < rowCount(); ++row)
+        if (const tVerbContainer* record = recordAt(row);
+            record && verbIdentity(*record) == wanted) {
+            selectRow(row);
+            return;
+        }
+}

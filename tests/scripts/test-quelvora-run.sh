@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# quelvora-run with a stand-in program that records the folder it was started
+# in and its arguments: without a data file it opens the data folder's
+# lexidata.dat (copied from the bundled one the first time); with one, it
+# passes that file on as an absolute path and copies nothing.
+#   test-quelvora-run.sh PATH-TO-quelvora-run
+set -euo pipefail
+run=$(readlink -f "${1:?usage: test-quelvora-run.sh PATH-TO-quelvora-run}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat >"$work/program" <<'PROGRAM'
+#!/bin/sh
+{ pwd; for argument in "$@"; do echo "$argument"; done; } >"$RECORD"
+PROGRAM
+chmod +x "$work/program"
+printf 'bundled\r\n' >"$work/bundled.dat"
+mkdir -p "$work/home" "$work/class"
+export HOME=$work/home XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=offscreen RECORD=$work/record
+datadir=$work/data/quelvora
+
+# No data file: the data folder, its lexidata.dat copied from the bundled one.
+(cd "$work/class" && "$run" "$work/program" "$work/bundled.dat" >/dev/null)
+[ "$(cat "$RECORD")" = "$datadir" ] || fail "without a file: $(cat "$RECORD")"
+cmp -s "$datadir/lexidata.dat" "$work/bundled.dat" || fail "the bundled database was not copied"
+
+# A file named from the folder the user is in reaches the program whole.
+rm "$datadir/lexidata.dat"
+(cd "$work/class" && "$run" "$work/program" "$work/bundled.dat" "spring term.dat")
+expected=$(printf '%s\n%s' "$datadir" "$work/class/spring term.dat")
+[ "$(cat "$RECORD")" = "$expected" ] || fail "with a file: $(cat "$RECORD")"
+[ ! -e "$datadir/lexidata.dat" ] || fail "the bundled database was copied although a file was given"
+
+# An absolute path goes on unchanged; a fourth argument is refused.
+"$run" "$work/program" "$work/bundled.dat" "$work/class/other.dat"
+[ "$(sed -n 2p "$RECORD")" = "$work/class/other.dat" ] || fail "absolute path: $(cat "$RECORD")"
+if "$run" "$work/program" "$work/bundled.dat" a b 2>/dev/null; then
+  fail "two data files were accepted"
+fi
+echo "quelvora-run passes the data file on"

@@ -142,10 +142,13 @@ TMain::TMain(QWidget* parent) : QWidget(parent), editor_(*this) {
     editor_.addObserver(*this);
     buildForm();
     buildPages();
+    buildCommands();
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
     about_ = new TAbout(this);
     loadVerbs();
+    if (rowCount() == 0)
+        showSelectedRecord();
     lvVerbs_->setFocus();
 }
 
@@ -158,7 +161,7 @@ TMain::~TMain() {
 
 void TMain::buildForm() {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Quelvora"));
+    setWindowTitle(QStringLiteral("Quelvora[*]"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -226,7 +229,11 @@ void TMain::buildPages() {
         {{"btCopy", "Duplicate", {113, 444, 108, 25}}, [this] { duplicateVerb(); }},
         {{"btDelete", "Delete", {221, 444, 108, 25}}, [this] { deleteVerb(); }},
         {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
-        {{"btAbout", "About", {581, 444, 75, 25}}, [this] { about_->exec(); }},
+        {{"btAbout", "About", {581, 444, 75, 25}},
+         [this] {
+             about_->setDataFile(QFileInfo(QLatin1String(dataFileName)).absoluteFilePath());
+             about_->exec();
+         }},
         {{"btExit", "Exit", {661, 444, 75, 25}}, [this] { close(); }},
     };
     for (const auto& command : commandButtons)
@@ -261,8 +268,17 @@ void TMain::loadVerbs() {
 }
 
 // The editor loads the record into the tabs; the page in front, when it is
-// a conjugation page, shows its forms.
+// a conjugation page, shows its forms. With no row selected (the list is
+// empty) the editing tabs are emptied and disabled: there is nothing to edit.
 void TMain::showSelectedRecord() {
+    const bool rowSelected = selectedRow() >= 0;
+    spanishTab_->setEnabled(rowSelected);
+    englishTab_->setEnabled(rowSelected);
+    if (!rowSelected) {
+        editor_.showNoRecord();
+        showCurrentPage();
+        return;
+    }
     if (editor_.loadSelected())
         showCurrentPage();
 }
@@ -285,12 +301,19 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Yes saves (and a save that fails keeps the window open), No quits without
+// saving, and Cancel (Escape, the question's close box) keeps everything.
 bool TMain::FormCloseQuery() {
     if (!modified())
         return true;
-    if (!askWarningYesNo(this, QStringLiteral("Do you want to save changes?")))
+    switch (askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"))) {
+    case TMessageAnswer::Yes:
+        return saveVerbs();
+    case TMessageAnswer::No:
         return true;
-    return saveVerbs();
+    default:
+        return false;
+    }
 }
 
 // With the records gone there is nothing left to save, so a second close

@@ -7,6 +7,7 @@
 //   quelvo1.cpp          composition, loading, closing
 //   quelvo1_list.cpp     the verb list: rows, sorting, New, Duplicate, Delete
 //   quelvo1_save.cpp     saveVerbs
+//   quelvo1_commands.cpp shortcuts, the modified marker, the status line
 
 #include <QWidget>
 
@@ -73,6 +74,10 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
   private:
     void buildForm();
     void buildPages();
+    void buildCommands();
+    // Says in the status line how many verbs were written, and where.
+    void showSaved(std::size_t count);
+    void modifiedChanged(bool modified) override;
     void connectWindowHandlers();
     void loadVerbs();
     void showVerbCount();
@@ -94,6 +99,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;
     QLabel* laVerbCount_ = nullptr;
+    QLabel* laStatus_ = nullptr;
     QTabWidget* pcSetup_ = nullptr;
     TSpanishTab* spanishTab_ = nullptr;
     TEnglishTab* englishTab_ = nullptr;

@@ -83,5 +83,6 @@ bool TMain::saveVerbs() {
     loadedFile_ = outcome.identity;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
     setModified(false);
+    showSaved(snapshot.size());
     return true;
 }

@@ -24,8 +24,8 @@ bool isBlank(QChar c) {
 
 constexpr int noteMilliseconds = 5000;
 
-// The part of input that replaced part of before, as [start, end) of input:
-// what the two do not share at their beginnings and ends.
+// Where input differs from before, as [start, end) of input: the stretch
+// between what the two share at their beginnings and at their ends.
 std::pair<qsizetype, qsizetype> insertedPart(const QString& before, const QString& input) {
     const qsizetype shorter = std::min(before.size(), input.size());
     qsizetype prefix = 0;

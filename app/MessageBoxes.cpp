@@ -40,6 +40,19 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
     }
+    if (request.buttons == TMessageButtons::YesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return TMessageAnswer::Yes;
+        case QMessageBox::No:
+            return TMessageAnswer::No;
+        default:
+            return TMessageAnswer::Cancel;
+        }
+    }
     if (request.buttons == TMessageButtons::SaveAnywayCancel) {
         QPushButton* saveAnyway =
             box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
@@ -70,6 +83,11 @@ void showErrorBox(QWidget* parent, const QString& text) {
 bool askWarningYesNo(QWidget* parent, const QString& text) {
     return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Question,
                                    TMessageButtons::YesNo}) == TMessageAnswer::Yes;
+}
+
+TMessageAnswer askWarningYesNoCancel(QWidget* parent, const QString& text) {
+    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Question,
+                                   TMessageButtons::YesNoCancel});
 }
 
 void setMessageAnswerer(TMessageAnswerer answerer) {

@@ -9,7 +9,7 @@
 class QWidget;
 
 enum class TMessageIcon { Error, Question, Warning, Information };
-enum class TMessageButtons { Ok, YesNo, SaveAnywayCancel };
+enum class TMessageButtons { Ok, YesNo, YesNoCancel, SaveAnywayCancel };
 enum class TMessageAnswer { Ok, Yes, No, SaveAnyway, Cancel };
 
 struct TMessageRequest {
@@ -20,14 +20,18 @@ struct TMessageRequest {
 };
 
 // Shows the box modally (or asks the installed answerer) and returns the
-// button chosen. Closing a Yes/No box without choosing counts as No, and
-// closing a Save Anyway/Cancel box counts as Cancel.
+// button chosen. Closing a Yes/No box without choosing counts as No;
+// closing a Yes/No/Cancel or a Save Anyway/Cancel box (Escape or its close
+// box) counts as Cancel.
 TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request);
 
 // Caption "Error", error icon, a single OK button.
 void showErrorBox(QWidget* parent, const QString& text);
 // Caption "Warning", question icon, Yes and No; true for Yes.
 bool askWarningYesNo(QWidget* parent, const QString& text);
+// Caption "Warning", question icon, Yes, No and Cancel (the default answer
+// of Escape and the close box).
+TMessageAnswer askWarningYesNoCancel(QWidget* parent, const QString& text);
 
 // Replaces the real boxes by a function, or restores them when given an
 // empty function. Meant for tests.

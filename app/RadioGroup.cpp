@@ -37,7 +37,24 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption
         buttons->addButton(item, i);
     }
     arrangeRadioItems(*box, buttons->buttons(), columns);
+    keepTabStopOnCheckedItem(*buttons);
     return box;
+}
+
+// Every item would otherwise be a stop of its own until one takes the focus,
+// and after that the stop stays on the item last focused, checked or not.
+void keepTabStopOnCheckedItem(QButtonGroup& buttons) {
+    QButtonGroup* group = &buttons;
+    const auto moveStop = [group] {
+        const QList<QAbstractButton*> items = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (stop == nullptr && !items.isEmpty())
+            stop = items.first();
+        for (QAbstractButton* item : items)
+            item->setFocusPolicy(item == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, moveStop);
+    moveStop();
 }
 
 void checkRadioItem(QButtonGroup& buttons, int index) {

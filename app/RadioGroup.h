@@ -15,6 +15,11 @@ class QWidget;
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,
                           const QStringList& items, int columns, QButtonGroup*& buttons);
 
+// Makes the checked item (the first when none is) the group's one stop of
+// the tab key, whatever checks it, so that Tab lands on the checked option
+// and the arrow keys, moving the focus from a checked item, move the check.
+void keepTabStopOnCheckedItem(QButtonGroup& buttons);
+
 // Checks the item with this index, or leaves the group with nothing checked
 // when there is none (a value from a hand-edited file).
 void checkRadioItem(QButtonGroup& buttons, int index);

@@ -2,11 +2,13 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 
 #include <algorithm>
 
+#include "RadioGroup.h"
 #include "Spanlib.h"
 #include "TextCodec.h"
 
@@ -70,6 +72,7 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
         options->addButton(option);
         connect(option, &QRadioButton::clicked, this, [this, option] { optionClicked(option); });
     }
+    keepTabStopOnCheckedItem(*options);
 
     laInvalid_ = new QLabel(QString::fromLatin1(invalidText), this);
     laInvalid_->setObjectName(QStringLiteral("laInvalid"));
@@ -85,6 +88,10 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
         cbIrregularVerb_->addItem(fromCp1252(model.name));
     cbIrregularVerb_->setCurrentIndex(-1);
     cbIrregularVerb_->hide();
+    // Only a list with the focus turns with the wheel: a wheel turn passing
+    // over it on the way down the page changes nothing.
+    cbIrregularVerb_->setFocusPolicy(Qt::StrongFocus);
+    cbIrregularVerb_->installEventFilter(this);
     connect(cbIrregularVerb_, &QComboBox::activated, this,
             [this] { optionClicked(cbIrregularVerb_); });
     makeRoomForIrregularCaption(*rbIrregular_, *cbIrregularVerb_);
@@ -92,12 +99,22 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     editor_.addObserver(*this);
 }
 
+bool TRuleGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbIrregularVerb_ && event->type() == QEvent::Wheel &&
+        !cbIrregularVerb_->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
 void TRuleGroup::storeShownRule() {
     optionClicked(nullptr);
 }
 
 // A model chosen in the list checks its option; the two other options
-// leave no model chosen.
+// leave no model chosen. The model option without a model stands for no
+// rule yet, so nothing is stored until a model is chosen.
 void TRuleGroup::optionClicked(const QObject* control) {
     if (editor_.editableRecord() == nullptr)
         return;
@@ -107,7 +124,10 @@ void TRuleGroup::optionClicked(const QObject* control) {
     if (control == rbEnable_ || control == rbDisable_)
         cbIrregularVerb_->setCurrentIndex(-1);
     editor_.setUpdating(false);
-    editor_.chooseRule(ruleOfChoice(shownChoice()));
+    const tRuleChoice choice = shownChoice();
+    if (choice.option == tRuleOption::Irregular && choice.model < 0)
+        return;
+    editor_.chooseRule(ruleOfChoice(choice));
 }
 
 // With the irregular option checked, or none, the chosen model decides.

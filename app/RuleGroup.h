@@ -23,6 +23,9 @@ class TRuleGroup : public QGroupBox, private tEditorObserver {
     // changes no option does.
     void storeShownRule();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void optionClicked(const QObject* control);
     tRuleChoice shownChoice() const;

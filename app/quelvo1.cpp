@@ -147,6 +147,7 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     editor_.addObserver(*this);
     buildForm();
     buildPages();
+    buildCommands();
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
     recordDesignPlaces();
@@ -230,7 +231,11 @@ void TMain::buildPages() {
         {{"btCopy", "Duplicate", {113, 444, 108, 25}}, [this] { duplicateVerb(); }},
         {{"btDelete", "Delete", {221, 444, 108, 25}}, [this] { deleteVerb(); }},
         {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
-        {{"btAbout", "About", {581, 444, 75, 25}}, [this] { about_->exec(); }},
+        {{"btAbout", "About", {581, 444, 75, 25}},
+         [this] {
+             about_->setDataFile(QFileInfo(dataFile_).absoluteFilePath());
+             about_->exec();
+         }},
         {{"btExit", "Exit", {661, 444, 75, 25}}, [this] { close(); }},
     };
     for (const auto& command : commandButtons)
@@ -274,6 +279,8 @@ bool TMain::readDataFile(const QString& path) {
     verbModel_->appendRecords(std::move(verbs));
     if (rowCount() > 0)
         selectRow(0);
+    else
+        showSelectedRecord(); // nothing to edit: the tabs are cleared and disabled
     showVerbCount();
     showDataFileInTitle();
     showReadWarnings(this, QFileInfo(path).fileName(), report);
@@ -281,12 +288,22 @@ bool TMain::readDataFile(const QString& path) {
 }
 
 void TMain::showDataFileInTitle() {
-    setWindowTitle(QStringLiteral("%1 - Quelvora").arg(QFileInfo(dataFile_).fileName()));
+    // [*] is where the modified marker shows.
+    setWindowTitle(QStringLiteral("%1[*] - Quelvora").arg(QFileInfo(dataFile_).fileName()));
 }
 
 // The editor loads the record into the tabs; the page in front, when it is
-// a conjugation page, shows its forms.
+// a conjugation page, shows its forms. With no row selected (the list is
+// empty) the editing tabs are emptied and disabled: there is nothing to edit.
 void TMain::showSelectedRecord() {
+    const bool rowSelected = selectedRow() >= 0;
+    spanishTab_->setEnabled(rowSelected);
+    englishTab_->setEnabled(rowSelected);
+    if (!rowSelected) {
+        editor_.showNoRecord();
+        showCurrentPage();
+        return;
+    }
     if (editor_.loadSelected())
         showCurrentPage();
 }
@@ -309,12 +326,19 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Yes saves (and a save that fails keeps the window open), No quits without
+// saving, and Cancel (Escape, the question's close box) keeps everything.
 bool TMain::FormCloseQuery() {
     if (!modified())
         return true;
-    if (!askWarningYesNo(this, QStringLiteral("Do you want to save changes?")))
+    switch (askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"))) {
+    case TMessageAnswer::Yes:
+        return saveVerbs();
+    case TMessageAnswer::No:
         return true;
-    return saveVerbs();
+    default:
+        return false;
+    }
 }
 
 // With the records gone there is nothing left to save, so a second close

@@ -9,6 +9,7 @@
 //   quelvo1_save.cpp     saveVerbs
 //   quelvo1_files.cpp    the File menu: Open, Save As, Merge
 //   quelvo1_window.cpp   growing with the window; what the next run remembers
+//   quelvo1_commands.cpp shortcuts, the modified marker, the status line
 
 #include <QString>
 #include <QWidget>
@@ -95,6 +96,10 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
   private:
     void buildForm();
     void buildPages();
+    void buildCommands();
+    // Says in the status line how many verbs were written, and where.
+    void showSaved(std::size_t count);
+    void modifiedChanged(bool modified) override;
     void connectWindowHandlers();
     void buildFileMenu();
     void recordDesignPlaces();
@@ -124,6 +129,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;
     QLabel* laVerbCount_ = nullptr;
+    QLabel* laStatus_ = nullptr;
     QTabWidget* pcSetup_ = nullptr;
     TSpanishTab* spanishTab_ = nullptr;
     TEnglishTab* englishTab_ = nullptr;

@@ -84,11 +84,13 @@ void TMain::focusInfinitiveOnSpanishTab() {
         spanishTab_->focusInfinitive();
 }
 
+// The new row's infinitive is typed first, whatever page was in front.
 void TMain::addVerb() {
     verbModel_->appendRecord(std::make_unique<tVerbContainer>());
-    focusInfinitiveOnSpanishTab();
     showVerbCount();
     selectRow(rowCount() - 1);
+    pcSetup_->setCurrentWidget(spanishTab_);
+    spanishTab_->focusInfinitive();
 }
 
 void TMain::duplicateVerb() {
@@ -104,6 +106,7 @@ void TMain::duplicateVerb() {
     selectRow(row);
     verbModel_->attachRecord(row, std::move(copy));
     updateRow(row);
+    setModified(true);
     focusInfinitiveOnSpanishTab();
     showVerbCount();
 }
@@ -114,9 +117,12 @@ void TMain::deleteVerb() {
         return;
     verbModel_->destroyRecord(row);
     verbModel_->removeRowAt(row);
+    setModified(true);
     showVerbCount();
     if (rowCount() > 0)
         selectRow(std::min(row, rowCount() - 1));
+    else
+        showSelectedRecord();
 }
 
 bool TMain::lvVerbsKeyDown(QKeyEvent* event) {

@@ -128,5 +128,6 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     loadedFile_ = outcome.identity;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
     setModified(false);
+    showSaved(snapshot.size());
     return true;
 }

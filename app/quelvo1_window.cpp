@@ -36,6 +36,7 @@ void TMain::recordDesignPlaces() {
     } rules[] = {
         {"lvVerbs", tAcross::GrowsWithList, true, false},
         {"laVerbCountLabel", tAcross::FollowsList, false, true},
+        {"laStatus", tAcross::Stays, false, true},
         {"laVerbCount", tAcross::Stays, false, true}, // placed by showVerbCount
         {"GroupBox1", tAcross::Stays, false, true},
         {"pcSetup", tAcross::GrowsWithPages, true, false},

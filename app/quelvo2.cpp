@@ -15,8 +15,15 @@
 
 namespace {
 
-constexpr QSize clientSize(462, 171);
+constexpr QSize clientSize(462, 300);
 constexpr QSize pictureSize(201, 151);
+
+const char* const shortcutsText = "Keyboard shortcuts:\n"
+                                  "Ctrl+S   save the changes\n"
+                                  "Ctrl+N   new verb (in the infinitive box: \xF1)\n"
+                                  "Ctrl+D   duplicate the selected verb\n"
+                                  "Ctrl+Q   quit (asks to save changes)\n"
+                                  "Delete   in the list: delete the selected verb";
 
 // One handwritten word of the picture: where its baseline starts, how large
 // it is and how far the hand let it slant off the horizontal.
@@ -116,7 +123,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap::fromImage(drawPicture()));
 
-    laTitle = label(this, "laTitle", QStringLiteral("Quelvora 1.1"), {192, 16});
+    laTitle = label(this, "laTitle", QStringLiteral("Quelvora " QUELVORA_VERSION), {192, 16});
     laTitle->setFont(windowFont(QStringLiteral("Times New Roman"), 24));
     laTitle->adjustSize();
     laDescription = label(this, "laDescription",
@@ -124,16 +131,24 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
                                          "with the conjugation of every verb."),
                           {192, 54});
     laRevised = label(this, "laRevised", QStringLiteral("Revised March 2003"), {192, 88});
-    laDataFile =
-        label(this, "laDataFile", QStringLiteral("Verbs are kept in lexidata.dat."), {192, 112});
+    laDataFile = label(this, "laDataFile", QString(), {16, 140});
+    laDataFile->setWordWrap(true);
+    laDataFile->setGeometry(16, 140, clientSize.width() - 32, 30);
+    laDataFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setDataFile(QStringLiteral("lexidata.dat"));
+    laShortcuts = label(this, "laShortcuts", QLatin1String(shortcutsText), {16, 176});
 
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
-    btOK->setGeometry(384, 144, 75, 25);
+    btOK->setGeometry(clientSize.width() - 78, clientSize.height() - 29, 75, 25);
     btOK->setDefault(true);
     btOK->setFocus();
     btOK->installEventFilter(this);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAbout::setDataFile(const QString& path) {
+    laDataFile->setText(QStringLiteral("Verbs are kept in %1").arg(path));
 }
 
 bool TAbout::btOKKeyDown(int key) {

@@ -1,6 +1,7 @@
 #pragma once
 // TAbout, the About box: a picture of handwritten forms of tener, the
-// program's name and revision, and an OK button.
+// program's name and version, where the verbs are kept, the keyboard
+// shortcuts, and an OK button.
 
 #include <QDialog>
 #include <QImage>
@@ -14,6 +15,9 @@ class TAbout : public QDialog {
   public:
     explicit TAbout(QWidget* parent = nullptr);
 
+    // Shows the data file's full path.
+    void setDataFile(const QString& path);
+
     // Escape closes the box with the result OK; true when the key was used.
     bool btOKKeyDown(int key);
 
@@ -25,6 +29,7 @@ class TAbout : public QDialog {
     QLabel* laDescription = nullptr;
     QLabel* laRevised = nullptr;
     QLabel* laDataFile = nullptr;
+    QLabel* laShortcuts = nullptr;
     QPushButton* btOK = nullptr;
 
   protected:

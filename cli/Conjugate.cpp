@@ -155,7 +155,7 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
         if (argument == "--")
             break;
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             streams_.out << conjugateHelpText;
             return finish();
         }

@@ -105,6 +105,17 @@ bool tEditorController::loadSelected() {
     return true;
 }
 
+void tEditorController::showNoRecord() {
+    tVerbContainer none;
+    none.difficulty = 0;
+    none.spanish.stemChange = -1;
+    typedInfinitive_.clear();
+    updating_ = true;
+    notify([&](tEditorObserver& observer) { observer.recordLoaded(none); });
+    updating_ = false;
+    refreshRule();
+}
+
 template <class Value>
 void tEditorController::store(tVerbContainer& record, tEditorField field, Value& slot,
                               const Value& value) {

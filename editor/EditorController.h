@@ -97,6 +97,9 @@ class tEditorController {
     // Shows the selected record in every control and refreshes the rule
     // group. False when there is nothing to load.
     bool loadSelected();
+    // Empties every control (no text, no option checked) for a list with no
+    // row selected, where there is nothing to edit.
+    void showNoRecord();
 
     // A text box changed. boxText is the whole text as the box holds it
     // (Windows-1252); it is normalised before it is compared and stored. The

@@ -8,8 +8,9 @@
 
 #include "Spanlib.h"
 
-// A to Z lowered (nothing else changes case), then characters with codes
-// up to 32 trimmed from both ends. Applied by every editor box before it
+// Capitals lowered (A to Z and the accented ones, À to Þ but not ×), the
+// no-break space made a plain blank, then characters with codes up to 32
+// trimmed from both ends. Applied by every editor box before it
 // compares with and stores into the record.
 std::string normaliseEditorText(const std::string& text);
 

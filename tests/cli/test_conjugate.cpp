@@ -829,6 +829,19 @@ TEST(ConjugateHelp, WinsOverEverythingElse) {
     EXPECT_EQ(runTool({"hola", "--bogus", "--help"}).status, 0);
 }
 
+// -h is the short form of --help, wherever it stands before "--".
+TEST(ConjugateHelp, ShortForm) {
+    const ToolResult help = runTool({"--help"});
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"-h"}, {"hablar", "-h"}, {"--bogus", "-h"}}) {
+        const ToolResult result = runTool(arguments);
+        EXPECT_EQ(result.status, 0) << arguments.back();
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, help.out);
+    }
+    EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
+}
+
 TEST(ConjugateHelp, Version) {
     const ToolResult result = runTool({"--version"});
     EXPECT_EQ(result.status, 0);

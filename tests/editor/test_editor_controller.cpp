@@ -104,9 +104,12 @@ const tEditCase editCases[] = {
      [](tVerbContainer& v) { v.spanish.infinitive = "hablar"; }, true, {0}, regularOption},
     {"infinitive equal once normalised", verb("comer", RULE_REGULAR),
      typed(tEditorField::SpanishInfinitive, "Comer "), nothing, false, {}, std::nullopt},
-    {"only A to Z lowered", verb("comer", RULE_REGULAR),
+    {"accented capitals lowered", verb("comer", RULE_REGULAR),
      typed(tEditorField::SpanishInfinitive, "\xD1" "ADIR"),
-     [](tVerbContainer& v) { v.spanish.infinitive = "\xD1" "adir"; }, true, {0}, regularOption},
+     [](tVerbContainer& v) { v.spanish.infinitive = "\xF1" "adir"; }, true, {0}, regularOption},
+    {"no-break spaces trimmed", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "\xA0" "AQU\xCD" "\xA0"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "aqu\xED"; }, true, {0}, regularOption},
     {"ending with a special rule", verb("hablar", RULE_REGULAR),
      typed(tEditorField::SpanishInfinitive, "tocar"),
      [](tVerbContainer& v) { v.spanish.infinitive = "tocar"; v.spanish.rule = RULE_BY_ENDING; },
@@ -274,6 +277,40 @@ TEST(EditorController, NothingToLoad) {
     editor.setUpdating(true);
     EXPECT_FALSE(editor.loadSelected());
     EXPECT_EQ(selection.record().spanish.rule, RULE_BY_ENDING);
+}
+
+// With no row left, the controls are emptied and the rule group offers
+// nothing; the record that was shown keeps what it had.
+TEST(EditorController, ShowNoRecordEmptiesTheControls) {
+    tOneRowSelection selection(verb("pagar", RULE_BY_ENDING));
+    tEditorController editor(selection);
+    tWindowStandIn window(editor);
+    std::optional<tVerbContainer> loaded;
+    struct tLoadNote : tEditorObserver {
+        std::optional<tVerbContainer>* into = nullptr;
+        void recordLoaded(const tVerbContainer& record) override { *into = record; }
+    } note;
+    note.into = &loaded;
+    editor.addObserver(window);
+    editor.addObserver(note);
+    ASSERT_TRUE(editor.loadSelected());
+    ASSERT_TRUE(window.lastOptions->validInfinitive);
+    window.forget();
+
+    selection.selected = false;
+    editor.showNoRecord();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->spanish.infinitive, "");
+    EXPECT_EQ(loaded->english.infinitive, "");
+    EXPECT_EQ(loaded->difficulty, 0);
+    EXPECT_EQ(loaded->spanish.stemChange, -1);
+    ASSERT_TRUE(window.lastOptions.has_value());
+    EXPECT_FALSE(window.lastOptions->validInfinitive);
+    EXPECT_FALSE(window.ruleShown.has_value());
+    EXPECT_TRUE(window.fields.empty());
+    EXPECT_FALSE(editor.modified());
+    EXPECT_FALSE(editor.updating());
+    EXPECT_EQ(selection.record().spanish.infinitive, "pagar");
 }
 
 } // namespace

@@ -52,6 +52,7 @@ TMessageAnswer TMessageBoxRecorder::answer(const TMessageRequest& request) {
     switch (request.buttons) {
     case TMessageButtons::YesNo:
         return TMessageAnswer::No;
+    case TMessageButtons::YesNoCancel:
     case TMessageButtons::SaveAnywayCancel:
         return TMessageAnswer::Cancel;
     default:

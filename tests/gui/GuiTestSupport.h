@@ -35,7 +35,8 @@ tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
 
 // Stands in for the user at every message box while it exists: records the
 // box and answers it with the next queued answer, or else with OK (for an OK
-// box), No (for a Yes/No box) or Cancel (for a Save Anyway/Cancel box).
+// box), No (for a Yes/No box) or Cancel (for a Yes/No/Cancel or a Save
+// Anyway/Cancel box, as Escape would).
 class TMessageBoxRecorder {
   public:
     TMessageBoxRecorder();

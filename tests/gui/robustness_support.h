@@ -184,15 +184,18 @@ inline std::string ruleMismatch(const TMain& window) {
     const tVerbContainer* record = window.selectedRecord();
     if (record == nullptr || child<QRadioButton>(window, "rbDisable")->isHidden())
         return {};
+    // The model option checked without a model is a choice not yet made: it
+    // stores nothing, so it may stand beside any stored rule.
+    if (child<QRadioButton>(window, "rbIrregular")->isChecked() &&
+        child<QComboBox>(window, "cbIrregularVerb")->currentIndex() < 0)
+        return {};
     const int rule = record->spanish.rule;
     bool shown = false;
     if (rule == 1)
         shown = child<QRadioButton>(window, "rbDisable")->isChecked();
-    else if (rule == 0) // the special rule, or a model option without a model chosen
-        shown = (child<QRadioButton>(window, "rbEnable")->isChecked() &&
-                 !child<QRadioButton>(window, "rbEnable")->isHidden()) ||
-                (child<QRadioButton>(window, "rbIrregular")->isChecked() &&
-                 child<QComboBox>(window, "cbIrregularVerb")->currentIndex() < 0);
+    else if (rule == 0) // the special rule
+        shown = child<QRadioButton>(window, "rbEnable")->isChecked() &&
+                !child<QRadioButton>(window, "rbEnable")->isHidden();
     else
         shown = child<QRadioButton>(window, "rbIrregular")->isChecked() &&
                 child<QComboBox>(window, "cbIrregularVerb")->currentIndex() == rule - 2;

@@ -114,7 +114,7 @@ void TestDataFiles::pathGivenAtStartupIsTheDataFile() {
 
     TMain main(QStringLiteral("class/spring.dat"));
     QVERIFY(!main.startupFailed());
-    QCOMPARE(main.windowTitle(), QStringLiteral("spring.dat - Quelvora"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("spring.dat[*] - Quelvora"));
     QCOMPARE(main.rowCount(), 1);
     editEnglish(main, 0, "dwell");
     QVERIFY(main.saveVerbs());
@@ -154,7 +154,7 @@ void TestDataFiles::programOpensTheGivenPath() {
             }
     });
     QCOMPARE(runQuelvora(fixture.filePath(QStringLiteral("winter.dat"))), 0);
-    QCOMPARE(title, QStringLiteral("winter.dat - Quelvora"));
+    QCOMPARE(title, QStringLiteral("winter.dat[*] - Quelvora"));
     QCOMPARE(rows, 2);
     QVERIFY(fixture.boxes.shown().empty());
     QVERIFY(!fixture.fileExists(QStringLiteral("lexidata.dat")));
@@ -246,7 +246,7 @@ void TestDataFiles::openAsksAboutUnsavedChanges() {
         QCOMPARE(spanishColumn(main), (QStringList{"vivir", "abrir", "beber"}));
         QCOMPARE(main.selectedRow(), 0);
         QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("3"));
-        QCOMPARE(main.windowTitle(), QStringLiteral("other.dat - Quelvora"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("other.dat[*] - Quelvora"));
         QCOMPARE(main.dataFile(), fixture.filePath(QStringLiteral("other.dat")));
         QVERIFY(!main.modified());
         // Saving now writes the opened file.
@@ -257,7 +257,7 @@ void TestDataFiles::openAsksAboutUnsavedChanges() {
         QCOMPARE(fixture.fileBytes(QStringLiteral("other.dat")), savedForm(expected));
     } else {
         QCOMPARE(main.rowCount(), 2);
-        QCOMPARE(main.windowTitle(), QStringLiteral("lexidata.dat - Quelvora"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("lexidata.dat[*] - Quelvora"));
         QCOMPARE(main.modified(), edited && !lexidataSaved);
     }
 }
@@ -291,7 +291,7 @@ void TestDataFiles::saveAsMovesTheWindowToTheNewFile() {
     QCOMPARE(fixture.fileBytes(QStringLiteral("copy.dat")), savedForm(edits));
     QCOMPARE(fixture.fileBytes(), before);
     QVERIFY(!main.modified());
-    QCOMPARE(main.windowTitle(), QStringLiteral("copy.dat - Quelvora"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("copy.dat[*] - Quelvora"));
     QCOMPARE(main.dataFile(), copy);
 
     // From now on Save writes the new file, and lexidata.dat stays as it was.

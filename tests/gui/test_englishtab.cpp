@@ -39,10 +39,18 @@ void TestEnglishTab::normalisation_data() {
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("capital and blanks") << QByteArray("  Hablar ") << QByteArray("hablar");
-    QTest::newRow("accented capital stays") << QByteArray("\xC1RBOL") << QByteArray("\xC1rbol");
+    QTest::newRow("accented capital lowered") << QByteArray("\xC1RBOL") << QByteArray("\xE1rbol");
+    QTest::newRow("AQU\xCD") << QByteArray("AQU\xCD") << QByteArray("aqu\xED");
+    QTest::newRow("first and last accented capitals")
+        << QByteArray("\xC0\xDE") << QByteArray("\xE0\xFE");
+    QTest::newRow("multiplication sign and sharp s stay")
+        << QByteArray("\xD7\xDF\xBF") << QByteArray("\xD7\xDF\xBF");
     QTest::newRow("control characters trimmed") << QByteArray("\t\x01go\x1F ") << QByteArray("go");
     QTest::newRow("inner blanks kept") << QByteArray(" look  After ") << QByteArray("look  after");
-    QTest::newRow("no-break space kept") << QByteArray("\xA0go") << QByteArray("\xA0go");
+    QTest::newRow("no-break spaces trimmed") << QByteArray("\xA0go\xA0 ") << QByteArray("go");
+    QTest::newRow("inner no-break space a blank") << QByteArray("look\xA0"
+                                                                "after")
+                                                  << QByteArray("look after");
     QTest::newRow("only blanks") << QByteArray(" \t ") << QByteArray();
 }
 
@@ -228,9 +236,13 @@ void TestEnglishTab::autoFillWithoutSelection() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
     main.lvVerbs()->clearSelection();
+    // With nothing selected there is nothing to edit: the tab is emptied
+    // and disabled, and Auto Fill cannot be clicked.
+    QCOMPARE(englishBox(main, 0)->text(), QString());
+    QVERIFY(!child<QPushButton>(main, "btAutoFill")->isEnabled());
     englishBox(main, 0)->setText(QStringLiteral("walk"));
     child<QPushButton>(main, "btAutoFill")->click();
-    QCOMPARE(englishBox(main, 4)->text(), QStringLiteral("walking"));
+    QCOMPARE(englishBox(main, 4)->text(), QString());
     QCOMPARE(main.recordAt(0)->english.presentParticiple, std::string());
     QVERIFY(!main.modified());
 }

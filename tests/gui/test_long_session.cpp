@@ -655,10 +655,13 @@ class TSession {
         if (!option->isChecked())
             return fail(option->objectName().toStdString() + " is not checked after a click");
         const int model = child<QComboBox>(main_, "cbIrregularVerb")->currentIndex();
+        // The model option without a model chosen stores nothing.
+        const tShadowRow* row = selectedShadow();
+        const int unchanged = row ? row->value.spanish.rule : 0;
         const int rule = option == child<QRadioButton>(main_, "rbDisable")  ? 1
                          : option == child<QRadioButton>(main_, "rbEnable") ? 0
                          : model >= 0                                       ? model + 2
-                                                                            : 0;
+                                                                            : unchanged;
         expectRule(rule);
     }
 
@@ -955,6 +958,7 @@ class TSession {
                 return fail("the window closed although the save was refused");
             note("Exit, answering No");
             fixture_.boxes.clear();
+            fixture_.boxes.answerNext(TMessageAnswer::No);
             QTest::mouseClick(child<QPushButton>(main_, "btExit"), Qt::LeftButton);
         } else if (wasModified) {
             const std::string difference = listDifference(inFileOrder(shadowValues()), readBack());

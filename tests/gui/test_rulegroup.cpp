@@ -64,7 +64,8 @@ class TestRuleGroup : public QObject {
     void modelListOffersTheModels();
     void chooseModelThenRegular();
     void chooseSpecialRule();
-    void irregularWithoutModelIsRuleZero();
+    void irregularWithoutModelStoresNothing_data();
+    void irregularWithoutModelStoresNothing();
     void unchangedControlsStoreNothing();
     void textsFitWhateverTheFont();
 };
@@ -335,13 +336,36 @@ void TestRuleGroup::chooseSpecialRule() {
     QVERIFY(main.modified());
 }
 
-// With no model selected, the checked irregular option reads back as 0.
-void TestRuleGroup::irregularWithoutModelIsRuleZero() {
-    TWindowFixture fixture({makeVerb("hablar", "speak")});
+// The model option checked without a model stores nothing: the stored rule
+// stays until a model is chosen, and nothing is there to save.
+void TestRuleGroup::irregularWithoutModelStoresNothing_data() {
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<int>("rule");
+    QTest::newRow("regular") << "hablar" << int(RULE_REGULAR);
+    QTest::newRow("special rule") << "pagar" << int(RULE_BY_ENDING);
+}
+
+void TestRuleGroup::irregularWithoutModelStoresNothing() {
+    QFETCH(QString, infinitive);
+    QFETCH(int, rule);
+    TWindowFixture fixture(
+        {makeVerb(infinitive.toStdString(), "verb", 0, 1, static_cast<std::int8_t>(rule))});
     TMain& main = fixture.openShown();
+    QVERIFY(!main.modified());
     QTest::mouseClick(child<QRadioButton>(main, "rbIrregular"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->isChecked());
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
+    QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), rule);
+    QVERIFY(!main.modified());
+
+    // Choosing the model then stores it.
+    auto* models = child<QComboBox>(main, "cbIrregularVerb");
+    models->setFocus();
+    QTRY_VERIFY(models->hasFocus());
+    QTest::keyClick(models, Qt::Key_Down);
+    QCOMPARE(models->currentIndex(), 0);
+    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_ANDAR));
+    QVERIFY(main.modified());
 }
 
 void TestRuleGroup::unchangedControlsStoreNothing() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,6 +63,10 @@ class TestSpanishEdit : public QObject {
     void insertAfterTextWrittenFromOutside();
     void refusesWhatTheFileCannotHold_data();
     void refusesWhatTheFileCannotHold();
+    void pastedTextLosesItsEndBlanks_data();
+    void pastedTextLosesItsEndBlanks();
+    void typedBlanksStay();
+    void refusalShowsANoteUnderTheBox();
 };
 
 void TestSpanishEdit::accentKeys_data() {
@@ -264,6 +269,77 @@ void TestSpanishEdit::refusesWhatTheFileCannotHold() {
     QTest::sendKeyEvent(QTest::Click, w.spanish, Qt::Key_unknown, pasted, Qt::NoModifier);
     QCOMPARE(w.spanish->text().endsWith(pasted), accepted);
     QCOMPARE(TCp1252Validator::canStore(pasted), accepted);
+}
+
+void TestSpanishEdit::pastedTextLosesItsEndBlanks_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("line feed at the end") << "" << 0 << "hablar\n"
+                                          << "hablar";
+    QTest::newRow("CR LF at the end") << "" << 0 << "hablar\r\n"
+                                      << "hablar";
+    QTest::newRow("line breaks at both ends") << "" << 0 << "\n\nhablar\n"
+                                              << "hablar";
+    QTest::newRow("blanks at both ends") << "" << 0 << "  hablar \t"
+                                         << "hablar";
+    QTest::newRow("no-break spaces") << "" << 0 << "\u00A0hablar\u00A0"
+                                     << "hablar";
+    QTest::newRow("into the text") << "ir" << 0 << "sal\r\n"
+                                   << "salir";
+    QTest::newRow("at the end of the text") << "sal" << 3 << " ir\n"
+                                            << "salir";
+    QTest::newRow("inner blanks stay") << "" << 0 << " be able\n"
+                                       << "be able";
+    QTest::newRow("inner line break refused") << "ir" << 0 << "a\nb\n"
+                                              << "ir";
+    QTest::newRow("only a line break") << "ir" << 2 << "\n"
+                                       << "ir";
+}
+
+// A copied line brings its line break along: the paste loses it, and the
+// blanks at its ends, instead of being refused.
+void TestSpanishEdit::pastedTextLosesItsEndBlanks() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    tEditWindow w;
+    QVERIFY(w.focusSpanish());
+    w.spanish->setText(before);
+    w.spanish->setCursorPosition(caret);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(w.spanish, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.spanish->text(), after);
+}
+
+void TestSpanishEdit::typedBlanksStay() {
+    tEditWindow w;
+    QVERIFY(w.focusSpanish());
+    QTest::keyClicks(w.spanish, QStringLiteral(" be able "));
+    QCOMPARE(w.spanish->text(), QStringLiteral(" be able "));
+}
+
+// What the file cannot hold is refused in plain sight: a note under the box
+// names it, until the box next changes.
+void TestSpanishEdit::refusalShowsANoteUnderTheBox() {
+    tEditWindow w;
+    w.spanish->setObjectName(QStringLiteral("edBox"));
+    QVERIFY(w.focusSpanish());
+    QTest::keyClicks(w.spanish, QStringLiteral("ir"));
+    QApplication::clipboard()->setText(QStringLiteral("\u03A9"));
+    QTest::keyClick(w.spanish, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.spanish->text(), QStringLiteral("ir"));
+    auto* note = w.window.findChild<QLabel*>(QStringLiteral("edBoxRefused"));
+    QVERIFY(note != nullptr);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("\u03A9")), qPrintable(note->text()));
+    QCOMPARE(note->y(), w.spanish->geometry().bottom() + 1);
+
+    QTest::keyClick(w.spanish, Qt::Key_A);
+    QCOMPARE(w.spanish->text(), QStringLiteral("ira"));
+    QVERIFY(!note->isVisible());
 }
 
 QUELVORA_GUI_TEST_MAIN(TestSpanishEdit)

@@ -142,7 +142,8 @@ void TestSpanishTab::noSelectionStoresNothing() {
     main.lvVerbs()->selectionModel()->clearSelection();
     QCOMPARE(main.selectedRow(), -1);
     QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(),
-             QStringLiteral("hablar")); // the old contents stay
+             QString()); // emptied: nothing is there to edit
+    QVERIFY(!child<TSpanishEdit>(main, "edInfinitive")->isEnabled());
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("tener"));
     difficultyButtons(main)->button(3)->click();
     stemChangeButtons(main)->button(1)->click();
@@ -178,9 +179,9 @@ void TestSpanishTab::infinitiveChoosesRule_data() {
     QTest::newRow("capital model") << "TENER"
                                    << "tener" << 20 << "rbIrregular"
                                    << "tener";
-    QTest::newRow("accented capital") << "Ábrir"
-                                      << "Ábrir" << 1 << "rbDisable"
-                                      << "";
+    QTest::newRow("accented capital lowered") << "ÁBRIR"
+                                              << "ábrir" << 1 << "rbDisable"
+                                              << "";
     QTest::newRow("no infinitive") << "xyz"
                                    << "xyz" << 1 << ""
                                    << "";

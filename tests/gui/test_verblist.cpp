@@ -2,6 +2,8 @@
 // Delete, the Delete key and the mouse press below the last row.
 #include <QtTest>
 
+#include <functional>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +95,7 @@ class TestVerbList : public QObject {
     void deleteKeyWithAnyModifiers();
     void mousePressBelowLastRowSelectsLastRow();
     void mousePressBesideColumnsSelectsThatRow();
-    void listCommandsLeaveModifiedAlone();
+    void listCommandsAndModified();
 };
 
 void TestVerbList::rowShowsRecord_data() {
@@ -610,18 +612,28 @@ void TestVerbList::mousePressBesideColumnsSelectsThatRow() {
     QCOMPARE(main.selectedRow(), 1);
 }
 
-void TestVerbList::listCommandsLeaveModifiedAlone() {
+// Sorting and New leave nothing to save (New's record is empty until its
+// infinitive is typed); Duplicate and Delete, by button or key, change the
+// database.
+void TestVerbList::listCommandsAndModified() {
     TWindowFixture fixture(
         {makeVerb("abrir", "open"), makeVerb("beber", "drink"), makeVerb("comer", "eat")});
     TMain& main = fixture.openShown();
     QVERIFY(!main.modified());
-    QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(main, "btNew"), Qt::LeftButton);
-    QTest::keyClick(main.lvVerbs(), Qt::Key_Delete);
-    QCOMPARE(main.rowCount(), 3);
     QVERIFY(!main.modified());
+    const std::function<void()> changes[] = {
+        [&] { QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton); },
+        [&] { QTest::keyClick(main.lvVerbs(), Qt::Key_Delete); },
+    };
+    for (const std::function<void()>& change : changes) {
+        main.setModified(false);
+        change();
+        QVERIFY(main.modified());
+    }
+    QCOMPARE(main.rowCount(), 3);
 }
 
 QUELVORA_GUI_TEST_MAIN(TestVerbList)

@@ -33,7 +33,7 @@ fail() {
 
 "$program" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelvora$' | head -n 1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quelvora$' | head -n 1) ||
   fail "the window did not appear"
 sleep 2
 xdotool windowfocus --sync "$window"

@@ -55,7 +55,7 @@ cmp -s "$source_dir/data/lexidata.dat" "$prefix/share/quelvora/lexidata.dat" ||
 # Started from an unrelated folder, as a desktop launcher would.
 (cd / && exec "$prefix/bin/quelvora") >"$work/program.log" 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quelvora$' | head -n 1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quelvora$' | head -n 1) ||
   { cat "$work/program.log" >&2; fail "the window did not appear"; }
 [ -f "$datafile" ] || fail "the launcher did not copy the bundled database to $datafile"
 sleep 2

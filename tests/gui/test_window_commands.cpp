@@ -168,9 +168,13 @@ void TestWindowCommands::listCommandsSetModified() {
     QCOMPARE(main.modified(), modified);
 
     fixture.boxes.answerNext(TMessageAnswer::Yes);
+    // A duplicate is the same verb twice: saving it is confirmed.
+    const bool duplicated = buttons.contains(QStringLiteral("btCopy"));
+    if (duplicated)
+        fixture.boxes.answerNext(TMessageAnswer::SaveAnyway);
     QTest::mouseClick(child<QPushButton>(main, "btExit"), Qt::LeftButton);
     QVERIFY(!main.isVisible());
-    QCOMPARE(fixture.boxes.shown().size(), std::size_t{modified ? 1u : 0u});
+    QCOMPARE(fixture.boxes.shown().size(), std::size_t{modified ? 1u : 0u} + (duplicated ? 1 : 0));
     if (!modified) {
         QCOMPARE(fixture.fileBytes(), before);
         return;

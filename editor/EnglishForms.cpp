@@ -41,18 +41,8 @@ std::string normaliseEditorText(const std::string& text) {
 }
 
 tAutoFillForms autoFillForms(const std::string& englishInfinitive) {
-    const std::string be = "be ";
-    if (startsWith(englishInfinitive, be)) {
-        const std::string rest = englishInfinitive.substr(be.size());
-        return {"is " + rest, "were " + rest, "been " + rest, "being " + rest};
-    }
-    const std::size_t blank = englishInfinitive.find(' ');
-    const std::string word = englishInfinitive.substr(0, blank);
-    const std::string tail =
-        blank == std::string::npos ? std::string() : englishInfinitive.substr(blank);
-    const bool endsInE = !word.empty() && word.back() == 'e';
-    const std::string stem = endsInE ? word.substr(0, word.size() - 1) : word;
-    return {word + "s" + tail, stem + "ed" + tail, stem + "ed" + tail, stem + "ing" + tail};
+    const tEnglishForms forms = inflectEnglish(englishInfinitive);
+    return {forms.presentTense, forms.pastTense, forms.pastParticiple, forms.presentParticiple};
 }
 
 tExampleTexts exampleTexts(const tEnglishContainer& english) {

@@ -21,9 +21,9 @@ struct tAutoFillForms {
     std::string presentParticiple;
 };
 
-// Works on the raw text, case-sensitive: "be happy" gives "is happy" ..
-// "being happy"; otherwise only the first word is inflected, a final "e"
-// dropped before "ed" and "ing" but kept before "s".
+// The English spelling of the four forms (brushes, stopped, tried), the
+// irregular verbs (got, gotten) and phrasal verbs (gets up), from the
+// engine's English inflection; "be happy" gives "is happy" .. "being happy".
 tAutoFillForms autoFillForms(const std::string& englishInfinitive);
 
 struct tExampleTexts {

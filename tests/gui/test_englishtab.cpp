@@ -64,20 +64,27 @@ void TestEnglishTab::autoFill_data() {
     QTest::addColumn<QString>("infinitive");
     QTest::addColumn<QStringList>("forms");
     QTest::newRow("walk") << "walk" << QStringList{"walks", "walked", "walked", "walking"};
-    QTest::newRow("final e") << "make" << QStringList{"makes", "maked", "maked", "making"};
+    QTest::newRow("final e, irregular") << "make" << QStringList{"makes", "made", "made", "making"};
     QTest::newRow("two words") << "look after"
                                << QStringList{"looks after", "looked after", "looked after",
                                               "looking after"};
     QTest::newRow("be") << "be happy"
                         << QStringList{"is happy", "were happy", "been happy", "being happy"};
     QTest::newRow("capital Be") << "Be happy"
-                                << QStringList{"Bes happy", "Bed happy", "Bed happy", "Bing happy"};
-    QTest::newRow("bare be") << "be" << QStringList{"bes", "bed", "bed", "bing"};
+                                << QStringList{"Is happy", "Were happy", "Been happy",
+                                               "Being happy"};
+    QTest::newRow("bare be") << "be" << QStringList{"is", "were", "been", "being"};
     QTest::newRow("be and blank") << "be " << QStringList{"is ", "were ", "been ", "being "};
-    QTest::newRow("empty") << "" << QStringList{"s", "ed", "ed", "ing"};
-    QTest::newRow("leading blank") << " go" << QStringList{"s go", "ed go", "ed go", "ing go"};
-    QTest::newRow("capital E kept")
-        << "TAKE" << QStringList{"TAKEs", "TAKEed", "TAKEed", "TAKEing"};
+    QTest::newRow("empty") << "" << QStringList{"", "", "", ""};
+    QTest::newRow("leading blank") << " go" << QStringList{" goes", " went", " gone", " going"};
+    QTest::newRow("capitals kept") << "TAKE" << QStringList{"TAKES", "TOOK", "TAKEN", "TAKING"};
+    // Once "brushs", "geted" and "redoed".
+    QTest::newRow("-es after sh") << "brush"
+                                  << QStringList{"brushes", "brushed", "brushed", "brushing"};
+    QTest::newRow("phrasal, irregular")
+        << "get up" << QStringList{"gets up", "got up", "gotten up", "getting up"};
+    QTest::newRow("prefixed irregular")
+        << "redo" << QStringList{"redoes", "redid", "redone", "redoing"};
 }
 
 void TestEnglishTab::autoFill() {
@@ -221,11 +228,11 @@ void TestEnglishTab::autoFillThroughTheBoxes() {
     child<QPushButton>(main, "btAutoFill")->click();
     const QStringList shownForms{englishBox(main, 1)->text(), englishBox(main, 2)->text(),
                                  englishBox(main, 3)->text(), englishBox(main, 4)->text()};
-    QCOMPARE(shownForms, QStringList({"Makes up", "Maked up", "Maked up", "Making up"}));
+    QCOMPARE(shownForms, QStringList({"Makes up", "Made up", "Made up", "Making up"}));
     const tEnglishContainer& english = main.recordAt(0)->english;
     QCOMPARE(english.presentTense, std::string("makes up"));
-    QCOMPARE(english.pastTense, std::string("maked up"));
-    QCOMPARE(english.pastParticiple, std::string("maked up"));
+    QCOMPARE(english.pastTense, std::string("made up"));
+    QCOMPARE(english.pastParticiple, std::string("made up"));
     QCOMPARE(english.presentParticiple, std::string("making up"));
     QCOMPARE(englishBox(main, 0)->text(), QStringLiteral("Make up"));
     QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He makes up"));

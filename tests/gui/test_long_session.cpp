@@ -579,26 +579,16 @@ class TSession {
         }
     }
 
-    // Auto Fill inflects the first word of the English infinitive as typed.
+    // Auto Fill writes the English forms of the infinitive as typed.
     void autoFill() {
         showTab(child<QWidget>(main_, "tsEnglish"));
         const std::string infinitive = toCp1252(englishBox(main_, 0)->text());
         note("Auto Fill on \"" + escaped(infinitive) + "\"");
         QTest::mouseClick(child<QPushButton>(main_, "btAutoFill"), Qt::LeftButton);
-        std::string forms[4];
-        if (infinitive.size() >= 3 && infinitive.compare(0, 3, "be ") == 0) {
-            const std::string rest = infinitive.substr(3);
-            forms[0] = "is " + rest, forms[1] = "were " + rest, forms[2] = "been " + rest,
-            forms[3] = "being " + rest;
-        } else {
-            const std::size_t blank = infinitive.find(' ');
-            const std::string word = infinitive.substr(0, blank);
-            const std::string tail = blank == std::string::npos ? "" : infinitive.substr(blank);
-            const std::string stem =
-                !word.empty() && word.back() == 'e' ? word.substr(0, word.size() - 1) : word;
-            forms[0] = word + "s" + tail, forms[1] = stem + "ed" + tail,
-            forms[2] = stem + "ed" + tail, forms[3] = stem + "ing" + tail;
-        }
+        // The inflection itself is the engine's, checked in its own tests.
+        const tEnglishForms inflected = inflectEnglish(infinitive);
+        const std::string forms[4] = {inflected.presentTense, inflected.pastTense,
+                                      inflected.pastParticiple, inflected.presentParticiple};
         tShadowRow* row = selectedShadow();
         std::string* const fields[] = {row ? &row->value.english.presentTense : nullptr,
                                        row ? &row->value.english.pastTense : nullptr,

@@ -20,10 +20,6 @@ char lowerLetter(char c) {
     return byte == noBreakSpace ? ' ' : c;
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 } // namespace
 
 std::string normaliseEditorText(const std::string& text) {

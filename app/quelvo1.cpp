@@ -47,8 +47,9 @@ template <class Widget> Widget* placed(Widget* widget, const char* name, const Q
     return widget;
 }
 
-QPushButton* makeButton(QWidget* parent, const tButtonSpec& spec) {
-    return placed(new QPushButton(QLatin1String(spec.caption), parent), spec.name, spec.place);
+QPushButton* makeButton(QWidget* parent, const tButtonSpec& layout) {
+    return placed(new QPushButton(QLatin1String(layout.caption), parent), layout.name,
+                  layout.place);
 }
 
 QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, QPoint place) {

@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "VerbListModel.h" // rowTextsOf: the English text the list shows
+#include "Spanlib.h"
 
 tVerbIdentity verbIdentity(const tVerbContainer& record) {
-    return {record.spanish.infinitive, rowTextsOf(record)[COLUMN_ENGLISH]};
+    return {record.spanish.infinitive, englishListText(record.english)};
 }
 
 std::vector<std::vector<std::size_t>>

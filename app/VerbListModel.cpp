@@ -54,12 +54,7 @@ int compareSpanish(const std::string& a, const std::string& b) {
 
 tRowTexts rowTextsOf(const tVerbContainer& record) {
     tRowTexts texts;
-    std::string english = record.english.infinitive;
-    if (record.english.reflexive)
-        english += " oneself";
-    if (!record.english.clarifier.empty())
-        english += " (" + record.english.clarifier + ")";
-    texts[COLUMN_ENGLISH] = std::move(english);
+    texts[COLUMN_ENGLISH] = englishListText(record.english);
 
     const std::string& spanish = record.spanish.infinitive;
     const bool reflexive = endsInReflexiveSe(spanish);

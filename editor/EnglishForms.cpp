@@ -10,23 +10,15 @@ bool isTrimmed(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-// Windows-1252 capitals: A-Z, and the accented ones from 0xC0 (À) to 0xDE
-// (Þ) except 0xD7 (×), each 0x20 above its small letter. The no-break space
-// becomes a plain blank.
-char lowerLetter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
-        return static_cast<char>(byte + 0x20);
-    return byte == noBreakSpace ? ' ' : c;
-}
-
 } // namespace
 
 std::string normaliseEditorText(const std::string& text) {
-    std::string lowered;
-    lowered.reserve(text.size());
-    for (const char c : text)
-        lowered += lowerLetter(c);
+    // Capitals as the infinitive test lowers them (A-Z and the accented
+    // ones); a no-break space is a plain blank.
+    std::string lowered = lowerCaseSpanish(text);
+    for (char& c : lowered)
+        if (static_cast<unsigned char>(c) == noBreakSpace)
+            c = ' ';
     std::size_t first = 0;
     std::size_t end = lowered.size();
     while (first < end && isTrimmed(lowered[first]))

@@ -109,7 +109,17 @@ void TSpanishTab::focusInfinitive() {
 
 void TSpanishTab::recordLoaded(const tVerbContainer& record) {
     setBoxText(*edInfinitive_, record.spanish.infinitive);
+    showDifficulty(record);
+    checkRadioItem(*stemChangeButtons_, record.spanish.stemChange);
+}
+
+// A suggested difficulty changes as the infinitive is typed.
+void TSpanishTab::recordChanged(tEditorField field, const tVerbContainer& record) {
+    if (field == tEditorField::Difficulty)
+        showDifficulty(record);
+}
+
+void TSpanishTab::showDifficulty(const tVerbContainer& record) {
     const bool knownDifficulty = record.difficulty >= 1 && record.difficulty <= difficultyCount;
     checkRadioItem(*difficultyButtons_, knownDifficulty ? record.difficulty - 1 : -1);
-    checkRadioItem(*stemChangeButtons_, record.spanish.stemChange);
 }

@@ -22,6 +22,8 @@ class TSpanishTab : public QWidget, private tEditorObserver {
     void buildLetterButtons();
     void insertLetter(int letter);
     void recordLoaded(const tVerbContainer& record) override;
+    void recordChanged(tEditorField field, const tVerbContainer& record) override;
+    void showDifficulty(const tVerbContainer& record);
 
     tEditorController& editor_;
     TSpanishEdit* edInfinitive_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "Spanlib.h"
@@ -193,6 +194,60 @@ void TVerbListModel::removeAllRows() {
     beginResetModel();
     rows_.clear();
     endResetModel();
+}
+
+void TVerbListModel::insertRecord(int row, std::unique_ptr<tVerbContainer> record) {
+    beginInsertRows(QModelIndex(), row, row);
+    auto inserted = std::make_unique<tRow>();
+    setTexts(*inserted, rowTextsOf(*record));
+    inserted->record = std::move(record);
+    rows_.insert(rows_.begin() + row, std::move(inserted));
+    endInsertRows();
+}
+
+// The row loses its record before it goes, so that whatever hears of the
+// removal finds no record there.
+std::unique_ptr<tVerbContainer> TVerbListModel::takeRecord(int row) {
+    std::unique_ptr<tVerbContainer> record = std::move(rows_[row]->record);
+    removeRowAt(row);
+    return record;
+}
+
+std::vector<std::unique_ptr<tVerbContainer>>
+TVerbListModel::takeRecords(const std::vector<const tVerbContainer*>& records) {
+    std::unordered_map<const tVerbContainer*, std::size_t> wanted;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        wanted.emplace(records[i], i);
+    std::vector<std::unique_ptr<tVerbContainer>> taken(records.size());
+    std::vector<int> emptied;
+    for (int row = 0; row < rowCount(); ++row)
+        if (const auto found = wanted.find(rows_[row]->record.get()); found != wanted.end()) {
+            taken[found->second] = std::move(rows_[row]->record);
+            emptied.push_back(row);
+        }
+    // From the end, a run of neighbouring rows at a time.
+    while (!emptied.empty()) {
+        const int last = emptied.back();
+        int first = last;
+        emptied.pop_back();
+        while (!emptied.empty() && emptied.back() == first - 1) {
+            first = emptied.back();
+            emptied.pop_back();
+        }
+        beginRemoveRows(QModelIndex(), first, last);
+        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+        endRemoveRows();
+    }
+    return taken;
+}
+
+int TVerbListModel::rowOf(const tVerbContainer* record) const {
+    if (record == nullptr)
+        return -1;
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        if (rows_[row]->record.get() == record)
+            return static_cast<int>(row);
+    return -1;
 }
 
 tVerbContainer* TVerbListModel::record(int row) const {

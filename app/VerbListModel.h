@@ -77,6 +77,16 @@ class TVerbListModel : public QAbstractTableModel {
     void removeRowAt(int row);
     // Removes every row, with its record.
     void removeAllRows();
+    // A row owning record, shown at position row (0 .. rowCount()).
+    void insertRecord(int row, std::unique_ptr<tVerbContainer> record);
+    // Removes the row and hands its record back.
+    std::unique_ptr<tVerbContainer> takeRecord(int row);
+    // Removes the rows of these records, handing each back in the order
+    // given; null for a record no row holds.
+    std::vector<std::unique_ptr<tVerbContainer>>
+    takeRecords(const std::vector<const tVerbContainer*>& records);
+    // The row holding record, or -1.
+    int rowOf(const tVerbContainer* record) const;
 
     // Null for a row without a record.
     tVerbContainer* record(int row) const;

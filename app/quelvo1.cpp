@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -147,6 +148,7 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
       dataFile_(dataFile.isEmpty() ? QLatin1String(dataFileName) : dataFile) {
     editor_.addObserver(*this);
     buildForm();
+    buildHistory();
     buildPages();
     buildCommands();
     applyWindowStyle(*this, *pcSetup_);
@@ -161,6 +163,7 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
 
 // The tabs go first, while the editor they report to still exists.
 TMain::~TMain() {
+    history_->disconnect(this); // it empties itself on its way out
     lvVerbs_->selectionModel()->disconnect(this);
     pcSetup_->disconnect(this);
     delete pcSetup_;
@@ -270,6 +273,8 @@ bool TMain::readDataFile(const QString& path) {
         return false;
     }
     lvVerbs_->selectionModel()->clearSelection();
+    history_->clear(); // its commands point into the list about to go
+    editor_.forgetAllRecords();
     verbModel_->removeAllRows();
     // Before the first row is selected: loading it may itself set modified
     // (a stored rule the editor corrects).
@@ -345,6 +350,8 @@ bool TMain::FormCloseQuery() {
 // With the records gone there is nothing left to save, so a second close
 // (the application closing its windows on the way out) asks nothing.
 void TMain::FormClose() {
+    history_->clear();
+    editor_.forgetAllRecords();
     verbModel_->destroyAllRecords();
     setModified(false);
 }

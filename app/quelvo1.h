@@ -10,6 +10,7 @@
 //   quelvo1_files.cpp    the File menu: Open, Save As, Merge
 //   quelvo1_window.cpp   growing with the window; what the next run remembers
 //   quelvo1_commands.cpp shortcuts, the modified marker, the status line
+//   quelvo1_history.cpp  undo and redo
 
 #include <QString>
 #include <QWidget>
@@ -27,8 +28,10 @@ class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QResizeEvent;
+class QAction;
 class QTabWidget;
 class QTreeView;
+class QUndoStack;
 class TAbout;
 class TConjugationPage;
 class TEnglishTab;
@@ -67,6 +70,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     tFileSystem* saveFileSystem = nullptr;
 
     tEditorController& editor() { return editor_; }
+    // New, Duplicate, Delete, Merge and every edit the editor stores.
+    QUndoStack* history() const { return history_; }
 
     // The record of the selected row, or null when no row is selected.
     tVerbContainer* selectedRecord() const override;
@@ -94,7 +99,15 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class TListCommand; // the undo history's commands change the list
+
     void buildForm();
+    void buildHistory();
+    // The modified state follows the history: back at the state last saved
+    // (or only empty new verbs away from it) means nothing to save.
+    void historyMoved();
+    void recordEdited(tVerbContainer& record, tEditorField field, const tRecordState& before,
+                      const tRecordState& after) override;
     void buildPages();
     void buildCommands();
     // Says in the status line how many verbs were written, and where.
@@ -117,6 +130,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void addVerb();
     void duplicateVerb();
     void deleteVerb();
+    // Merge's verbs, as one command of the history.
+    void appendMergedVerbs(const QString& fileName, std::vector<tVerbContainer> verbs);
     bool lvVerbsKeyDown(QKeyEvent* event);
     bool lvVerbsMouseDown(QMouseEvent* event);
     void focusInfinitiveOnSpanishTab();
@@ -125,6 +140,9 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void rowChanged(int row) override;
 
     tEditorController editor_;
+    QUndoStack* history_ = nullptr;
+    QAction* acUndo_ = nullptr;
+    QAction* acRedo_ = nullptr;
     std::int8_t sortOrder_ = SORT_SPANISH_INFINITIVE;
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;

@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "FileDialogs.h"
-#include "MergeVerbs.h"
 #include "MessageBoxes.h"
 #include "TextCodec.h"
+#include "VerbCollection.h"
 #include "VerbFile.h"
 
 namespace {
@@ -22,30 +22,34 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
-void listVerbs(QStringList& lines, const std::vector<tVerbContainer>& verbs) {
-    for (std::size_t i = 0; i < verbs.size() && i < namedInSummary; ++i) {
-        const tVerbIdentity identity = verbIdentity(verbs[i]);
+// Each verb as the list names it: "comer - eat oneself".
+void listVerbs(QStringList& lines, const std::vector<const tVerbContainer*>& verbs) {
+    for (std::size_t i = 0; i < verbs.size() && i < namedInSummary; ++i)
         lines << QStringLiteral("    %1 - %2")
-                     .arg(fromCp1252(identity.first), fromCp1252(identity.second));
-    }
+                     .arg(fromCp1252(verbs[i]->spanish.infinitive),
+                          fromCp1252(englishListText(verbs[i]->english)));
     if (verbs.size() > namedInSummary)
         lines << QStringLiteral("    (%1 more)").arg(verbs.size() - namedInSummary);
 }
 
-QString mergeSummary(const QString& fileName, const tMergePlan& plan, int recordsLeftOut) {
+QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
+                         const std::vector<tVerbContainer>& theirs, int recordsLeftOut) {
     QStringList lines;
-    lines << QStringLiteral("Merged '%1': %2 verbs added, %3 skipped because the list already "
-                            "has them.")
-                 .arg(fileName)
-                 .arg(plan.added.size())
-                 .arg(plan.skipped.size());
-    if (!plan.added.empty()) {
+    lines << QStringLiteral("Merged '%1'.").arg(fileName)
+          << QString::fromUtf8(mergeSummary(result).c_str());
+    std::vector<const tVerbContainer*> added;
+    for (const tVerbContainer& verb : result.added)
+        added.push_back(&verb);
+    std::vector<const tVerbContainer*> skipped;
+    for (const tSkippedVerb& verb : result.skipped)
+        skipped.push_back(&theirs[verb.index]);
+    if (!added.empty()) {
         lines << QString() << QStringLiteral("Added:");
-        listVerbs(lines, plan.added);
+        listVerbs(lines, added);
     }
-    if (!plan.skipped.empty()) {
+    if (!skipped.empty()) {
         lines << QString() << QStringLiteral("Skipped:");
-        listVerbs(lines, plan.skipped);
+        listVerbs(lines, skipped);
     }
     if (recordsLeftOut > 0)
         lines << QString()
@@ -82,13 +86,23 @@ void TMain::buildFileMenu() {
         const auto command = item.command;
         connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
     }
+    menu->addSeparator();
+    menu->addAction(acUndo_);
+    menu->addAction(acRedo_);
     button->setMenu(menu);
 }
 
+// As on closing: Yes saves first, No drops the changes, Cancel (Escape)
+// keeps the window as it is.
 bool TMain::openDataFile() {
-    if (modified() && askWarningYesNo(this, QStringLiteral("Do you want to save changes?")) &&
-        !saveVerbs())
-        return false;
+    if (modified()) {
+        const TMessageAnswer answer =
+            askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"));
+        if (answer != TMessageAnswer::Yes && answer != TMessageAnswer::No)
+            return false;
+        if (answer == TMessageAnswer::Yes && !saveVerbs())
+            return false;
+    }
     const QString path =
         askFileName(this, {TFileQuestion::Open, QStringLiteral("Open"), folderOf(dataFile_)});
     if (path.isEmpty())
@@ -109,26 +123,22 @@ bool TMain::mergeDataFile() {
         askFileName(this, {TFileQuestion::Merge, QStringLiteral("Merge"), folderOf(dataFile_)});
     if (path.isEmpty())
         return false;
-    std::vector<tVerbContainer> incoming;
+    std::vector<tVerbContainer> theirs;
     tReadReport report;
     const QString fileName = QFileInfo(path).fileName();
-    if (!readVerbFile(QFile::encodeName(path).toStdString(), incoming, report)) {
+    if (!readVerbFile(QFile::encodeName(path).toStdString(), theirs, report)) {
         showErrorBox(this, QStringLiteral("Unable to open '%1'.\n\n%2")
                                .arg(fileName, QString::fromUtf8(report.openError.c_str())));
         return false;
     }
-    std::vector<const tVerbContainer*> existing;
-    existing.reserve(static_cast<std::size_t>(rowCount()));
+    std::vector<tVerbContainer> ours;
+    ours.reserve(static_cast<std::size_t>(rowCount()));
     for (int row = 0; row < rowCount(); ++row)
         if (const tVerbContainer* record = recordAt(row))
-            existing.push_back(record);
-    tMergePlan plan = planMerge(existing, std::move(incoming));
-    const QString summary = mergeSummary(fileName, plan, report.recordsLeftOut);
-    if (!plan.added.empty()) {
-        verbModel_->appendRecords(std::vector<tVerbContainer>(plan.added));
-        showVerbCount();
-        setModified(true);
-    }
+            ours.push_back(*record);
+    tMergeResult result = mergeVerbs(ours, theirs);
+    const QString summary = mergeSummaryText(fileName, result, theirs, report.recordsLeftOut);
+    appendMergedVerbs(fileName, std::move(result.added));
     showMessageBox(
         this, {QStringLiteral("Merge"), summary, TMessageIcon::Information, TMessageButtons::Ok});
     return true;

@@ -84,47 +84,6 @@ void TMain::focusInfinitiveOnSpanishTab() {
         spanishTab_->focusInfinitive();
 }
 
-// The new row's infinitive is typed first, whatever page was in front.
-void TMain::addVerb() {
-    verbModel_->appendRecord(std::make_unique<tVerbContainer>());
-    showVerbCount();
-    selectRow(rowCount() - 1);
-    pcSetup_->setCurrentWidget(spanishTab_);
-    spanishTab_->focusInfinitive();
-}
-
-void TMain::duplicateVerb() {
-    const int source = selectedRow();
-    const tVerbContainer* record = recordAt(source);
-    if (!record)
-        return;
-    auto copy = std::make_unique<tVerbContainer>(*record);
-    // Selected while it has no record yet, the new row leaves the editor
-    // showing the source, which equals the copy.
-    const int row = source + 1;
-    verbModel_->insertEmptyRow(row);
-    selectRow(row);
-    verbModel_->attachRecord(row, std::move(copy));
-    updateRow(row);
-    setModified(true);
-    focusInfinitiveOnSpanishTab();
-    showVerbCount();
-}
-
-void TMain::deleteVerb() {
-    const int row = selectedRow();
-    if (!recordAt(row))
-        return;
-    verbModel_->destroyRecord(row);
-    verbModel_->removeRowAt(row);
-    setModified(true);
-    showVerbCount();
-    if (rowCount() > 0)
-        selectRow(std::min(row, rowCount() - 1));
-    else
-        showSelectedRecord();
-}
-
 bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
     if (event->key() != Qt::Key_Delete)
         return false;

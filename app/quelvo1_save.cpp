@@ -5,14 +5,15 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <algorithm>
 
-#include "MergeVerbs.h"
 #include "MessageBoxes.h"
 #include "SpanishTab.h"
 #include "Spanlib.h"
 #include "TextCodec.h"
+#include "VerbCollection.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ bool askSaveOverOtherChanges(QWidget* parent, const QString& fileName) {
 
 // Two records of one verb (same infinitive, same English text) are most
 // likely a slip; the user sees which ones before they go into the file.
-bool askSaveWithSameVerbs(QWidget* parent, const std::vector<const tVerbContainer*>& records) {
+bool askSaveWithSameVerbs(QWidget* parent, const std::vector<tVerbContainer>& verbs) {
     constexpr std::size_t shownGroups = 12;
-    const auto groups = sameVerbGroups(records);
+    const auto groups = duplicateGroups(verbs);
     if (groups.empty())
         return true;
     QStringList lines;
@@ -51,9 +52,10 @@ bool askSaveWithSameVerbs(QWidget* parent, const std::vector<const tVerbContaine
                             "Spanish infinitive and English text:")
           << QString();
     for (std::size_t i = 0; i < groups.size() && i < shownGroups; ++i) {
-        const tVerbIdentity identity = verbIdentity(*records[groups[i].front()]);
+        const tVerbContainer& verb = verbs[groups[i].front()];
         lines << QStringLiteral("    %1 - %2 (%3 times)")
-                     .arg(fromCp1252(identity.first), fromCp1252(identity.second))
+                     .arg(fromCp1252(verb.spanish.infinitive),
+                          fromCp1252(englishListText(verb.english)))
                      .arg(groups[i].size());
     }
     if (groups.size() > shownGroups)
@@ -90,8 +92,6 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
         }
         valid.push_back(record);
     }
-    if (!askSaveWithSameVerbs(this, valid))
-        return false; // still modified, so closing keeps the window open
     // Sorting pointers keeps a large database quick; the snapshot is then
     // copied in file order.
     std::stable_sort(valid.begin(), valid.end(),
@@ -102,6 +102,8 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     snapshot.reserve(valid.size());
     for (const tVerbContainer* record : valid)
         snapshot.push_back(*record);
+    if (!askSaveWithSameVerbs(this, snapshot))
+        return false; // still modified, so closing keeps the window open
 
     tFileSystem& fileSystem = saveFileSystem ? *saveFileSystem : defaultFileSystem();
     tSaveOptions options;
@@ -127,6 +129,7 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     }
     loadedFile_ = outcome.identity;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
+    history_->setClean();
     setModified(false);
     showSaved(snapshot.size());
     return true;

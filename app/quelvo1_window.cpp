@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "MergeVerbs.h"
 #include "TextCodec.h"
+#include "VerbCollection.h"
 
 namespace {
 
@@ -102,9 +102,10 @@ void TMain::saveWindowSettings() const {
     // A second close (the application closing its windows on the way out)
     // finds the records gone and leaves the verb named by the first.
     if (const tVerbContainer* record = selectedRecord()) {
-        const tVerbIdentity identity = verbIdentity(*record);
-        settings.setValue(QLatin1String(selectedSpanishKey), fromCp1252(identity.first));
-        settings.setValue(QLatin1String(selectedEnglishKey), fromCp1252(identity.second));
+        settings.setValue(QLatin1String(selectedSpanishKey),
+                          fromCp1252(record->spanish.infinitive));
+        settings.setValue(QLatin1String(selectedEnglishKey),
+                          fromCp1252(englishListText(record->english)));
     }
 }
 
@@ -121,12 +122,14 @@ void TMain::restoreWindowSettings() {
         sortBy(static_cast<std::int8_t>(order));
     if (!settings.contains(QLatin1String(selectedSpanishKey)))
         return;
-    const tVerbIdentity wanted{
-        toCp1252(settings.value(QLatin1String(selectedSpanishKey)).toString()),
-        toCp1252(settings.value(QLatin1String(selectedEnglishKey)).toString())};
+    const std::string spanish =
+        toCp1252(settings.value(QLatin1String(selectedSpanishKey)).toString());
+    const std::string english =
+        toCp1252(settings.value(QLatin1String(selectedEnglishKey)).toString());
     for (int row = 0; row < rowCount(); ++row)
         if (const tVerbContainer* record = recordAt(row);
-            record && verbIdentity(*record) == wanted) {
+            record && record->spanish.infinitive == spanish &&
+            englishListText(record->english) == english) {
             selectRow(row);
             return;
         }

@@ -1,5 +1,6 @@
 #include "EditorController.h"
 
+#include "DifficultySuggestion.h"
 #include "EnglishForms.h"
 #include "Spanlib.h"
 
@@ -71,6 +72,8 @@ void tEditorObserver::rowChanged(int) {}
 void tEditorObserver::modifiedChanged(bool) {}
 void tEditorObserver::ruleOptionsChanged(const tRuleOptions&) {}
 void tEditorObserver::ruleChanged(const tRuleChoice&) {}
+void tEditorObserver::recordEdited(tVerbContainer&, tEditorField, const tRecordState&,
+                                   const tRecordState&) {}
 
 tEditorController::tEditorController(tRecordSelection& selection) : selection_(selection) {}
 
@@ -87,11 +90,73 @@ tVerbContainer* tEditorController::editableRecord() const {
     return updating_ ? nullptr : selection_.selectedRecord();
 }
 
-void tEditorController::setModified(bool modified) {
+void tEditorController::showModified(bool modified) {
     if (modified == modified_)
         return;
     modified_ = modified;
     notify([&](tEditorObserver& observer) { observer.modifiedChanged(modified); });
+}
+
+void tEditorController::setModified(bool modified) {
+    unrecordedChange_ = modified;
+    showModified(modified);
+}
+
+void tEditorController::historyChanged(bool clean) {
+    showModified(!clean || unrecordedChange_);
+}
+
+bool tEditorController::difficultySuggested(const tVerbContainer& record) const {
+    return suggested_.count(&record) > 0;
+}
+
+void tEditorController::setDifficultySuggested(const tVerbContainer& record, bool suggested) {
+    if (suggested)
+        suggested_.insert(&record);
+    else
+        suggested_.erase(&record);
+}
+
+void tEditorController::forgetAllRecords() {
+    suggested_.clear();
+}
+
+tRecordState tEditorController::stateOf(const tVerbContainer& record) const {
+    return {record, difficultySuggested(record)};
+}
+
+void tEditorController::restoreState(tVerbContainer& record, const tRecordState& state) {
+    record = state.record;
+    setDifficultySuggested(record, state.difficultySuggested);
+}
+
+template <class Change> void tEditorController::userEdit(tEditorField field, Change change) {
+    tVerbContainer* record = editableRecord();
+    if (record == nullptr)
+        return;
+    const tRecordState before = stateOf(*record);
+    inUserEdit_ = true;
+    change(*record);
+    if (field == tEditorField::SpanishInfinitive || field == tEditorField::StemChange ||
+        field == tEditorField::Rule)
+        followSuggestedDifficulty(*record);
+    inUserEdit_ = false;
+    // Picking the difficulty already shown only ends the suggestion: there
+    // is nothing to undo.
+    const tRecordState after = stateOf(*record);
+    if (after.record != before.record)
+        notify([&](tEditorObserver& observer) {
+            observer.recordEdited(*record, field, before, after);
+        });
+}
+
+// An infinitive that is not a verb yet leaves the last suggestion standing.
+void tEditorController::followSuggestedDifficulty(tVerbContainer& record) {
+    if (!difficultySuggested(record) || !isValidInfinitive(record.spanish.infinitive))
+        return;
+    const std::int32_t suggestion = suggestedDifficulty(record.spanish);
+    if (suggestion != record.difficulty)
+        store(record, tEditorField::Difficulty, record.difficulty, suggestion);
 }
 
 bool tEditorController::loadSelected() {
@@ -125,7 +190,7 @@ void tEditorController::store(tVerbContainer& record, tEditorField field, Value&
         const int row = selection_.selectedRow();
         notify([&](tEditorObserver& observer) { observer.rowChanged(row); });
     }
-    setModified(true);
+    showModified(true);
     notify([&](tEditorObserver& observer) { observer.recordChanged(field, record); });
     updating_ = false;
 }
@@ -133,16 +198,17 @@ void tEditorController::store(tVerbContainer& record, tEditorField field, Value&
 void tEditorController::editText(tEditorField field, const std::string& boxText) {
     if (field == tEditorField::SpanishInfinitive)
         typedInfinitive_ = boxText;
-    tVerbContainer* record = editableRecord();
-    std::string* slot = record ? textOf(*record, field) : nullptr;
-    if (slot == nullptr)
-        return;
-    const std::string text = normaliseEditorText(boxText);
-    if (text == *slot)
-        return;
-    store(*record, field, *slot, text);
-    if (field == tEditorField::SpanishInfinitive)
-        detectRule(*record);
+    userEdit(field, [&](tVerbContainer& record) {
+        std::string* slot = textOf(record, field);
+        if (slot == nullptr)
+            return;
+        const std::string text = normaliseEditorText(boxText);
+        if (text == *slot)
+            return;
+        store(record, field, *slot, text);
+        if (field == tEditorField::SpanishInfinitive)
+            detectRule(record);
+    });
 }
 
 // Every new infinitive chooses its rule afresh: the irregular model it
@@ -159,37 +225,51 @@ void tEditorController::detectRule(tVerbContainer& record) {
     notify([&](tEditorObserver& observer) { observer.ruleChanged(choice); });
     if (rule != record.spanish.rule) {
         record.spanish.rule = static_cast<std::int8_t>(rule);
-        setModified(true);
+        showModified(true);
         notify(
             [&](tEditorObserver& observer) { observer.recordChanged(tEditorField::Rule, record); });
     }
     updating_ = false;
 }
 
+// A click on a difficulty is the user's pick, even of the one suggested.
 void tEditorController::setDifficulty(int difficulty) {
-    if (tVerbContainer* record = editableRecord(); record && difficulty != record->difficulty)
-        store(*record, tEditorField::Difficulty, record->difficulty, std::int32_t{difficulty});
+    userEdit(tEditorField::Difficulty, [&](tVerbContainer& record) {
+        setDifficultySuggested(record, false);
+        if (difficulty != record.difficulty)
+            store(record, tEditorField::Difficulty, record.difficulty, std::int32_t{difficulty});
+    });
 }
 
 void tEditorController::setStemChange(int stemChange) {
-    if (tVerbContainer* record = editableRecord();
-        record && stemChange != record->spanish.stemChange)
-        store(*record, tEditorField::StemChange, record->spanish.stemChange,
-              static_cast<std::int8_t>(stemChange));
+    userEdit(tEditorField::StemChange, [&](tVerbContainer& record) {
+        if (stemChange != record.spanish.stemChange)
+            store(record, tEditorField::StemChange, record.spanish.stemChange,
+                  static_cast<std::int8_t>(stemChange));
+    });
 }
 
 void tEditorController::setReflexive(bool reflexive) {
-    if (tVerbContainer* record = editableRecord(); record && reflexive != record->english.reflexive)
-        store(*record, tEditorField::Reflexive, record->english.reflexive, reflexive);
+    userEdit(tEditorField::Reflexive, [&](tVerbContainer& record) {
+        if (reflexive != record.english.reflexive)
+            store(record, tEditorField::Reflexive, record.english.reflexive, reflexive);
+    });
 }
 
 void tEditorController::chooseRule(int rule) {
-    tVerbContainer* record = editableRecord();
-    if (record == nullptr || rule == record->spanish.rule)
+    userEdit(tEditorField::Rule, [&](tVerbContainer& record) { applyRule(record, rule); });
+}
+
+// Outside a user's edit a new rule is the editor's own correction of a
+// stored one, which the undo history does not hold.
+void tEditorController::applyRule(tVerbContainer& record, int rule) {
+    if (rule == record.spanish.rule)
         return;
-    record->spanish.rule = static_cast<std::int8_t>(rule);
-    setModified(true);
-    notify([&](tEditorObserver& observer) { observer.recordChanged(tEditorField::Rule, *record); });
+    record.spanish.rule = static_cast<std::int8_t>(rule);
+    if (!inUserEdit_)
+        unrecordedChange_ = true;
+    showModified(true);
+    notify([&](tEditorObserver& observer) { observer.recordChanged(tEditorField::Rule, record); });
 }
 
 void tEditorController::refreshRule() {
@@ -205,5 +285,6 @@ void tEditorController::refreshRule() {
     updating_ = true;
     notify([&](tEditorObserver& observer) { observer.ruleChanged(choice); });
     updating_ = false;
-    chooseRule(ruleOfChoice(choice));
+    if (tVerbContainer* record = editableRecord())
+        applyRule(*record, ruleOfChoice(choice));
 }

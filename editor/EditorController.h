@@ -8,6 +8,7 @@
 // is selected, every edit is ignored.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "RuleOptions.h"
@@ -51,6 +52,18 @@ tRuleChoice ruleChoiceFor(int rule, bool specialOffered);
 // RULE_BY_ENDING.
 int ruleOfChoice(const tRuleChoice& choice);
 
+// What undoing an edit puts back: the record, and whether its difficulty
+// still follows its conjugation (a new verb's, until the user picks one).
+struct tRecordState {
+    tVerbContainer record;
+    bool difficultySuggested = false;
+
+    bool operator==(const tRecordState& other) const {
+        return record == other.record && difficultySuggested == other.difficultySuggested;
+    }
+    bool operator!=(const tRecordState& other) const { return !(*this == other); }
+};
+
 // Where the selected record comes from: the window's list.
 class tRecordSelection {
   public:
@@ -74,6 +87,11 @@ class tEditorObserver {
     virtual void ruleOptionsChanged(const tRuleOptions& options);
     // Check this option of the rule group (called while updating).
     virtual void ruleChanged(const tRuleChoice& choice);
+    // One thing the user did changed the record (field is what they edited;
+    // the rule or the difficulty may have followed): before and after, for
+    // the undo history.
+    virtual void recordEdited(tVerbContainer& record, tEditorField field,
+                              const tRecordState& before, const tRecordState& after);
 };
 
 class tEditorController {
@@ -92,7 +110,21 @@ class tEditorController {
     tVerbContainer* editableRecord() const;
 
     bool modified() const { return modified_; }
+    // From outside the editor: true marks a change the undo history does not
+    // hold (it stays until the next save); false is a save or a new file.
     void setModified(bool modified);
+    // The undo history reached (clean) or left the state last saved.
+    void historyChanged(bool clean);
+
+    // A record whose difficulty is suggested follows its conjugation
+    // (suggestedDifficulty) until the user picks a difficulty for it.
+    bool difficultySuggested(const tVerbContainer& record) const;
+    void setDifficultySuggested(const tVerbContainer& record, bool suggested);
+    // The list let go of every record (a file read anew, the window closing).
+    void forgetAllRecords();
+    tRecordState stateOf(const tVerbContainer& record) const;
+    // Puts an earlier state back (undo, redo); the caller shows it again.
+    void restoreState(tVerbContainer& record, const tRecordState& state);
 
     // Shows the selected record in every control and refreshes the rule
     // group. False when there is nothing to load.
@@ -120,6 +152,12 @@ class tEditorController {
 
   private:
     template <class Call> void notify(Call call) const;
+    // Runs change on the editable record and reports the edit when it
+    // changed anything.
+    template <class Change> void userEdit(tEditorField field, Change change);
+    void applyRule(tVerbContainer& record, int rule);
+    void followSuggestedDifficulty(tVerbContainer& record);
+    void showModified(bool modified);
     // Stores a value that differs from the record's, inside an updating
     // bracket, and reports it.
     template <class Value>
@@ -130,6 +168,9 @@ class tEditorController {
     std::vector<tEditorObserver*> observers_;
     bool updating_ = false;
     bool modified_ = false;
+    bool unrecordedChange_ = false; // a change the undo history cannot take back
+    bool inUserEdit_ = false;
+    std::unordered_set<const tVerbContainer*> suggested_;
     std::string typedInfinitive_;
     tRuleOptions ruleOptions_;
 };

@@ -55,7 +55,13 @@ class tWindowStandIn : public tEditorObserver {
         EXPECT_TRUE(editor_.updating()) << "a check written by the window must not store";
         ruleShown = choice;
     }
+    void recordEdited(tVerbContainer& record, tEditorField field, const tRecordState& before,
+                      const tRecordState& after) override {
+        EXPECT_EQ(record, after.record);
+        edits.push_back({field, before, after});
+    }
     void forget() {
+        edits.clear();
         fields.clear();
         rows.clear();
         modifiedReports.clear();
@@ -63,6 +69,12 @@ class tWindowStandIn : public tEditorObserver {
         lastOptions.reset();
     }
 
+    struct tEditReport {
+        tEditorField field;
+        tRecordState before;
+        tRecordState after;
+    };
+    std::vector<tEditReport> edits; // for the undo history
     std::vector<tEditorField> fields;
     std::vector<int> rows;
     std::vector<bool> modifiedReports;
@@ -226,6 +238,14 @@ TEST_P(EditorControllerEdits, StoresAndReports) {
         edit.expectedChange(expected);
     EXPECT_EQ(selection.record(), expected);
     EXPECT_EQ(editor.modified(), edit.modified);
+    // A user's edit that changed the record goes to the history as one
+    // step, whatever followed from it; loading alone is never a step.
+    const bool edited = edit.edit && expected != edit.start;
+    ASSERT_EQ(window.edits.size(), std::size_t(edited ? 1 : 0));
+    if (edited) {
+        EXPECT_EQ(window.edits[0].before.record, edit.start);
+        EXPECT_EQ(window.edits[0].after.record, expected);
+    }
     EXPECT_EQ(window.modifiedReports,
               edit.modified ? std::vector<bool>{true} : std::vector<bool>{});
     EXPECT_EQ(window.rows, edit.rows);
@@ -314,3 +334,111 @@ TEST(EditorController, ShowNoRecordEmptiesTheControls) {
 }
 
 } // namespace
+
+// The history decides what is unsaved: back at the saved state means
+// nothing to save, unless something the history cannot take back happened
+// (the editor's own correction of a stored rule, or a change made outside).
+TEST(EditorController, ModifiedFollowsTheHistory) {
+    struct tStep {
+        const char* what;
+        std::function<void(tEditorController&)> act;
+        bool modified;
+    };
+    const tVerbContainer stored = verb("comer", RULE_REGULAR);
+    tVerbContainer needsCorrection = verb("tocar", RULE_REGULAR);
+    needsCorrection.spanish.rule = 42; // beyond the model list: shown as by-ending
+    const struct {
+        const char* name;
+        tVerbContainer start;
+        std::vector<tStep> steps;
+    } cases[] = {
+        {"an edit undone",
+         stored,
+         {{"edit", [](tEditorController& e) { e.setDifficulty(3); }, true},
+          {"history back at the save", [](tEditorController& e) { e.historyChanged(true); }, false},
+          {"history away again", [](tEditorController& e) { e.historyChanged(false); }, true}}},
+        {"a change from outside stays",
+         stored,
+         {{"outside", [](tEditorController& e) { e.setModified(true); }, true},
+          {"history clean", [](tEditorController& e) { e.historyChanged(true); }, true},
+          {"saved", [](tEditorController& e) { e.setModified(false); }, false}}},
+        {"a corrected rule stays until saved",
+         needsCorrection,
+         {{"history clean", [](tEditorController& e) { e.historyChanged(true); }, true},
+          {"saved", [](tEditorController& e) { e.setModified(false); }, false},
+          {"edit", [](tEditorController& e) { e.setReflexive(true); }, true},
+          {"undone", [](tEditorController& e) { e.historyChanged(true); }, false}}},
+    };
+    for (const auto& test : cases) {
+        tOneRowSelection selection(test.start);
+        tEditorController editor(selection);
+        tWindowStandIn window(editor);
+        editor.addObserver(window);
+        ASSERT_TRUE(editor.loadSelected());
+        for (const tStep& step : test.steps) {
+            step.act(editor);
+            EXPECT_EQ(editor.modified(), step.modified) << test.name << ": " << step.what;
+        }
+    }
+}
+
+// A new verb's difficulty follows its conjugation (typed infinitive, stem
+// change, rule) until the user picks one; other verbs keep theirs.
+TEST(EditorController, SuggestedDifficultyFollowsTheConjugation) {
+    using tAct = std::function<void(tEditorController&)>;
+    const auto type = [](const char* text) {
+        return tAct(
+            [=](tEditorController& e) { e.editText(tEditorField::SpanishInfinitive, text); });
+    };
+    const auto pick = [](int difficulty) {
+        return tAct([=](tEditorController& e) { e.setDifficulty(difficulty); });
+    };
+    const auto stem = [](int change) {
+        return tAct([=](tEditorController& e) { e.setStemChange(change); });
+    };
+    const struct {
+        const char* name;
+        bool suggested;
+        std::vector<tAct> acts;
+        int difficulty;
+    } cases[] = {
+        {"regular verb", true, {type("hablar")}, 1},
+        {"spelling change of its ending", true, {type("buscar")}, 2},
+        {"irregular model verb", true, {type("tener")}, 4},
+        {"model verb then a regular one", true, {type("tener"), type("comer")}, 1},
+        {"stem change chosen later", true, {type("dormir"), stem(STEM_CHANGE_O_UE)}, 3},
+        {"not a verb yet keeps the last", true, {type("tener"), type("tene")}, 4},
+        {"picked before typing", true, {pick(2), type("tener")}, 2},
+        {"picked, even the one shown", true, {type("tener"), pick(4), type("hablar")}, 4},
+        {"an existing verb keeps its own", false, {type("tener")}, 1},
+    };
+    for (const auto& test : cases) {
+        tOneRowSelection selection(verb("", RULE_BY_ENDING));
+        tEditorController editor(selection);
+        editor.setDifficultySuggested(selection.record(), test.suggested);
+        ASSERT_TRUE(editor.loadSelected());
+        for (const tAct& act : test.acts)
+            act(editor);
+        EXPECT_EQ(selection.record().difficulty, test.difficulty) << test.name;
+    }
+}
+
+// Undo puts a whole earlier state back, the suggestion included.
+TEST(EditorController, RestoredStateBringsTheSuggestionBack) {
+    tOneRowSelection selection(verb("", RULE_BY_ENDING));
+    tEditorController editor(selection);
+    tWindowStandIn window(editor);
+    editor.addObserver(window);
+    editor.setDifficultySuggested(selection.record(), true);
+    ASSERT_TRUE(editor.loadSelected());
+    editor.editText(tEditorField::SpanishInfinitive, "hablar");
+    editor.setDifficulty(3);
+    ASSERT_EQ(window.edits.size(), std::size_t{2});
+    EXPECT_TRUE(window.edits[1].before.difficultySuggested);
+    EXPECT_FALSE(window.edits[1].after.difficultySuggested);
+
+    editor.restoreState(selection.record(), window.edits[1].before);
+    EXPECT_EQ(selection.record().difficulty, 1);
+    editor.editText(tEditorField::SpanishInfinitive, "tener");
+    EXPECT_EQ(selection.record().difficulty, 4);
+}

@@ -172,7 +172,7 @@ void TestDataFiles::fileMenuOffersItsCommands() {
     QStringList captions;
     for (QAction* action : button->menu()->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Open...", "Save As...", "Merge..."}));
+    QCOMPARE(captions, (QStringList{"Open...", "Save As...", "Merge...", "", "Undo", "Redo"}));
 
     // Each item asks its own question, and a cancelled dialog changes nothing.
     TFileDialogRecorder dialogs;
@@ -209,6 +209,8 @@ void TestDataFiles::openAsksAboutUnsavedChanges_data() {
     QTest::newRow("Yes, then no file chosen")
         << true << int(TMessageAnswer::Yes) << false << true << false;
     QTest::newRow("no file chosen") << false << -1 << false << false << false;
+    QTest::newRow("Cancel keeps the window as it is")
+        << true << int(TMessageAnswer::Cancel) << true << false << false;
 }
 
 void TestDataFiles::openAsksAboutUnsavedChanges() {
@@ -238,7 +240,10 @@ void TestDataFiles::openAsksAboutUnsavedChanges() {
     if (answer >= 0)
         QCOMPARE(fixture.boxes.shown().front().text,
                  QStringLiteral("Do you want to save changes?"));
-    QCOMPARE(dialogs.asked.size(), std::size_t{1});
+    const bool cancelled = answer == int(TMessageAnswer::Cancel);
+    QCOMPARE(dialogs.asked.size(), std::size_t(cancelled ? 0 : 1));
+    if (cancelled)
+        QVERIFY(main.modified());
     std::vector<tVerbContainer> edits = twoVerbs();
     edits[0].english.infinitive = "talk";
     QCOMPARE(fixture.fileBytes(), lexidataSaved ? savedForm(edits) : before);
@@ -345,8 +350,9 @@ void TestDataFiles::mergeAddsOnlyMissingVerbs() {
     QCOMPARE(summary.caption, QStringLiteral("Merge"));
     QCOMPARE(int(summary.icon), int(TMessageIcon::Information));
     QCOMPARE(summary.text,
-             QStringLiteral("Merged 'more.dat': 4 verbs added, 3 skipped because the list "
-                            "already has them.\n\nAdded:\n    hablar - talk\n    comer - eat "
+             QStringLiteral("Merged 'more.dat'.\nAdded 4 verbs; skipped 2 already in this "
+                            "database and 1 repeated in the other database.\n\nAdded:\n    hablar "
+                            "- talk\n    comer - eat "
                             "oneself\n    llevar - take (wear)\n    vivir - live\n\nSkipped:\n"
                             "    hablar - speak\n    llevar - take (carry)\n    vivir - live"));
 }
@@ -361,8 +367,8 @@ void TestDataFiles::mergeOfNothingNewLeavesListUnmodified() {
     QCOMPARE(main.rowCount(), 2);
     QVERIFY(!main.modified());
     QCOMPARE(fixture.boxes.texts(),
-             QStringList{"Merged 'same.dat': 0 verbs added, 1 skipped because the list already "
-                         "has them.\n\nSkipped:\n    comer - eat"});
+             QStringList{"Merged 'same.dat'.\nAdded no verbs; skipped 1 already in this "
+                         "database.\n\nSkipped:\n    comer - eat"});
 }
 
 void TestDataFiles::saveWarnsAboutOneVerbTwice_data() {
@@ -377,7 +383,7 @@ void TestDataFiles::saveWarnsAboutOneVerbTwice_data() {
         << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("comer", "eat"),
                                        makeVerb("vivir", "live"), makeVerb("comer", "eat"),
                                        makeVerb("vivir", "live")}
-        << QStringList{"    vivir - live (3 times)", "    comer - eat (2 times)"};
+        << QStringList{"    comer - eat (2 times)", "    vivir - live (3 times)"};
     QTest::newRow("same clarified English")
         << std::vector<tVerbContainer>{withClarifier(makeVerb("llevar", "take"), "carry"),
                                        withClarifier(makeVerb("llevar", "take"), "carry")}

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "DifficultySuggestion.h"
 #include "GuiTestSupport.h"
 #include "InfinitiveText.h"
 #include "SpanishEdit.h"
@@ -223,8 +224,9 @@ class TSession {
 
   private:
     struct tShadowRow {
-        const tVerbContainer* record; // the window's heap record of the row
-        tVerbContainer value;         // what it must hold
+        const tVerbContainer* record;     // the window's heap record of the row
+        tVerbContainer value;             // what it must hold
+        bool difficultySuggested = false; // New's, until a difficulty is clicked
     };
 
     using tAction = void (TSession::*)();
@@ -400,7 +402,7 @@ class TSession {
         if (main_.rowCount() != static_cast<int>(rows_.size()) + 1)
             return fail("New did not add a row");
         const int row = main_.rowCount() - 1;
-        rows_.push_back({main_.recordAt(row), tVerbContainer()});
+        rows_.push_back({main_.recordAt(row), tVerbContainer(), true});
         rows_.back().value.spanish.rule = main_.recordAt(row)->spanish.rule;
         selected_ = row;
         if (child<QTabWidget>(main_, "pcSetup")->currentWidget() ==
@@ -418,8 +420,9 @@ class TSession {
         const int row = selected_ + 1;
         if (main_.rowCount() != static_cast<int>(rows_.size()) + 1)
             return fail("Duplicate did not add a row");
+        const tShadowRow& source = rows_[static_cast<std::size_t>(selected_)];
         rows_.insert(rows_.begin() + row,
-                     {main_.recordAt(row), rows_[static_cast<std::size_t>(selected_)].value});
+                     {main_.recordAt(row), source.value, source.difficultySuggested});
         selected_ = row;
     }
 
@@ -612,6 +615,7 @@ class TSession {
         if (tShadowRow* row = selectedShadow()) {
             fieldChanged_ = fieldChanged_ || row->value.difficulty != item + 1;
             row->value.difficulty = item + 1;
+            row->difficultySuggested = false;
         }
     }
 
@@ -759,6 +763,15 @@ class TSession {
         return true;
     }
 
+    // What a save would write: an empty or unfinished new verb is no change.
+    std::vector<tVerbContainer> savedVerbs() const {
+        std::vector<tVerbContainer> values;
+        for (const tShadowRow& row : rows_)
+            if (isValidInfinitive(row.value.spanish.infinitive))
+                values.push_back(row.value);
+        return inFileOrder(values);
+    }
+
     std::vector<tVerbContainer> shadowValues() const {
         std::vector<tVerbContainer> values;
         for (const tShadowRow& row : rows_)
@@ -858,7 +871,18 @@ class TSession {
                 return fail("the rule of unselected row " + std::to_string(i) +
                             " changed: " + describe(*record));
             row.value.spanish.rule = record->spanish.rule;
+            followSuggestedDifficulty(row, *record);
         }
+    }
+
+    // A suggested difficulty is the conjugation's; while the infinitive is
+    // not yet a verb, the last suggestion stands, whatever it was.
+    static void followSuggestedDifficulty(tShadowRow& row, const tVerbContainer& record) {
+        if (!row.difficultySuggested)
+            return;
+        row.value.difficulty = isValidInfinitive(row.value.spanish.infinitive)
+                                   ? suggestedDifficulty(row.value.spanish)
+                                   : record.difficulty;
     }
 
     void verifyWindow() {
@@ -889,7 +913,8 @@ class TSession {
             if (!mismatch.empty())
                 return fail(mismatch);
         }
-        if (fieldChanged_ && !main_.modified())
+        // Typing back what was there leaves nothing to save.
+        if (fieldChanged_ && !main_.modified() && !listDifference(savedVerbs(), readBack()).empty())
             return fail("an edit did not set modified");
         if (selected_ < 0)
             return;

@@ -69,11 +69,12 @@ wait "$pid" || fail "the program ended with status $?"
 pid=
 
 # Sorted as the file is: argüir, hablar, ñáéíóúar. A new verb has rule 0
-# when its ending offers a special rule (-üir), else 1; difficulty 4.
+# when its ending offers a special rule (-üir), else 1; its difficulty is
+# the one suggested from its conjugation (argüir has a few irregular forms).
 {
-  printf 'arg\xfcir\r\n0\r\n0\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n4\r\n'
+  printf 'arg\xfcir\r\n0\r\n0\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n3\r\n'
   printf 'hablar\r\n0\r\n1\r\nspeak\r\nspeaks\r\nspoke\r\nspoken\r\nspeaking\r\n\r\n0\r\n1\r\n'
-  printf '\xf1\xe1\xe9\xed\xf3\xfaar\r\n0\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n4\r\n'
+  printf '\xf1\xe1\xe9\xed\xf3\xfaar\r\n0\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\n1\r\n'
 } >expected.dat
 if ! cmp -s expected.dat lexidata.dat; then
   echo "expected:" >&2

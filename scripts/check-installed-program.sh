@@ -91,7 +91,7 @@ pid=
 [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with status $status"; }
 
 # The new verb in Windows-1252 (ñ is the byte 0xF1), with CR LF line ends,
-# rule 1 (no special rule for -ñear) and the new record's difficulty 4.
+# rule 1 (no special rule for -ñear) and the difficulty suggested for a regular verb, 1.
 leftovers=$(cd "$XDG_DATA_HOME/quelvora" && ls -A | grep -v '^lexidata\.dat$' || true)
 [ -z "$leftovers" ] || fail "the save left files in the data folder: $leftovers"
 count=$(LC_ALL=C grep -c $'^pesta\xf1ear\r$' "$datafile" || true)
@@ -102,6 +102,6 @@ LC_ALL=C awk -v RS='\r\n' -v ORS='\r\n' '$0 == "pesta\361ear" { skip = 11 } skip
 cmp -s "$work/without-new.dat" "$source_dir/data/lexidata.dat" ||
   fail "saving changed or lost records of the bundled database"
 record=$(LC_ALL=C awk -v RS='\r\n' '$0 == "pesta\361ear" { n = 11 } n > 0 { printf "%s|", $0; n-- }' "$datafile")
-[ "$record" = $'pesta\xf1ear|0|1|||||||0|4|' ] ||
-  fail "the new record reads \"$record\", not pesta\\xf1ear, stem 0, rule 1, empty English, difficulty 4"
+[ "$record" = $'pesta\xf1ear|0|1|||||||0|1|' ] ||
+  fail "the new record reads \"$record\", not pesta\\xf1ear, stem 0, rule 1, empty English, difficulty 1"
 printf '%s\n' "check-installed-program: the installed program saved pesta\\xf1ear beside the bundled verbs"

@@ -13,6 +13,7 @@
 
 #include "BundledDatabase.h"
 #include "ComplexVerb.h"
+#include "DifficultySuggestion.h"
 #include "InfinitiveText.h"
 #include "ModelDetect.h"
 #include "SpanishVerb.h"
@@ -85,16 +86,19 @@ TEST(BundledFile, FollowsTheModelTheEditorProposes) {
     }
 }
 
-// Level 1 is exactly the regular verbs, level 4 exactly the verbs
-// conjugated like an irregular model; 2 and 3 grade everything between.
-TEST(BundledFile, DifficultyFollowsTheConjugation) {
+// The stored difficulty is the one the program suggests for a new verb, so
+// the bundled verbs and a teacher's own are graded alike; whatever its
+// count, a regular verb is level 1 and a verb like an irregular model at
+// least Medium.
+TEST(BundledFile, DifficultyIsTheSuggestedOne) {
     for (const tVerbContainer& verb : bundledVerbs()) {
         const bool regular =
             verb.spanish.stemChange == STEM_CHANGE_NONE && verb.spanish.rule == RULE_REGULAR;
         const bool model = verb.spanish.rule >= RULE_LIKE_ANDAR;
-        EXPECT_TRUE(verb.difficulty >= 1 && verb.difficulty <= 4) << verb.spanish.infinitive;
+        EXPECT_EQ(verb.difficulty, suggestedDifficulty(verb.spanish)) << verb.spanish.infinitive;
         EXPECT_EQ(verb.difficulty == 1, regular) << verb.spanish.infinitive;
-        EXPECT_EQ(verb.difficulty == 4, model) << verb.spanish.infinitive;
+        EXPECT_TRUE(!model || verb.difficulty >= 3) << verb.spanish.infinitive;
+        EXPECT_TRUE(model || verb.difficulty <= 3) << verb.spanish.infinitive;
     }
 }
 

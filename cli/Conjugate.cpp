@@ -34,9 +34,10 @@ const tOptionSpec optionSpecs[] = {
     {"--rule", true, MODE_CONJUGATE},                          // rule of every infinitive
     {"--suffix", true, MODE_CONJUGATE},                        // text after every form
     {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // rows instead of pages
-    {"--detect", false, MODE_DETECT},                          // print the proposed rules
-    {"--file", true, MODE_FILE},                               // records of a data file
-    {"--batch", false, MODE_BATCH},                            // lines of standard input
+    {"--difficulty", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // one row per verb
+    {"--detect", false, MODE_DETECT},                                 // print the proposed rules
+    {"--file", true, MODE_FILE},                                      // records of a data file
+    {"--batch", false, MODE_BATCH},                                   // lines of standard input
     {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
@@ -133,6 +134,7 @@ class tConjugateTool {
     int finish();
     std::string reason(const std::function<int()>& error) const;
     tLineMarking marking() const;
+    tVerbWriter writer(const tCommandLine& commandLine) const;
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
     void conjugateArguments(const tCommandLine& commandLine);
@@ -255,6 +257,9 @@ bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
             return usageError(option.first + " cannot be used with " +
                               (commandLine.modeOption ? commandLine.modeOption : "infinitives"));
 
+    if (commandLine.has("--difficulty") && commandLine.has("--tsv"))
+        return usageError("--tsv cannot be used with --difficulty");
+
     const bool takesInfinitives =
         commandLine.mode == MODE_CONJUGATE || commandLine.mode == MODE_DETECT;
     if (takesInfinitives && commandLine.infinitives.empty())
@@ -296,6 +301,13 @@ tLineMarking tConjugateTool::marking() const {
     return streams_.outIsTerminal ? tLineMarking::Bold : tLineMarking::Marker;
 }
 
+tVerbWriter tConjugateTool::writer(const tCommandLine& commandLine) const {
+    const tVerbOutput output = commandLine.has("--difficulty") ? tVerbOutput::Difficulty
+                               : commandLine.has("--tsv")      ? tVerbOutput::Rows
+                                                               : tVerbOutput::Pages;
+    return tVerbWriter(output, marking());
+}
+
 // --stem, --rule and --suffix, shared by every infinitive of the command line.
 // The rule stays RULE_COUNT when it is to be detected per infinitive.
 bool tConjugateTool::readSettings(const tCommandLine& commandLine, tVerbRequest& settings) {
@@ -326,7 +338,7 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     tVerbRequest request;
     const bool settingsValid = readSettings(commandLine, request);
     const bool ruleGiven = request.rule != RULE_COUNT;
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer = this->writer(commandLine);
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
         if (outputFailed_)
@@ -375,7 +387,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
         streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
                      << printable(warning, noCharacterLimit) << '\n';
 
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer = this->writer(commandLine);
     tVerbRequest request;
     std::string why;
     for (const tVerbContainer& record : verbs) {
@@ -403,7 +415,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
 // missing or empty rule the detected one. Empty lines are skipped. Input
 // that cannot be read or is past a limit ends the batch.
 void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer = this->writer(commandLine);
     tVerbRequest request;
     std::vector<std::string> fields;
     std::string line;

@@ -43,10 +43,17 @@ std::string verbHeading(const tVerbRequest& request) {
 }
 
 void tVerbWriter::append(const tVerbRequest& request, std::string& out) {
-    if (tsv_)
+    switch (output_) {
+    case tVerbOutput::Rows:
         appendRows(request, out);
-    else
+        break;
+    case tVerbOutput::Difficulty:
+        appendDifficulty(request, out);
+        break;
+    case tVerbOutput::Pages:
         appendPages(request, out);
+        break;
+    }
     firstVerb_ = false;
 }
 
@@ -76,6 +83,22 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
                 out += '\n';
             }
     }
+}
+
+// infinitive, stem, rule, the lines of the pages that differ from the
+// regular conjugation, and the difficulty the program suggests for them.
+void tVerbWriter::appendDifficulty(const tVerbRequest& request, std::string& out) const {
+    const tSpanishContainer spanish{request.infinitive, request.stemChange, request.rule};
+    out += request.shownInfinitive;
+    out += '\t';
+    out += std::to_string(request.stemChange);
+    out += '\t';
+    out += std::to_string(request.rule);
+    out += '\t';
+    out += std::to_string(irregularFormCount(spanish));
+    out += '\t';
+    out += std::to_string(suggestedDifficulty(spanish));
+    out += '\n';
 }
 
 // The heading, then page by page the group captions and their lines.

@@ -1,8 +1,8 @@
 #pragma once
-// The two outputs of the terminal tool for one verb: the tense groups of
-// the conjugation pages for people, and one tab-separated row per form for
-// scripts. Both are appended to a caller's buffer as UTF-8, so a verb is
-// written whole or not at all.
+// The outputs of the terminal tool for one verb: the tense groups of the
+// conjugation pages for people, one tab-separated row per form for scripts,
+// or one row with how irregular the verb is. All are appended to a caller's buffer as UTF-8, so a
+// verb is written whole or not at all.
 
 #include <cstdint>
 #include <string>
@@ -24,9 +24,15 @@ enum class tLineMarking {
     Marker // a leading "* ", for a file or a pipe
 };
 
+enum class tVerbOutput {
+    Pages,     // the conjugation pages
+    Rows,      // --tsv: one row per form
+    Difficulty // --difficulty: one row per verb
+};
+
 class tVerbWriter {
   public:
-    tVerbWriter(bool tsv, tLineMarking marking) : tsv_(tsv), marking_(marking) {}
+    tVerbWriter(tVerbOutput output, tLineMarking marking) : output_(output), marking_(marking) {}
 
     // Appends the output for one verb to out.
     void append(const tVerbRequest& request, std::string& out);
@@ -34,9 +40,10 @@ class tVerbWriter {
   private:
     void appendRows(const tVerbRequest& request, std::string& out);
     void appendPages(const tVerbRequest& request, std::string& out);
+    void appendDifficulty(const tVerbRequest& request, std::string& out) const;
     void appendLine(const tConjugationLine& line, std::string& out) const;
 
-    bool tsv_;
+    tVerbOutput output_;
     tLineMarking marking_;
     bool firstVerb_ = true;
     std::string rowPrefix_; // reused from verb to verb

@@ -14,18 +14,29 @@
 //
 //   differing lines   other rules      model rule      measured
 //   0                 1 Regular        3 Medium        hablar 0
-//   1 .. 29           2 Easy           3 Medium        enviar 14, buscar 15, conocer 15,
-//                                                      jugar 20; andar 18, dar 26
-//   30 and more       3 Medium         4 Hard          dormir 39, sentir 39, pedir 39,
-//                                                      escribir 36, leer 59; estar 32,
-//                                                      ser 45, tener 49, ir 51, hacer 82,
+//   1 .. 29           2 Easy           3 Medium        enviar, reunir, pensar, volar,
+//                                                      errar, oler 14; buscar, conocer,
+//                                                      coger 15; jugar, empezar,
+//                                                      gruñir 20; asir 15, andar 18,
+//                                                      dar 26, salir 28
+//   30 and more       3 Medium         4 Hard          conducir 33, escribir 36,
+//                                                      dormir, sentir, pedir, seguir,
+//                                                      construir 39, volver 50, leer 59,
+//                                                      morir 75; estar 32, ser 45,
+//                                                      tener 49, ir 51, hacer 82,
 //                                                      poner 82, decir 91
 //
-// Over the bundled database no verb without a model rule has between 21 and
-// 32 lines, and of the model verbs only estar (32) lies near the threshold.
+// Measured over the 1,119 bundled verbs, the verbs without a model rule
+// fall in two clusters: 14 .. 20 lines (a spelling change, an accent on the
+// stem, an -ar/-er stem change, or one of these with another) and 33 .. 75
+// (the -ir stem changes, the -uir and -eer y, the -ducir preterite, an
+// irregular participle). None has 21 .. 32 lines, so the threshold sits in
+// that gap. Of the model verbs asir, andar, dar, salir and valer stay below
+// it (one or two irregular tenses) and estar (32) lies just above.
+// Levels 1 / 2 / 3 / 4: 554 / 394 / 114 / 57 verbs.
 //
 // Cost: two verbs built and 100 lines compared, about 140 us a verb
-// (RelWithDebInfo, one core): the 1,086 bundled verbs take about 0.15 s, so a
+// (RelWithDebInfo, one core): the 1,119 bundled verbs take about 0.15 s, so a
 // whole database is better measured once than on every redraw.
 
 #include "VerbRecord.h"

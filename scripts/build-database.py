@@ -13,12 +13,13 @@ The table is UTF-8 text, one verb a line, columns separated by tabs:
 
 Lines that are empty or start with # are ignored. The stem changes and rules
 are understood by the engine itself: the script hands every verb to the
-terminal tool quelvora-conjugate (--batch --tsv), which answers with the
-numbers stored in the file and with the forms the verb is conjugated with.
-The difficulty is not written in the table: it follows from the stem change,
-the rule and those forms (see difficulty()). The output is in the program's
-own format and order: Windows-1252, CR LF, eleven lines per record, sorted
-like the program sorts before saving.
+terminal tool quelvora-conjugate (--batch --difficulty), which answers with
+the numbers stored in the file and with the difficulty the program suggests
+for the verb. The difficulty is not written in the table and has no rule of
+its own here: it is the engine's (engine/DifficultySuggestion.h), so the
+bundled verbs and the verbs a teacher adds get the same levels. The output
+is in the program's own format and order: Windows-1252, CR LF, eleven lines
+per record, sorted like the program sorts before saving.
 
 Usage: build-database.py [--tool PATH] [TABLE [OUTPUT]]
 
@@ -33,14 +34,7 @@ import sys
 import unicodedata
 from pathlib import Path
 
-COMMON_STEM_CHANGES = {1, 2, 3}
-RULE_BY_ENDING, RULE_REGULAR, FIRST_MODEL_RULE = 0, 1, 2
-
-# The tenses of the tool's rows: present to imperfect subjunctive are the
-# simple tenses.
-PRETERITE, PAST_PARTICIPLE = 2, 18
-SIMPLE_TENSES = range(0, 7)
-YO = 0
+RULE_BY_ENDING = 0
 
 DIFFICULTY_CAPTIONS = {
     1: "1. Regular Verb (Spanish 1-2 verb)",
@@ -66,46 +60,6 @@ def tool_rule_name(text):
     return "by-ending" if text == "ending" else text
 
 
-def without_accents(text):
-    return "".join(c for c in unicodedata.normalize("NFD", text)
-                   if not unicodedata.combining(c))
-
-
-def ending_departures(by_ending, regular):
-    """What the rule of the ending changes, read off the forms of the verb
-    conjugated by its ending and regularly (both without a stem change): a
-    spelling change in a simple tense (busqué), an irregular preterite,
-    whose ending itself changes (conduje for conducí), and an irregular past
-    participle (abierto; an accent alone, as in leído, is the spelling
-    change)."""
-    spelling = any(form != regular[key] for key, form in by_ending.items()
-                   if key[0] in SIMPLE_TENSES)
-    preterite = (PRETERITE, YO, 0)
-    irregular_preterite = by_ending[preterite][-1] != regular[preterite][-1]
-    participle = (PAST_PARTICIPLE, YO, 0)
-    irregular_participle = (without_accents(by_ending[participle]) !=
-                            without_accents(regular[participle]))
-    return spelling, irregular_preterite, irregular_participle
-
-
-def difficulty(stem, rule, departures_of_ending):
-    """1 regular; 2 one departure from the regular pattern (a spelling
-    change, a written accent on the stem, a common stem change or an
-    irregular past participle); 3 two or more departures, a rare stem change
-    (e>ye, o>hue, i>í, u>ú) or an irregular preterite (the -ducir verbs);
-    4 conjugated like an irregular model verb."""
-    if rule >= FIRST_MODEL_RULE:
-        return 4
-    departures = 0
-    if stem in COMMON_STEM_CHANGES:
-        departures += 1
-    elif stem != 0:
-        departures += 2
-    if rule == RULE_BY_ENDING:
-        departures += sum(departures_of_ending)
-    return 1 + min(departures, 2)
-
-
 def parse_line(fields, line_number):
     if len(fields) != 10:
         sys.exit(f"line {line_number}: expected 10 columns, found {len(fields)}")
@@ -125,13 +79,13 @@ def parse_line(fields, line_number):
 
 
 def run_tool(tool, requests, sources):
-    """Conjugates each (infinitive, stem, rule) request with the tool; answers,
-    request by request, (stem number, rule number, {(tense, subject,
-    variant): form}). Exits with the tool's complaint about a request,
+    """Asks the tool how irregular each (infinitive, stem, rule) request is;
+    answers, request by request, (stem number, rule number, differing lines,
+    suggested difficulty). Exits with the tool's complaint about a request,
     led by sources[i], the table line request i comes from."""
     text = "".join("\t".join(request) + "\n" for request in requests)
     try:
-        result = subprocess.run([str(tool), "--batch", "--tsv"], input=text.encode("utf-8"),
+        result = subprocess.run([str(tool), "--batch", "--difficulty"], input=text.encode("utf-8"),
                                 capture_output=True, check=False)
     except OSError as error:
         sys.exit(f"{tool}: {error.strerror}; build quelvora-conjugate or name it with --tool PATH")
@@ -142,37 +96,31 @@ def run_tool(tool, requests, sources):
             complaints.append(f"{sources[int(found[1]) - 1]}: {found[2]}"
                               if found else complaint)
         sys.exit("\n".join(complaints) or f"{tool} failed with status {result.returncode}")
-    answers = {}
-    for row in result.stdout.decode("utf-8").splitlines():
-        infinitive, stem, rule, tense, subject, variant, form = row.split("\t")
-        key = (infinitive, int(stem), int(rule))
-        answers.setdefault(key, {})[(int(tense), int(subject), int(variant))] = form
-    # The rows come in the order asked, and no two requests share a key.
-    if len(answers) != len(requests):
-        sys.exit(f"{tool} answered {len(answers)} verbs for {len(requests)} requests")
-    return [(stem, rule, forms) for (_, stem, rule), forms in answers.items()]
+    rows = [row.split("\t") for row in result.stdout.decode("utf-8").splitlines()]
+    # One row per request, in the order asked.
+    if len(rows) != len(requests) or any(len(row) != 5 for row in rows):
+        sys.exit(f"{tool} answered {len(rows)} rows for {len(requests)} requests")
+    return [tuple(int(number) for number in row[1:]) for row in rows]
 
 
 def conjugate(tool, verbs):
-    """Sets stem, rule and difficulty of every verb from the tool's answers:
-    the verb as the table has it, and its infinitive conjugated by its
-    ending and regularly."""
+    """Sets stem, rule and difficulty of every verb from the tool's answers,
+    and refuses a rule of the ending that changes no form of the infinitive
+    (the editor would not keep it)."""
     requests, sources = [], []
     for verb in verbs:
         spanish = verb["spanish"]
-        verb["references"] = ((spanish, "none", "by-ending"), (spanish, "none", "regular"))
-        for request in dict.fromkeys((verb["request"], *verb["references"])):
+        verb["reference"] = (spanish, "none", "by-ending")
+        for request in dict.fromkeys((verb["request"], verb["reference"])):
             requests.append(request)
             sources.append(f"line {verb['line']}: {spanish}")
     answers = dict(zip(requests, run_tool(tool, requests, sources)))
     for verb in verbs:
-        stem, rule, _ = answers[verb["request"]]
-        by_ending, regular = (answers[request][2] for request in verb["references"])
-        departures = ending_departures(by_ending, regular)
-        if rule == RULE_BY_ENDING and not any(departures):
+        stem, rule, _, difficulty = answers[verb["request"]]
+        if rule == RULE_BY_ENDING and answers[verb["reference"]][2] == 0:
             sys.exit(f"line {verb['line']}: {verb['spanish']}: the ending offers no rule, "
                      "write regular")
-        verb.update(stem=stem, rule=rule, difficulty=difficulty(stem, rule, departures))
+        verb.update(stem=stem, rule=rule, difficulty=difficulty)
 
 
 def read_table(path):

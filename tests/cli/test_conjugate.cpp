@@ -288,6 +288,68 @@ TEST(ConjugateDetect, PrintsTheProposedRule) {
 }
 
 // ---------------------------------------------------------------------------
+// --difficulty
+
+// One row per verb: its settings, the differing lines of its pages and the
+// level the program suggests, both the engine's own.
+struct DifficultyCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* row;
+};
+std::ostream& operator<<(std::ostream& os, const DifficultyCase& c) {
+    return os << c.label;
+}
+
+class DifficultyTest : public testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(DifficultyTest, OneRowWithTheEnginesMeasure) {
+    const ToolResult result = runTool(GetParam().arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, std::string(GetParam().row) + "\n");
+}
+
+const DifficultyCase difficultyCases[] = {
+    {"Regular", {"--difficulty", "--rule", "regular", "hablar"}, "hablar\t0\t1\t0\t1"},
+    {"SpellingOfTheEnding", {"--difficulty", "buscar"}, "buscar\t0\t0\t15\t2"},
+    {"StemChangeOfAnIrVerb",
+     {"--difficulty", "--stem", "o-ue", "--rule", "regular", "dormir"},
+     "dormir\t1\t1\t39\t3"},
+    {"DetectedModel", {"contener", "--difficulty"}, "contener\t0\t20\t49\t4"},
+    {"ModelWithFewDifferingLines", {"--difficulty", "andar"}, "andar\t0\t2\t18\t3"},
+    {"TextAsGiven", {"--difficulty", "--rule", "1", "HABLAR"}, "HABLAR\t0\t1\t0\t1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, DifficultyTest, testing::ValuesIn(difficultyCases),
+                         caseLabel<DifficultyCase>);
+
+// The numbers are those of the engine, which the program itself uses.
+TEST(ConjugateDifficulty, RowsAreTheEnginesSuggestion) {
+    const tSpanishContainer verbs[] = {{"pedir", STEM_CHANGE_E_I, RULE_REGULAR},
+                                       {"leer", STEM_CHANGE_NONE, RULE_BY_ENDING},
+                                       {"enviar", STEM_CHANGE_NONE, RULE_BY_ENDING},
+                                       {"ser", STEM_CHANGE_NONE, RULE_LIKE_SER}};
+    for (const tSpanishContainer& verb : verbs) {
+        const ToolResult result =
+            runTool({"--difficulty", "--stem", std::to_string(verb.stemChange), "--rule",
+                     std::to_string(verb.rule), verb.infinitive});
+        EXPECT_EQ(result.out, verb.infinitive + "\t" + std::to_string(verb.stemChange) + "\t" +
+                                  std::to_string(verb.rule) + "\t" +
+                                  std::to_string(irregularFormCount(verb)) + "\t" +
+                                  std::to_string(suggestedDifficulty(verb)) + "\n");
+    }
+}
+
+TEST(ConjugateDifficulty, BatchAndFileGiveTheSameRows) {
+    const ToolResult batch =
+        runTool({"--batch", "--difficulty"}, "hablar\t0\t1\ndormir\to-ue\tregular\n\ncontener\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.err, "");
+    EXPECT_EQ(batch.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t39\t3\ncontener\t0\t20\t49\t4\n");
+}
+
+// ---------------------------------------------------------------------------
 // --batch
 
 TEST(ConjugateBatch, LinesGiveTheSameRowsAsArguments) {
@@ -457,6 +519,13 @@ TEST_F(ConjugateFile, EveryRecordWithItsOwnSettings) {
                               path_ + "\": 1 record was left out\n");
     EXPECT_EQ(result.out,
               runTool({"--tsv", "--rule", "1", "hablar"}).out + runTool({"--tsv", "contener"}).out);
+}
+
+TEST_F(ConjugateFile, DifficultyOfEveryRecord) {
+    write(record("hablar", 0, 1) + record("dormir", 1, 1) + record("contener", 0, 20));
+    const ToolResult result = runTool({"--file", path_, "--difficulty"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t39\t3\ncontener\t0\t20\t49\t4\n");
 }
 
 TEST_F(ConjugateFile, RecordsLeftOutAreCounted) {
@@ -713,6 +782,15 @@ const UsageCase usageCases[] = {
      {"--detect", "--stem", "1", "hablar"},
      "--stem cannot be used with --detect"},
     {"DetectWithTsv", {"--detect", "--tsv", "hablar"}, "--tsv cannot be used with --detect"},
+    {"DetectWithDifficulty",
+     {"--detect", "--difficulty", "hablar"},
+     "--difficulty cannot be used with --detect"},
+    {"TsvWithDifficulty",
+     {"--difficulty", "--tsv", "hablar"},
+     "--tsv cannot be used with --difficulty"},
+    {"BatchTsvWithDifficulty",
+     {"--batch", "--tsv", "--difficulty"},
+     "--tsv cannot be used with --difficulty"},
     {"BatchWithSuffix", {"--batch", "--suffix", "x"}, "--suffix cannot be used with --batch"},
     {"FileWithRule", {"--file", "x.dat", "--rule", "1"}, "--rule cannot be used with --file"},
     {"LongUnknownOption",

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "VerbCollection.h"
 #include "VerbFile.h"
 
 std::string bundledDatabasePath() {
@@ -24,10 +25,5 @@ const std::vector<tVerbContainer>& bundledVerbs() {
 }
 
 std::string englishColumnText(const tVerbContainer& verb) {
-    std::string text = verb.english.infinitive;
-    if (verb.english.reflexive)
-        text += " oneself";
-    if (!verb.english.clarifier.empty())
-        text += " (" + verb.english.clarifier + ")";
-    return text;
+    return englishListText(verb.english);
 }

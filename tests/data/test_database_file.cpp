@@ -13,6 +13,8 @@
 
 #include "BundledDatabase.h"
 #include "ComplexVerb.h"
+#include "DifficultySuggestion.h"
+#include "EnglishInflection.h"
 #include "InfinitiveText.h"
 #include "ModelDetect.h"
 #include "SpanishVerb.h"
@@ -85,140 +87,21 @@ TEST(BundledFile, FollowsTheModelTheEditorProposes) {
     }
 }
 
-// Level 1 is exactly the regular verbs, level 4 exactly the verbs
-// conjugated like an irregular model; 2 and 3 grade everything between.
-TEST(BundledFile, DifficultyFollowsTheConjugation) {
+// The stored difficulty is the one the program suggests for a new verb, so
+// the bundled verbs and a teacher's own are graded alike; whatever its
+// count, a regular verb is level 1 and a verb like an irregular model at
+// least Medium.
+TEST(BundledFile, DifficultyIsTheSuggestedOne) {
     for (const tVerbContainer& verb : bundledVerbs()) {
         const bool regular =
             verb.spanish.stemChange == STEM_CHANGE_NONE && verb.spanish.rule == RULE_REGULAR;
         const bool model = verb.spanish.rule >= RULE_LIKE_ANDAR;
-        EXPECT_TRUE(verb.difficulty >= 1 && verb.difficulty <= 4) << verb.spanish.infinitive;
+        EXPECT_EQ(verb.difficulty, suggestedDifficulty(verb.spanish)) << verb.spanish.infinitive;
         EXPECT_EQ(verb.difficulty == 1, regular) << verb.spanish.infinitive;
-        EXPECT_EQ(verb.difficulty == 4, model) << verb.spanish.infinitive;
+        EXPECT_TRUE(!model || verb.difficulty >= 3) << verb.spanish.infinitive;
+        EXPECT_TRUE(model || verb.difficulty <= 3) << verb.spanish.infinitive;
     }
 }
-
-// English verbs whose past and past participle do not end in -ed, as the
-// database uses them: infinitive, past, past participle.
-struct tIrregularEnglish {
-    const char* infinitive;
-    const char* past;
-    const char* pastParticiple;
-};
-const tIrregularEnglish irregularEnglish[] = {
-    {"arise", "arose", "arisen"},
-    {"be", "were", "been"},
-    {"bear", "bore", "borne"},
-    {"become", "became", "become"},
-    {"begin", "began", "begun"},
-    {"bet", "bet", "bet"},
-    {"bite", "bit", "bitten"},
-    {"bleed", "bled", "bled"},
-    {"blow", "blew", "blown"},
-    {"break", "broke", "broken"},
-    {"bring", "brought", "brought"},
-    {"build", "built", "built"},
-    {"burn", "burned", "burned"},
-    {"burst", "burst", "burst"},
-    {"buy", "bought", "bought"},
-    {"catch", "caught", "caught"},
-    {"choose", "chose", "chosen"},
-    {"come", "came", "come"},
-    {"cost", "cost", "cost"},
-    {"cut", "cut", "cut"},
-    {"deal", "dealt", "dealt"},
-    {"dive", "dove", "dived"},
-    {"do", "did", "done"},
-    {"draw", "drew", "drawn"},
-    {"dream", "dreamed", "dreamed"},
-    {"drink", "drank", "drunk"},
-    {"drive", "drove", "driven"},
-    {"eat", "ate", "eaten"},
-    {"fall", "fell", "fallen"},
-    {"feed", "fed", "fed"},
-    {"feel", "felt", "felt"},
-    {"fight", "fought", "fought"},
-    {"find", "found", "found"},
-    {"fit", "fit", "fit"},
-    {"flee", "fled", "fled"},
-    {"fly", "flew", "flown"},
-    {"forget", "forgot", "forgotten"},
-    {"forgive", "forgave", "forgiven"},
-    {"get", "got", "gotten"},
-    {"give", "gave", "given"},
-    {"go", "went", "gone"},
-    {"grind", "ground", "ground"},
-    {"grow", "grew", "grown"},
-    {"hang", "hung", "hung"},
-    {"have", "had", "had"},
-    {"hear", "heard", "heard"},
-    {"hide", "hid", "hidden"},
-    {"hit", "hit", "hit"},
-    {"hold", "held", "held"},
-    {"hurt", "hurt", "hurt"},
-    {"keep", "kept", "kept"},
-    {"know", "knew", "known"},
-    {"learn", "learned", "learned"},
-    {"leave", "left", "left"},
-    {"lend", "lent", "lent"},
-    {"let", "let", "let"},
-    {"lie", "lay", "lain"},
-    {"lose", "lost", "lost"},
-    {"make", "made", "made"},
-    {"mean", "meant", "meant"},
-    {"mislay", "mislaid", "mislaid"},
-    {"overcome", "overcame", "overcome"},
-    {"pay", "paid", "paid"},
-    {"put", "put", "put"},
-    {"read", "read", "read"},
-    {"rebuild", "rebuilt", "rebuilt"},
-    {"reread", "reread", "reread"},
-    {"ride", "rode", "ridden"},
-    {"run", "ran", "run"},
-    {"say", "said", "said"},
-    {"see", "saw", "seen"},
-    {"sell", "sold", "sold"},
-    {"send", "sent", "sent"},
-    {"set", "set", "set"},
-    {"sew", "sewed", "sewn"},
-    {"shake", "shook", "shaken"},
-    {"shed", "shed", "shed"},
-    {"shine", "shone", "shone"},
-    {"shoot", "shot", "shot"},
-    {"show", "showed", "shown"},
-    {"shrink", "shrank", "shrunk"},
-    {"sing", "sang", "sung"},
-    {"sink", "sank", "sunk"},
-    {"sit", "sat", "sat"},
-    {"sleep", "slept", "slept"},
-    {"slide", "slid", "slid"},
-    {"sow", "sowed", "sown"},
-    {"speak", "spoke", "spoken"},
-    {"spend", "spent", "spent"},
-    {"spill", "spilled", "spilled"},
-    {"spit", "spat", "spat"},
-    {"stand", "stood", "stood"},
-    {"steal", "stole", "stolen"},
-    {"stick", "stuck", "stuck"},
-    {"sting", "stung", "stung"},
-    {"swear", "swore", "sworn"},
-    {"sweep", "swept", "swept"},
-    {"swim", "swam", "swum"},
-    {"take", "took", "taken"},
-    {"teach", "taught", "taught"},
-    {"tell", "told", "told"},
-    {"think", "thought", "thought"},
-    {"throw", "threw", "thrown"},
-    {"understand", "understood", "understood"},
-    {"undertake", "undertook", "undertaken"},
-    {"undo", "undid", "undone"},
-    {"upset", "upset", "upset"},
-    {"wake", "woke", "woken"},
-    {"win", "won", "won"},
-    {"withdraw", "withdrew", "withdrawn"},
-    {"wring", "wrung", "wrung"},
-    {"write", "wrote", "written"},
-};
 
 struct tEnglishWords {
     std::string head; // the inflected first word
@@ -262,43 +145,29 @@ TEST(BundledEnglish, EveryFormInflectsOnlyTheFirstWord) {
     }
 }
 
+// The forms are those the editor's Auto Fill proposes for the infinitive
+// (engine/EnglishInflection: be, have and the irregular verbs included).
 TEST(BundledEnglish, PresentTenseAndParticipleHaveTheirEndings) {
-    static const std::map<std::string, std::string> irregularThird = {{"be", "is"},
-                                                                      {"have", "has"}};
     for (const tVerbContainer& verb : bundledVerbs()) {
         const tEnglishContainer& e = verb.english;
-        const std::string head = splitHead(e.infinitive).head;
-        const std::string third = splitHead(e.presentTense).head;
-        const auto special = irregularThird.find(head);
-        if (special != irregularThird.end()) {
-            EXPECT_EQ(third, special->second) << verb.spanish.infinitive;
-        } else {
-            EXPECT_TRUE(endsWith(third, "s") &&
-                        third.compare(0, head.size() - 1, head, 0, head.size() - 1) == 0)
-                << verb.spanish.infinitive << ": " << e.presentTense;
-        }
+        const tEnglishForms inflected = inflectEnglish(e.infinitive);
+        EXPECT_EQ(e.presentTense, inflected.presentTense) << verb.spanish.infinitive;
+        EXPECT_EQ(e.presentParticiple, inflected.presentParticiple) << verb.spanish.infinitive;
+        EXPECT_TRUE(endsWith(splitHead(e.presentTense).head, "s"))
+            << verb.spanish.infinitive << ": " << e.presentTense;
         EXPECT_TRUE(endsWith(splitHead(e.presentParticiple).head, "ing"))
             << verb.spanish.infinitive << ": " << e.presentParticiple;
     }
 }
 
+// A past that is not the regular -ed is the engine's irregular one, and
+// the participle follows the same definition.
 TEST(BundledEnglish, PastFormsAreRegularOrTheKnownIrregularOnes) {
-    std::map<std::string, const tIrregularEnglish*> irregular;
-    for (const tIrregularEnglish& row : irregularEnglish)
-        irregular[row.infinitive] = &row;
     for (const tVerbContainer& verb : bundledVerbs()) {
         const tEnglishContainer& e = verb.english;
-        const std::string head = splitHead(e.infinitive).head;
-        const std::string past = splitHead(e.pastTense).head;
-        const std::string participle = splitHead(e.pastParticiple).head;
-        const auto row = irregular.find(head);
-        if (row != irregular.end()) {
-            EXPECT_EQ(past, row->second->past) << verb.spanish.infinitive;
-            EXPECT_EQ(participle, row->second->pastParticiple) << verb.spanish.infinitive;
-        } else {
-            EXPECT_TRUE(endsWith(past, "ed")) << verb.spanish.infinitive << ": " << e.pastTense;
-            EXPECT_EQ(participle, past) << verb.spanish.infinitive;
-        }
+        const tEnglishForms inflected = inflectEnglish(e.infinitive);
+        EXPECT_EQ(e.pastTense, inflected.pastTense) << verb.spanish.infinitive;
+        EXPECT_EQ(e.pastParticiple, inflected.pastParticiple) << verb.spanish.infinitive;
     }
 }
 

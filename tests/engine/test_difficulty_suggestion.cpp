@@ -34,11 +34,24 @@ const tDifficultyRow difficultyRows[] = {
     {"jugar", STEM_CHANGE_O_UE, RULE_BY_ENDING, 20, 2},
     {"pensar", STEM_CHANGE_E_IE, RULE_REGULAR, 14, 2},
     {"acostarse", STEM_CHANGE_O_UE, RULE_REGULAR, 14, 2},
+    {"soler", STEM_CHANGE_O_UE, RULE_REGULAR, 14, 2},
+    // an accent on the stem or a rare stem change is as light as a spelling change
+    {"reunir", STEM_CHANGE_U_ACCENT, RULE_REGULAR, 14, 2},
+    {"errar", STEM_CHANGE_E_YE, RULE_REGULAR, 14, 2},
+    {"oler", STEM_CHANGE_O_HUE, RULE_REGULAR, 14, 2},
+    // a stem change with a spelling change, the -ñir and -llir gerund: the
+    // most an easy verb has, below the gap of 21 .. 32 lines
+    {"empezar", STEM_CHANGE_E_IE, RULE_BY_ENDING, 20, 2},
+    {"gru\xF1ir", STEM_CHANGE_NONE, RULE_BY_ENDING, 20, 2},
     // the -ir stem changes reach the preterite, the subjunctive and the gerund;
     // an irregular participle alone marks the perfect and compound lines
     {"dormir", STEM_CHANGE_O_UE, RULE_REGULAR, 39, 3},
     {"sentir", STEM_CHANGE_E_IE, RULE_REGULAR, 39, 3},
     {"pedir", STEM_CHANGE_E_I, RULE_REGULAR, 39, 3},
+    {"seguir", STEM_CHANGE_E_I, RULE_BY_ENDING, 39, 3},
+    // the fewest lines of a medium verb: the -ducir preterite; the -uir y
+    {"conducir", STEM_CHANGE_NONE, RULE_BY_ENDING, 33, 3},
+    {"construir", STEM_CHANGE_NONE, RULE_BY_ENDING, 39, 3},
     {"escribir", STEM_CHANGE_NONE, RULE_BY_ENDING, 36, 3},
     {"volver", STEM_CHANGE_O_UE, RULE_BY_ENDING, 50, 3},
     {"leer", STEM_CHANGE_NONE, RULE_BY_ENDING, 59, 3},
@@ -46,6 +59,8 @@ const tDifficultyRow difficultyRows[] = {
     // model verbs: few differing lines still make a medium verb
     {"andar", STEM_CHANGE_NONE, RULE_LIKE_ANDAR, 18, 3},
     {"dar", STEM_CHANGE_NONE, RULE_LIKE_DAR, 26, 3},
+    {"asir", STEM_CHANGE_NONE, RULE_LIKE_ASIR, 15, 3},
+    {"salir", STEM_CHANGE_NONE, RULE_LIKE_SALIR, 28, 3},
     {"estar", STEM_CHANGE_NONE, RULE_LIKE_ESTAR, 32, 4},
     {"ser", STEM_CHANGE_NONE, RULE_LIKE_SER, 45, 4},
     {"tener", STEM_CHANGE_NONE, RULE_LIKE_TENER, 49, 4},

@@ -357,9 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the negative command is the subjunctive and never changes
         tLineRow{"contener", NONE, RULE_LIKE_TENER, TENSE_NEGATIVE_COMMAND, 0,
                  "-, no contengas, no contenga, no contengamos, no contengáis, no contengan"},
-        // a reflexive verb keeps the written accent, as estáte does
+        // with the pronoun the command is a llana ending in a vowel: no accent
         tLineRow{"detenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, deténte, deténgase, detengámonos, deteneos, deténganse"},
+                 "-, detente, deténgase, detengámonos, deteneos, deténganse"},
         tLineRow{"ponerse", NONE, RULE_LIKE_PONER, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, ponte, póngase, pongámonos, poneos, pónganse"}));
 

@@ -526,8 +526,10 @@ std::string tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
         return make.withEnding(defaultRoot_ + "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
         // sal; an empty root gives no answer, and the regular command stands.
-        return (subject == SUBJECT_TU && infinitive_ != "sobresalir") ? defaultRoot_
-                                                                      : std::string();
+        // valer and its compounds, the -er verbs of this model, say vale.
+        return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
+                   ? defaultRoot_
+                   : std::string();
     default:
         return std::string();
     }

@@ -247,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "-, sobresale, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_PRESENT, 0,
                  "valgo, vales, vale, valemos, valéis, valen"},
+        tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, vale, valga, valgamos, valed, valgan"},
+        tLineRow{"equivaler", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, equivale, equivalga, equivalgamos, equivaled, equivalgan"},
+        tLineRow{"prevaler", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, prevale, prevalga, prevalgamos, prevaled, prevalgan"},
         tLineRow{"equivaler", NONE, RULE_LIKE_SALIR, TENSE_CONDITIONAL, 0,
                  "equivaldría, equivaldrías, equivaldría, equivaldríamos, equivaldríais, "
                  "equivaldrían"},

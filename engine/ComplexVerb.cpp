@@ -4,8 +4,8 @@
 
 #include "AccentedLetters.h"
 #include "InfinitiveText.h"
-#include "Letters.h"
 #include "SpanAssert.h"
+#include "Stress.h"
 
 const char* const reflexivePronouns[SUBJECT_COUNT] = {"me", "te", "se", "nos", "os", "se"};
 
@@ -29,32 +29,6 @@ const tParticipleRow irregularParticiples[] = {
     {true, "prender", "preso"},
 };
 
-// The stressed vowel of the next-to-last vowel nucleus, scanning from the
-// end; npos when the form has a single nucleus. A strong and a weak vowel
-// side by side make one nucleus stressed on the strong one; two weak or two
-// strong vowels make two nuclei.
-std::size_t nextToLastNucleus(const std::string& form) {
-    std::ptrdiff_t i = static_cast<std::ptrdiff_t>(form.size()) - 1;
-    std::ptrdiff_t stressed = -1;
-    for (int nucleus = 0; nucleus < 2; ++nucleus) {
-        while (i >= 0 && !isVowel(form[i]))
-            --i;
-        if (i < 0)
-            return std::string::npos;
-        if (i >= 1 && isStrongVowel(form[i]) && isWeakVowel(form[i - 1])) {
-            stressed = i;
-            i -= 2;
-        } else if (i >= 1 && isWeakVowel(form[i]) && isStrongVowel(form[i - 1])) {
-            stressed = i - 1;
-            i -= 2;
-        } else {
-            stressed = i;
-            i -= 1;
-        }
-    }
-    return static_cast<std::size_t>(stressed);
-}
-
 } // namespace
 
 std::string stripReflexive(const std::string& s) {
@@ -63,19 +37,10 @@ std::string stripReflexive(const std::string& s) {
 }
 
 std::string attachPronoun(const std::string& form, const std::string& pronoun) {
-    if (form.empty() || hasAccentedVowel(form))
-        return form + pronoun;
-    // Only a form ending in a vowel, "n" or "s" is stressed on its
-    // next-to-last syllable without a written accent.
-    const char last = form.back();
-    if (!isVowel(last) && last != 'n' && last != 'N' && last != 's' && last != 'S')
-        return form + pronoun; // decirte, hazme
-    const std::size_t stressed = nextToLastNucleus(form);
+    const std::size_t stressed = stressedVowel(form);
     if (stressed == std::string::npos)
-        return form + pronoun; // one syllable: dame, ponte
-    std::string accented = form;
-    accented[stressed] = accentVowel(accented[stressed]);
-    return accented + pronoun;
+        return form + pronoun;
+    return spelledWithStressOn(form + pronoun, stressed);
 }
 
 tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange,
@@ -128,7 +93,7 @@ std::string tComplexSpanishVerb::form(std::int8_t tense, std::int8_t subject,
     if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0)
         return attachPronoun(tSpanishVerb::form(tense, subject, subjunctiveVariant), pronoun);
     if (reflexive_ && tense == TENSE_INFINITIVE)
-        return infinitive_ + pronoun; // no accent ever: sentarme, sentaros
+        return attachPronoun(infinitive_, pronoun); // sentarme, reírse
     return tSpanishVerb::form(tense, subject, subjunctiveVariant);
 }
 

@@ -46,7 +46,8 @@ extern const char* const reflexivePronouns[SUBJECT_COUNT]; // "me", "te", "se", 
 // s without a final "se" (exact, lower case); s must have at least two letters.
 std::string stripReflexive(const std::string& s);
 
-// form followed by pronoun, with a written accent added where the stress needs one.
+// form followed by pronoun (one or more), stressed where form is and written
+// by the general accent rules: siéntate, dímelo, riéndose, oponte, dese, reírse.
 std::string attachPronoun(const std::string& form, const std::string& pronoun);
 
 // The irregular past participle of an infinitive without "se" (describir

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "AccentedLetters.h"
+#include "Letters.h"
 #include "SpanAssert.h"
 #include "SpanishVerb.h"
 
@@ -108,6 +109,10 @@ constexpr tSubjectPieces traerPreterite =
 constexpr tSubjectPieces venirPreterite =
     literals("ine", "iniste", "ino", "inimos", "inisteis", "inieron");
 constexpr tSubjectPieces verPresent = {lit("eo"), none, none, none, lit("eis"), none};
+// prevés, prevé, prevén; prevéis is regular.
+constexpr tSubjectPieces prefixedVerPresent = {
+    lit("eo"), lit(E_ACUTE "s"), lit(E_ACUTE), none, none, lit(E_ACUTE "n"),
+};
 
 // The spelling families.
 constexpr tSubjectPieces ducirPreterite =
@@ -166,6 +171,10 @@ bool isFutureOrConditional(std::int8_t tense) {
 // guarantees they are there.
 std::string withoutLast(const std::string& text, std::size_t letters) {
     return text.substr(0, text.size() - std::min(letters, text.size()));
+}
+
+bool holdsVowel(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), isVowel);
 }
 
 // The tú command of tener, venir, poner: ten, ven, pon, but a prefixed
@@ -526,8 +535,10 @@ std::string tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
         return make.withEnding(defaultRoot_ + "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
         // sal; an empty root gives no answer, and the regular command stands.
-        return (subject == SUBJECT_TU && infinitive_ != "sobresalir") ? defaultRoot_
-                                                                      : std::string();
+        // valer and its compounds, the -er verbs of this model, say vale.
+        return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
+                   ? defaultRoot_
+                   : std::string();
     default:
         return std::string();
     }
@@ -607,17 +618,20 @@ std::string tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
     }
 }
 
+// prever, entrever: the prefix gives the forms that ver writes without an
+// accent a second syllable, and the accent that goes with it (prevé, previó).
 std::string tSpanishVerb::irregularVer(std::int8_t tense, std::int8_t subject,
                                        std::int32_t subjunctiveVariant,
                                        const std::string& /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    const bool prefixed = holdsVowel(defaultRoot_);
     switch (tense) {
     case TENSE_PRESENT:
-        return make(defaultRoot_, verPresent);
+        return make(defaultRoot_, prefixed ? prefixedVerPresent : verPresent);
     case TENSE_IMPERFECT:
         return make.withEnding(defaultRoot_ + "e");
-    case TENSE_PRETERITE:
-        return make(defaultRoot_, plainIPreterite);
+    case TENSE_PRETERITE: // preví, previó are regular
+        return prefixed ? std::string() : make(defaultRoot_, plainIPreterite);
     case TENSE_PAST_PARTICIPLE:
         return defaultRoot_ + "isto";
     default:

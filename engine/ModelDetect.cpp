@@ -7,15 +7,27 @@
 
 namespace {
 
-// Verbs that follow a model without sharing its name: desasir is asir
-// itself, satisfacer keeps the old spelling of hacer, valer follows salir.
+// Verbs that follow a model without sharing its name: satisfacer keeps the
+// old spelling of hacer, valer follows salir; and the compounds of the
+// models matched whole, which their ending cannot tell from mandar or
+// atrever.
 struct tExtraModelName {
     const char* text;
     int rule;
     tModelMatch match;
 };
 const tExtraModelName extraModelNames[] = {
+    {"desandar", RULE_LIKE_ANDAR, tModelMatch::WholeWord},
     {"desasir", RULE_LIKE_ASIR, tModelMatch::WholeWord},
+    {"malquerer", RULE_LIKE_QUERER, tModelMatch::WholeWord},
+    {"bienquerer", RULE_LIKE_QUERER, tModelMatch::WholeWord},
+    {"desquerer", RULE_LIKE_QUERER, tModelMatch::WholeWord},
+    {"resaber", RULE_LIKE_SABER, tModelMatch::WholeWord},
+    {"prever", RULE_LIKE_VER, tModelMatch::WholeWord},
+    {"entrever", RULE_LIKE_VER, tModelMatch::WholeWord},
+    {"rever", RULE_LIKE_VER, tModelMatch::WholeWord},
+    {"antever", RULE_LIKE_VER, tModelMatch::WholeWord},
+    {"trasver", RULE_LIKE_VER, tModelMatch::WholeWord},
     {"facer", RULE_LIKE_HACER, tModelMatch::Ending},
     {"valer", RULE_LIKE_SALIR, tModelMatch::Ending},
 };

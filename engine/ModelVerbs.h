@@ -11,7 +11,7 @@
 
 // How model detection recognises a verb that follows the model by its name.
 enum class tModelMatch {
-    WholeWord, // the model alone: desandar and prever do not follow andar and ver
+    WholeWord, // the model alone: mandar and atrever do not follow andar and ver
     Ending     // any verb ending in the model's name: contener follows tener
 };
 

@@ -283,7 +283,7 @@ TEST(ConjugateDetect, PrintsTheProposedRule) {
     const ToolResult result =
         runTool({"--detect", "contener", "irse", "hablar", "Tener", "oír", "prever"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "contener\t20\nirse\t11\nhablar\t0\nTener\t20\noír\t12\nprever\t0\n");
+    EXPECT_EQ(result.out, "contener\t20\nirse\t11\nhablar\t0\nTener\t20\noír\t12\nprever\t23\n");
     EXPECT_EQ(result.err, "");
 }
 

@@ -40,12 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
                     tDetectRow{"querer", RULE_LIKE_QUERER}, tDetectRow{"saber", RULE_LIKE_SABER},
                     tDetectRow{"ser", RULE_LIKE_SER}, tDetectRow{"ver", RULE_LIKE_VER}));
 
-// Their prefixed forms get no model.
-INSTANTIATE_TEST_SUITE_P(PrefixedWholeWords, DetectModelRule,
-                         testing::Values(tDetectRow{"desandar", RULE_BY_ENDING},
-                                         tDetectRow{"prever", RULE_BY_ENDING},
-                                         tDetectRow{"rehaber", RULE_BY_ENDING},
-                                         tDetectRow{"deshaberse", RULE_BY_ENDING}));
+// Their compounds are known by name; any other verb that merely ends like
+// one of them gets no model.
+INSTANTIATE_TEST_SUITE_P(
+    PrefixedWholeWords, DetectModelRule,
+    testing::Values(tDetectRow{"desandar", RULE_LIKE_ANDAR}, tDetectRow{"prever", RULE_LIKE_VER},
+                    tDetectRow{"preverse", RULE_LIKE_VER}, tDetectRow{"entrever", RULE_LIKE_VER},
+                    tDetectRow{"rever", RULE_LIKE_VER}, tDetectRow{"antever", RULE_LIKE_VER},
+                    tDetectRow{"trasver", RULE_LIKE_VER}, tDetectRow{"malquerer", RULE_LIKE_QUERER},
+                    tDetectRow{"bienquerer", RULE_LIKE_QUERER},
+                    tDetectRow{"desquerer", RULE_LIKE_QUERER},
+                    tDetectRow{"resaber", RULE_LIKE_SABER}, tDetectRow{"mandar", RULE_BY_ENDING},
+                    tDetectRow{"atrever", RULE_BY_ENDING}, tDetectRow{"llover", RULE_BY_ENDING},
+                    tDetectRow{"rehaber", RULE_BY_ENDING},
+                    tDetectRow{"deshaberse", RULE_BY_ENDING}));
 
 // The ending models, with any prefix.
 INSTANTIATE_TEST_SUITE_P(

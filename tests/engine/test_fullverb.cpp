@@ -41,7 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"sentarse", STEM_CHANGE_E_IE, B, TENSE_PRESENT_PARTICIPLE, 0,
                  "sentándome, sentándote, sentándose, sentándonos, sentándoos, sentándose"},
         tLineRow{"sentarse", STEM_CHANGE_E_IE, B, TENSE_PRESENT_PARTICIPLE, 1, "sentando"},
-        // no accent is ever added to an infinitive
         tLineRow{"sentarse", STEM_CHANGE_E_IE, B, TENSE_INFINITIVE, 0,
                  "sentarme, sentarte, sentarse, sentarnos, sentaros, sentarse"},
         tLineRow{"sentarse", STEM_CHANGE_E_IE, B, TENSE_PAST_PARTICIPLE, 0, "sentado"}));
@@ -60,9 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"irse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "-, -, -, -, íos, -"},
         tLineRow{"irse", NONE, RULE_LIKE_IR, TENSE_NEGATIVE_COMMAND, 0,
                  "-, no te vayas, no se vaya, no nos vayamos, no os vayáis, no se vayan"},
-        // a form that holds an accent takes the pronoun unchanged
-        tLineRow{"estarse", NONE, RULE_LIKE_ESTAR, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, estáte, estése, estémonos, estaos, esténse"},
         tLineRow{"reírse", NONE, RULE_LIKE_REIR, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, ríete, ríase, riámonos, reíos, ríanse"},
         // one syllable, or a last letter other than a vowel, n or s: no accent
@@ -75,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"arse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0, "eme, ate, ese, émonos, aos, ense"},
         tLineRow{"írse", NONE, R, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "ame, ete, ase, ámonos, íos, anse"}));
+
+// The written accent of the whole word follows the general rules from the
+// stress of the bare form: an accent that only marked a last or a single
+// syllable goes (detén -> detente, dé -> dese), one that breaks a diphthong
+// stays (ríe -> ríete, reír -> reírse).
+INSTANTIATE_TEST_SUITE_P(
+    AccentOfTheWholeWord, ConjugationLine,
+    testing::Values(
+        tLineRow{"estarse", NONE, RULE_LIKE_ESTAR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, estate, estese, estémonos, estaos, estense"},
+        tLineRow{"darse", NONE, RULE_LIKE_DAR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, date, dese, démonos, daos, dense"},
+        tLineRow{"detenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, detente, deténgase, detengámonos, deteneos, deténganse"},
+        tLineRow{"mantenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, mantente, manténgase, mantengámonos, manteneos, manténganse"},
+        tLineRow{"entretenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, entretente, entreténgase, entretengámonos, entreteneos, entreténganse"},
+        tLineRow{"abstenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, abstente, absténgase, abstengámonos, absteneos, absténganse"},
+        tLineRow{"oponerse", NONE, RULE_LIKE_PONER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, oponte, opóngase, opongámonos, oponeos, opónganse"},
+        tLineRow{"prevenirse", NONE, RULE_LIKE_VENIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, prevente, prevéngase, prevengámonos, preveníos, prevénganse"},
+        tLineRow{"ponerse", NONE, RULE_LIKE_PONER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, ponte, póngase, pongámonos, poneos, pónganse"},
+        tLineRow{"reírse", NONE, RULE_LIKE_REIR, TENSE_PRESENT_PARTICIPLE, 0,
+                 "riéndome, riéndote, riéndose, riéndonos, riéndoos, riéndose"},
+        tLineRow{"reírse", NONE, RULE_LIKE_REIR, TENSE_INFINITIVE, 0,
+                 "reírme, reírte, reírse, reírnos, reíros, reírse"},
+        tLineRow{"irse", NONE, RULE_LIKE_IR, TENSE_GERUND, 0,
+                 "estoy yéndome, estás yéndote, está yéndose, estamos yéndonos, estáis yéndoos, "
+                 "están yéndose"},
+        tLineRow{"oírse", NONE, RULE_LIKE_OIR, TENSE_PRESENT_PARTICIPLE, 0,
+                 "oyéndome, oyéndote, oyéndose, oyéndonos, oyéndoos, oyéndose"},
+        tLineRow{"detenerse", NONE, RULE_LIKE_TENER, TENSE_INFINITIVE, 0,
+                 "detenerme, detenerte, detenerse, detenernos, deteneros, detenerse"}));
 
 // Only a lower-case "se" makes the verb reflexive; the base is built
 // without it either way.
@@ -134,36 +167,63 @@ std::ostream& operator<<(std::ostream& out, const tAttachRow& row) {
 
 class AttachPronoun : public testing::TestWithParam<tAttachRow> {};
 
-TEST_P(AttachPronoun, AccentsTheNextToLastNucleusWhereNeeded) {
+TEST_P(AttachPronoun, WritesTheWholeWordByTheGeneralAccentRules) {
     const tAttachRow& row = GetParam();
     EXPECT_EQ(utf8(attachPronoun(cp(row.form), cp(row.pronoun))), row.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(AccentAdded, AttachPronoun,
-                         testing::Values(tAttachRow{"sienta", "te", "siéntate"},
-                                         tAttachRow{"siente", "se", "siéntese"},
-                                         tAttachRow{"sienten", "se", "siéntense"},
-                                         tAttachRow{"sentemo", "nos", "sentémonos"},
-                                         tAttachRow{"sentando", "me", "sentándome"},
-                                         tAttachRow{"diciendo", "lo", "diciéndolo"},
-                                         tAttachRow{"viste", "te", "vístete"}));
+// Esdrújulas and sobresdrújulas always write the accent: commands,
+// gerunds and infinitives, with one pronoun or two.
+INSTANTIATE_TEST_SUITE_P(
+    AccentAdded, AttachPronoun,
+    testing::Values(
+        tAttachRow{"sienta", "te", "siéntate"}, tAttachRow{"siente", "se", "siéntese"},
+        tAttachRow{"sienten", "se", "siéntense"}, tAttachRow{"sentemo", "nos", "sentémonos"},
+        tAttachRow{"sentando", "me", "sentándome"}, tAttachRow{"diciendo", "lo", "diciéndolo"},
+        tAttachRow{"viste", "te", "vístete"}, tAttachRow{"di", "melo", "dímelo"},
+        tAttachRow{"haz", "melo", "házmelo"}, tAttachRow{"pon", "telo", "póntelo"},
+        tAttachRow{"dando", "selo", "dándoselo"}, tAttachRow{"oyendo", "lo", "oyéndolo"},
+        tAttachRow{"riendo", "se", "riéndose"}, tAttachRow{"decir", "telo", "decírtelo"},
+        tAttachRow{"dé", "selo", "déselo"}, tAttachRow{"detén", "telo", "deténtelo"},
+        tAttachRow{"está", "telo", "estátelo"}));
 
-// A weak and a strong vowel make one nucleus, stressed on the strong one;
-// two weak or two strong vowels make two.
-INSTANTIATE_TEST_SUITE_P(VowelNuclei, AttachPronoun,
-                         testing::Values(tAttachRow{"peina", "te", "péinate"},
-                                         tAttachRow{"caigan", "se", "cáiganse"},
-                                         tAttachRow{"cuida", "te", "cuídate"},
-                                         tAttachRow{"lee", "me", "léeme"},
-                                         tAttachRow{"ui", "te", "úite"}));
+// A bare form stressed on its last or only syllable makes a llana of the
+// whole word: the accent it wrote goes.
+INSTANTIATE_TEST_SUITE_P(
+    AccentDropped, AttachPronoun,
+    testing::Values(tAttachRow{"está", "te", "estate"}, tAttachRow{"dé", "se", "dese"},
+                    tAttachRow{"esté", "se", "estese"}, tAttachRow{"estén", "se", "estense"},
+                    tAttachRow{"opón", "te", "oponte"}, tAttachRow{"detén", "te", "detente"},
+                    tAttachRow{"mantén", "te", "mantente"},
+                    tAttachRow{"entretén", "te", "entretente"},
+                    tAttachRow{"abstén", "te", "abstente"}));
+
+// An accented í or ú beside a strong vowel breaks the diphthong: it stays
+// whatever the length of the word.
+INSTANTIATE_TEST_SUITE_P(HiatusKept, AttachPronoun,
+                         testing::Values(tAttachRow{"ríe", "te", "ríete"},
+                                         tAttachRow{"reír", "se", "reírse"},
+                                         tAttachRow{"oír", "lo", "oírlo"},
+                                         tAttachRow{"continúa", "te", "continúate"},
+                                         tAttachRow{"reúne", "te", "reúnete"}));
+
+// A weak and a strong vowel make one syllable, accented on the strong one;
+// two weak vowels make one, accented on the second; two strong vowels make
+// two. A silent u (gue, qui) counts as a weak vowel and changes nothing.
+INSTANTIATE_TEST_SUITE_P(
+    VowelNuclei, AttachPronoun,
+    testing::Values(tAttachRow{"peina", "te", "péinate"}, tAttachRow{"caigan", "se", "cáiganse"},
+                    tAttachRow{"cuida", "te", "cuídate"}, tAttachRow{"enviuda", "te", "enviúdate"},
+                    tAttachRow{"lee", "me", "léeme"}, tAttachRow{"averigua", "lo", "averígualo"},
+                    tAttachRow{"siguiendo", "te", "siguiéndote"}, tAttachRow{"ui", "te", "uite"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Unchanged, AttachPronoun,
-    testing::Values(tAttachRow{"", "me", "me"}, tAttachRow{"está", "te", "estáte"},
-                    tAttachRow{"haz", "me", "hazme"}, tAttachRow{"decir", "te", "decirte"},
-                    tAttachRow{"doy", "te", "doyte"}, tAttachRow{"da", "me", "dame"},
-                    tAttachRow{"pon", "te", "ponte"}, tAttachRow{"a", "me", "ame"},
-                    tAttachRow{"ai", "me", "aime"}, tAttachRow{"nn", "se", "nnse"},
+    testing::Values(tAttachRow{"", "me", "me"}, tAttachRow{"haz", "me", "hazme"},
+                    tAttachRow{"decir", "te", "decirte"}, tAttachRow{"doy", "te", "doyte"},
+                    tAttachRow{"da", "me", "dame"}, tAttachRow{"pon", "te", "ponte"},
+                    tAttachRow{"a", "me", "ame"}, tAttachRow{"ai", "me", "aime"},
+                    tAttachRow{"nn", "se", "nnse"},
                     // accentVowel works on lower-case letters only
                     tAttachRow{"HABLA", "te", "HABLAte"}, tAttachRow{"HABLAN", "se", "HABLANse"}));
 

@@ -247,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "-, sobresale, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_PRESENT, 0,
                  "valgo, vales, vale, valemos, valéis, valen"},
+        tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, vale, valga, valgamos, valed, valgan"},
+        tLineRow{"equivaler", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, equivale, equivalga, equivalgamos, equivaled, equivalgan"},
+        tLineRow{"prevaler", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, prevale, prevalga, prevalgamos, prevaled, prevalgan"},
         tLineRow{"equivaler", NONE, RULE_LIKE_SALIR, TENSE_CONDITIONAL, 0,
                  "equivaldría, equivaldrías, equivaldría, equivaldríamos, equivaldríais, "
                  "equivaldrían"},
@@ -327,9 +333,47 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"ver", NONE, RULE_LIKE_VER, TENSE_PRESENT_SUBJUNCTIVE, 0,
                  "vea, veas, vea, veamos, veáis, vean"},
         tLineRow{"ver", NONE, RULE_LIKE_VER, TENSE_PAST_PARTICIPLE, 0, "visto"},
+        tLineRow{"ver", NONE, RULE_LIKE_VER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, ve, vea, veamos, ved, vean"}));
+
+// A prefixed ver is two syllables long where ver has one, and writes the
+// accent of an aguda: prevés, prevé, preví, previó.
+INSTANTIATE_TEST_SUITE_P(
+    PrefixedVer, ConjugationLine,
+    testing::Values(
         tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PRESENT, 0,
-                 "preveo, preves, preve, prevemos, preveis, preven"},
-        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PAST_PARTICIPLE, 0, "previsto"}));
+                 "preveo, prevés, prevé, prevemos, prevéis, prevén"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_IMPERFECT, 0,
+                 "preveía, preveías, preveía, preveíamos, preveíais, preveían"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PRETERITE, 0,
+                 "preví, previste, previó, previmos, previsteis, previeron"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_FUTURE, 0,
+                 "preveré, preverás, preverá, preveremos, preveréis, preverán"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_CONDITIONAL, 0,
+                 "prevería, preverías, prevería, preveríamos, preveríais, preverían"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "prevea, preveas, prevea, preveamos, preveáis, prevean"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_IMPERFECT_SUBJUNCTIVE, 0,
+                 "previera, previeras, previera, previéramos, previerais, previeran"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_IMPERFECT_SUBJUNCTIVE, 1,
+                 "previese, previeses, previese, previésemos, previeseis, previesen"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PRESENT_PERFECT, 0,
+                 "he previsto, has previsto, ha previsto, hemos previsto, habéis previsto, "
+                 "han previsto"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, prevé, prevea, preveamos, preved, prevean"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_NEGATIVE_COMMAND, 0,
+                 "-, no preveas, no prevea, no preveamos, no preveáis, no prevean"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_GERUND, 0,
+                 "estoy previendo, estás previendo, está previendo, estamos previendo, estáis "
+                 "previendo, están previendo"},
+        tLineRow{"prever", NONE, RULE_LIKE_VER, TENSE_PAST_PARTICIPLE, 0, "previsto"},
+        tLineRow{"entrever", NONE, RULE_LIKE_VER, TENSE_PRESENT, 0,
+                 "entreveo, entrevés, entrevé, entrevemos, entrevéis, entrevén"},
+        tLineRow{"rever", NONE, RULE_LIKE_VER, TENSE_PRETERITE, 0,
+                 "reví, reviste, revió, revimos, revisteis, revieron"},
+        tLineRow{"antever", NONE, RULE_LIKE_VER, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, antevé, antevea, anteveamos, anteved, antevean"}));
 
 // The tú command of a prefixed tener, venir or poner is stressed on its last
 // syllable and writes the accent; the bare verbs keep ten, ven, pon.
@@ -357,9 +401,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the negative command is the subjunctive and never changes
         tLineRow{"contener", NONE, RULE_LIKE_TENER, TENSE_NEGATIVE_COMMAND, 0,
                  "-, no contengas, no contenga, no contengamos, no contengáis, no contengan"},
-        // a reflexive verb keeps the written accent, as estáte does
+        // with the pronoun the command is a llana ending in a vowel: no accent
         tLineRow{"detenerse", NONE, RULE_LIKE_TENER, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, deténte, deténgase, detengámonos, deteneos, deténganse"},
+                 "-, detente, deténgase, detengámonos, deteneos, deténganse"},
         tLineRow{"ponerse", NONE, RULE_LIKE_PONER, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, ponte, póngase, pongámonos, poneos, pónganse"}));
 

@@ -41,22 +41,37 @@ std::string lexiconRuleName(std::int8_t rule) {
     return model != nullptr ? cp1252ToUtf8(model->name) : "?";
 }
 
-bool parseLexiconStem(std::string_view text, std::int8_t& stemChange) {
-    for (std::int8_t kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind)
-        if (text == lexiconStemName(kind)) {
-            stemChange = kind;
+namespace {
+
+// Made once: the names are compared for every line of the file.
+const std::vector<std::string>& namesOf(std::string (*name)(std::int8_t), int count) {
+    static std::vector<std::string> tables[2];
+    std::vector<std::string>& table = tables[count == RULE_COUNT ? 1 : 0];
+    if (table.empty())
+        for (int value = 0; value < count; ++value)
+            table.push_back(name(static_cast<std::int8_t>(value)));
+    return table;
+}
+
+bool parseName(std::string_view text, const std::vector<std::string>& names, std::int8_t& value) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (text == names[i]) {
+            value = static_cast<std::int8_t>(i);
             return true;
         }
     return false;
 }
 
+} // namespace
+
+bool parseLexiconStem(std::string_view text, std::int8_t& stemChange) {
+    static const std::vector<std::string>& names = namesOf(lexiconStemName, STEM_CHANGE_KIND_COUNT);
+    return parseName(text, names, stemChange);
+}
+
 bool parseLexiconRule(std::string_view text, std::int8_t& rule) {
-    for (std::int8_t value = 0; value < RULE_COUNT; ++value)
-        if (text == lexiconRuleName(value)) {
-            rule = value;
-            return true;
-        }
-    return false;
+    static const std::vector<std::string>& names = namesOf(lexiconRuleName, RULE_COUNT);
+    return parseName(text, names, rule);
 }
 
 tLexicon::tLexicon(std::string_view utf8Text) {

@@ -81,6 +81,16 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     laInvalid_->setWordWrap(true);
     growAroundCentre(*laInvalid_);
 
+    // On the frame's top line, right of the title: the options fill the
+    // group, and the note must show whichever of them are shown.
+    laUnknownVerb_ = new QLabel(QStringLiteral("Unknown verb: check its forms"), this);
+    laUnknownVerb_->setObjectName(QStringLiteral("laUnknownVerb"));
+    laUnknownVerb_->setGeometry(150, 0, 219, 16);
+    laUnknownVerb_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    laUnknownVerb_->setAutoFillBackground(true);
+    laUnknownVerb_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    laUnknownVerb_->hide();
+
     cbIrregularVerb_ = new QComboBox(this);
     cbIrregularVerb_->setObjectName(QStringLiteral("cbIrregularVerb"));
     cbIrregularVerb_->setGeometry(192, 72, 145, 21);
@@ -142,6 +152,7 @@ tRuleChoice TRuleGroup::shownChoice() const {
 // An invalid infinitive shows only the explanation; captions and checks
 // stay as they were.
 void TRuleGroup::ruleOptionsChanged(const tRuleOptions& options) {
+    laUnknownVerb_->setVisible(options.validInfinitive && options.unknownVerb);
     if (!options.validInfinitive) {
         laInvalid_->show();
         for (QWidget* control :

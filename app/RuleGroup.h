@@ -38,4 +38,5 @@ class TRuleGroup : public QGroupBox, private tEditorObserver {
     QRadioButton* rbIrregular_ = nullptr;
     QComboBox* cbIrregularVerb_ = nullptr;
     QLabel* laInvalid_ = nullptr;
+    QLabel* laUnknownVerb_ = nullptr;
 };

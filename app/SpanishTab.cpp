@@ -1,6 +1,7 @@
 #include "SpanishTab.h"
 
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -54,6 +55,8 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     edInfinitive_->setValidator(new TCp1252Validator(edInfinitive_));
     connect(edInfinitive_, &QLineEdit::textChanged, this,
             [this] { editor_.editText(tEditorField::SpanishInfinitive, boxText(*edInfinitive_)); });
+    // The lexicon is read at the first keystroke, never at start-up.
+    connect(edInfinitive_, &QLineEdit::textEdited, this, [this] { offerCompletion(); });
     buildLetterButtons();
 
     QStringList difficulties;
@@ -80,6 +83,18 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
 
     ruleGroup_ = new TRuleGroup(editor_, this);
     editor_.addObserver(*this);
+}
+
+void TSpanishTab::offerCompletion() {
+    if (edInfinitive_->completer() != nullptr)
+        return;
+    QStringList infinitives;
+    for (const tLexiconEntry& entry : tLexicon::bundled().entries())
+        infinitives << fromCp1252(entry.infinitive);
+    auto* completer = new QCompleter(infinitives, edInfinitive_);
+    completer->setObjectName(QStringLiteral("lexiconCompleter"));
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    edInfinitive_->setCompleter(completer);
 }
 
 void TSpanishTab::buildLetterButtons() {
@@ -113,10 +128,13 @@ void TSpanishTab::recordLoaded(const tVerbContainer& record) {
     checkRadioItem(*stemChangeButtons_, record.spanish.stemChange);
 }
 
-// A suggested difficulty changes as the infinitive is typed.
+// A suggested difficulty changes as the infinitive is typed, and so does
+// the stem change of a verb the lexicon knows.
 void TSpanishTab::recordChanged(tEditorField field, const tVerbContainer& record) {
     if (field == tEditorField::Difficulty)
         showDifficulty(record);
+    if (field == tEditorField::StemChange)
+        checkRadioItem(*stemChangeButtons_, record.spanish.stemChange);
 }
 
 void TSpanishTab::showDifficulty(const tVerbContainer& record) {

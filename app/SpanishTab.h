@@ -20,6 +20,7 @@ class TSpanishTab : public QWidget, private tEditorObserver {
 
   private:
     void buildLetterButtons();
+    void offerCompletion();
     void insertLetter(int letter);
     void recordLoaded(const tVerbContainer& record) override;
     void recordChanged(tEditorField field, const tVerbContainer& record) override;

@@ -118,6 +118,44 @@ std::int8_t detectedRule(const std::string& infinitive) {
     return static_cast<std::int8_t>(detectModelRule(record));
 }
 
+// The lexicon's setting for a verb it knows, else no stem change and the
+// detected model, as the program's editor proposes them.
+void chooseSetting(tVerbRequest& request) {
+    const std::string infinitive = lowerCaseSpanish(request.infinitive);
+    if (const auto known = tLexicon::bundled().find(infinitive)) {
+        request.stemChange = known->stemChange;
+        request.rule = known->rule;
+        request.source = tSettingSource::Lexicon;
+        return;
+    }
+    request.stemChange = STEM_CHANGE_NONE;
+    request.rule = detectedRule(infinitive);
+    request.source = tSettingSource::Rules;
+}
+
+// "oír" for "oir", "sonreírse" for "sonreirse": without the accent the
+// ending rules would conjugate another verb (oimos for oímos). Empty when
+// the text is no such verb written without its accent.
+std::string accentedSpelling(const std::string& infinitive) {
+    const std::string text = lowerCaseSpanish(infinitive);
+    const std::string base = withoutReflexiveSe(text);
+    if (!endsWith(base, "oir") && !endsWith(base, "eir"))
+        return std::string();
+    tVerbContainer accented;
+    accented.spanish.infinitive =
+        base.substr(0, base.size() - 2) + "\xEDr" + text.substr(base.size());
+    const int rule = detectModelRule(accented);
+    if (rule == RULE_LIKE_OIR || rule == RULE_LIKE_REIR ||
+        tLexicon::bundled().find(accented.spanish.infinitive))
+        return accented.spanish.infinitive;
+    return std::string();
+}
+
+std::string accentHint(const std::string& argument, const std::string& accented) {
+    return quoted(argument) + " is written with an accent: " + cp1252ToUtf8(accented) +
+           " (give --rule to conjugate it as written)";
+}
+
 class tConjugateTool {
   public:
     tConjugateTool(const tToolStreams& streams, const tInputLimits& limits)
@@ -130,6 +168,7 @@ class tConjugateTool {
     bool chooseMode(tCommandLine& commandLine);
     bool usageError(const std::string& message);
     void reject(const std::string& message);
+    void noteUnknown(const std::string& argument, bool afterItsOutput);
     void writeBuffer();
     int finish();
     std::string reason(const std::function<int()>& error) const;
@@ -289,6 +328,20 @@ void tConjugateTool::reject(const std::string& message) {
         streams_.err << QUELVORA_TOOL_NAME ": " << message << '\n';
 }
 
+// A note, not a rejection: the verb was conjugated, only less surely. For
+// arguments it follows the verb's output on a terminal; a batch keeps its
+// large writes and its notes may come first.
+void tConjugateTool::noteUnknown(const std::string& argument, bool afterItsOutput) {
+    if (afterItsOutput) {
+        streams_.out.flush();
+        if (!streams_.out)
+            outputFailed_ = true;
+    }
+    if (!outputFailed_)
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument)
+                     << " is not in the lexicon: conjugated by the rules; check its forms\n";
+}
+
 void tConjugateTool::writeBuffer() {
     if (!outputFailed_)
         streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -338,6 +391,7 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     tVerbRequest request;
     const bool settingsValid = readSettings(commandLine, request);
     const bool ruleGiven = request.rule != RULE_COUNT;
+    const bool settingGiven = ruleGiven || commandLine.has("--stem");
     tVerbWriter writer = this->writer(commandLine);
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
@@ -347,13 +401,24 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
             reject(quoted(argument) + " " + why);
             continue;
         }
+        if (!ruleGiven) {
+            const std::string accented = accentedSpelling(request.infinitive);
+            if (!accented.empty()) {
+                reject(accentHint(argument, accented));
+                continue;
+            }
+        }
         if (!settingsValid)
             continue;
         request.shownInfinitive = argument;
-        if (!ruleGiven)
+        if (!settingGiven)
+            chooseSetting(request);
+        else if (!ruleGiven)
             request.rule = detectedRule(request.infinitive);
         writer.append(request, buffer_);
         writeBuffer();
+        if (request.source == tSettingSource::Rules)
+            noteUnknown(argument, true);
     }
 }
 
@@ -367,10 +432,20 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
             reject(quoted(argument) + " " + why);
             continue;
         }
+        const std::string accented = accentedSpelling(infinitive);
+        if (!accented.empty()) {
+            reject(accentHint(argument, accented));
+            continue;
+        }
+        tVerbRequest request;
+        request.infinitive = infinitive;
+        chooseSetting(request);
         buffer_ += argument;
         buffer_ += '\t';
-        buffer_ += std::to_string(detectedRule(infinitive));
-        buffer_ += '\n';
+        buffer_ += std::to_string(request.stemChange);
+        buffer_ += '\t';
+        buffer_ += std::to_string(request.rule);
+        buffer_ += request.source == tSettingSource::Lexicon ? "\tlexicon\n" : "\trules\n";
     }
 }
 
@@ -450,6 +525,8 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
         if (!batchRequest(fields, lineNumber, request))
             continue;
         writer.append(request, buffer_);
+        if (request.source == tSettingSource::Rules)
+            noteUnknown(fields[0], false);
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }
@@ -501,13 +578,27 @@ bool tConjugateTool::batchRequest(const std::vector<std::string>& fields, std::s
         return false;
     }
     request.shownInfinitive = fields[0];
+    const bool stemGiven = fields.size() > 1 && !fields[1].empty();
+    const bool ruleGiven = fields.size() > 2 && !fields[2].empty();
+    if (!ruleGiven) {
+        const std::string accented = accentedSpelling(request.infinitive);
+        if (!accented.empty()) {
+            reject(where() + accentHint(fields[0], accented));
+            return false;
+        }
+    }
+    if (!stemGiven && !ruleGiven) {
+        chooseSetting(request);
+        return true;
+    }
+    request.source = tSettingSource::Given;
     request.stemChange = STEM_CHANGE_NONE;
     if (fields.size() > 1 && !fields[1].empty() &&
         !parseStemChange(fields[1], request.stemChange)) {
         reject(where() + quoted(fields[1]) + " is not a stem change; " + stemChoices);
         return false;
     }
-    if (fields.size() > 2 && !fields[2].empty()) {
+    if (ruleGiven) {
         if (!parseRule(fields[2], request.rule)) {
             reject(where() + quoted(fields[2]) + " is not a rule; " + ruleChoices);
             return false;

@@ -33,12 +33,25 @@ bool isCommand(std::int8_t tense) {
 
 } // namespace
 
+const char* settingSourceName(tSettingSource source) {
+    switch (source) {
+    case tSettingSource::Lexicon:
+        return ", from the lexicon";
+    case tSettingSource::Rules:
+        return ", from the rules";
+    default:
+        return "";
+    }
+}
+
 std::string verbHeading(const tVerbRequest& request) {
     std::string heading = request.shownInfinitive + ": stem " + stemChangeName(request.stemChange) +
                           " (" + std::to_string(request.stemChange) + "), rule " +
                           ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
     if (!request.suffix.empty())
         heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix), noCharacterLimit);
+    if (request.source != tSettingSource::Given)
+        heading += settingSourceName(request.source);
     return heading;
 }
 

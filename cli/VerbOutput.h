@@ -9,6 +9,13 @@
 
 #include "Spanlib.h"
 
+// Where a verb's stem change and rule came from.
+enum class tSettingSource {
+    Given,   // the command line, the batch line or the data file
+    Lexicon, // the lexicon of dictionary verbs
+    Rules    // not in the lexicon: no stem change and the model detected
+};
+
 // One verb, checked and ready for the engine.
 struct tVerbRequest {
     std::string shownInfinitive; // as the user or the file gave it, UTF-8
@@ -16,6 +23,7 @@ struct tVerbRequest {
     std::int8_t stemChange = STEM_CHANGE_NONE;
     std::int8_t rule = RULE_BY_ENDING;
     std::string suffix; // Windows-1252, may be empty
+    tSettingSource source = tSettingSource::Given;
 };
 
 // How a line that differs from the regular conjugation stands out.
@@ -50,5 +58,8 @@ class tVerbWriter {
     tGroupLines lines_;
 };
 
-// "contener: stem none (0), rule tener (20)", and the suffix when there is one.
+// "contener: stem none (0), rule tener (20)", the suffix when there is one,
+// and ", from the lexicon" or ", from the rules" when none was given.
 std::string verbHeading(const tVerbRequest& request);
+// ", from the lexicon", ", from the rules", or "" for a given setting.
+const char* settingSourceName(tSettingSource source);

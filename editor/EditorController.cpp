@@ -211,16 +211,27 @@ void tEditorController::editText(tEditorField field, const std::string& boxText)
     });
 }
 
-// Every new infinitive chooses its rule afresh: the irregular model it
+// Every new infinitive chooses its rule afresh: a verb of the lexicon takes
+// its stem change and rule from it, any other the irregular model it
 // follows, else the special rule of its ending when the group offers one,
-// else regular.
+// else regular. All of it belongs to the typing's own undo step.
 void tEditorController::detectRule(tVerbContainer& record) {
     refreshRule();
     updating_ = true;
     const bool special = !ruleOptions_.enableCaption.empty();
-    int rule = detectModelRule(record);
+    const auto known = tLexicon::bundled().find(lowerCaseSpanish(record.spanish.infinitive));
+    int rule = known ? int(known->rule) : detectModelRule(record);
     if (rule < RULE_LIKE_ANDAR && !special)
         rule = RULE_REGULAR;
+    if (known && known->stemChange != record.spanish.stemChange) {
+        record.spanish.stemChange = known->stemChange;
+        const int row = selection_.selectedRow();
+        notify([&](tEditorObserver& observer) { observer.rowChanged(row); });
+        showModified(true);
+        notify([&](tEditorObserver& observer) {
+            observer.recordChanged(tEditorField::StemChange, record);
+        });
+    }
     const tRuleChoice choice = ruleChoiceFor(rule, special);
     notify([&](tEditorObserver& observer) { observer.ruleChanged(choice); });
     if (rule != record.spanish.rule) {

@@ -31,5 +31,9 @@ tRuleOptions ruleOptionsFor(const std::string& boxText) {
                                     : options.enableCaption + "; Past participle: " + participle;
     options.disableCaption =
         "Conjugate like a regular --" + lastTwoLettersWithoutAccents(infinitive) + " verb";
+    tVerbContainer record;
+    record.spanish.infinitive = lowerCaseSpanish(boxText);
+    options.unknownVerb = !tLexicon::bundled().find(record.spanish.infinitive) &&
+                          detectModelRule(record) == RULE_BY_ENDING;
     return options;
 }

@@ -11,6 +11,7 @@ struct tRuleOptions {
     bool validInfinitive = false; // when false the captions are empty and not to be shown
     std::string enableCaption;    // empty when the ending offers no special rule
     std::string disableCaption;   // "Conjugate like a regular --ar verb"
+    bool unknownVerb = false;     // neither in the lexicon nor following a model: check its forms
 };
 
 // boxText: the box's text normalised as every editor box normalises it.

@@ -22,6 +22,7 @@
 #include "FileSystem.h"
 #include "InfinitiveText.h"
 #include "Letters.h"
+#include "Lexicon.h"
 #include "ModelDetect.h"
 #include "ModelVerbs.h"
 #include "SpanAssert.h"

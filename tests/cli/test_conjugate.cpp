@@ -186,7 +186,7 @@ TEST(ConjugateTsv, PrefixedTenerCommandIsStressedOnTheLastSyllable) {
 // ---------------------------------------------------------------------------
 // The pages
 
-const std::string contenerStart = "contener: stem none (0), rule tener (20)\n"
+const std::string contenerStart = "contener: stem none (0), rule tener (20), from the lexicon\n"
                                   "\n"
                                   "Indicative\n"
                                   "  Present\n"
@@ -254,10 +254,12 @@ TEST(ConjugatePages, BoldOnATerminal) {
 
 TEST(ConjugatePages, VerbsAreSeparatedByABlankLine) {
     const ToolResult result = runTool({"hablar", "comer"});
-    EXPECT_EQ(result.out.rfind("hablar: stem none (0), rule by-ending (0)\n\nIndicative\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind(
+                  "hablar: stem none (0), rule by-ending (0), from the lexicon\n\nIndicative\n", 0),
+              0u);
     EXPECT_NE(result.out.find("      ellos están hablando\n"
                               "\n"
-                              "comer: stem none (0), rule by-ending (0)\n"
+                              "comer: stem none (0), rule by-ending (0), from the lexicon\n"
                               "\n"
                               "Indicative\n"),
               std::string::npos);
@@ -269,7 +271,9 @@ TEST(ConjugatePages, VerbsAreSeparatedByABlankLine) {
 TEST(ConjugatePages, SuffixStandsInEveryLine) {
     const ToolResult result = runTool({"--suffix", "de nuevo", "hablar"});
     EXPECT_EQ(
-        result.out.rfind("hablar: stem none (0), rule by-ending (0), suffix \"de nuevo\"\n", 0),
+        result.out.rfind(
+            "hablar: stem none (0), rule by-ending (0), suffix \"de nuevo\", from the lexicon\n",
+            0),
         0u);
     EXPECT_NE(result.out.find("      yo hablo de nuevo\n"), std::string::npos);
     EXPECT_NE(result.out.find("      ¡habla de nuevo!\n"), std::string::npos);
@@ -279,11 +283,13 @@ TEST(ConjugatePages, SuffixStandsInEveryLine) {
 // ---------------------------------------------------------------------------
 // --detect
 
-TEST(ConjugateDetect, PrintsTheProposedRule) {
+TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {
     const ToolResult result =
-        runTool({"--detect", "contener", "irse", "hablar", "Tener", "oír", "prever"});
+        runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír", "zapear", "zorbacar"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "contener\t20\nirse\t11\nhablar\t0\nTener\t20\noír\t12\nprever\t23\n");
+    EXPECT_EQ(result.out, "contener\t0\t20\tlexicon\nirse\t0\t11\tlexicon\ndormir\t1\t0\tlexicon\n"
+                          "Tener\t0\t20\tlexicon\noír\t0\t12\tlexicon\nzapear\t0\t0\tlexicon\n"
+                          "zorbacar\t0\t0\trules\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -347,6 +353,114 @@ TEST(ConjugateDifficulty, BatchAndFileGiveTheSameRows) {
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(batch.err, "");
     EXPECT_EQ(batch.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t39\t3\ncontener\t0\t20\t49\t4\n");
+}
+
+// ---------------------------------------------------------------------------
+// The lexicon
+
+struct LexiconCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* heading; // the first line of the output
+    const char* line;    // a line of the output
+    const char* err;
+};
+
+class LexiconSettingTest : public testing::TestWithParam<LexiconCase> {};
+
+TEST_P(LexiconSettingTest, HeadingNamesWhereTheSettingComesFrom) {
+    const LexiconCase& row = GetParam();
+    const ToolResult result = runTool(row.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(splitLines(result.out).at(0), row.heading);
+    EXPECT_NE(result.out.find(row.line), std::string::npos) << row.line;
+    EXPECT_EQ(result.err, row.err);
+}
+
+const LexiconCase lexiconCases[] = {
+    {"KnownStemChange",
+     {"dormir"},
+     "dormir: stem o-ue (1), rule by-ending (0), from the lexicon",
+     "* yo duermo\n",
+     ""},
+    {"KnownReflexive",
+     {"dormirse"},
+     "dormirse: stem o-ue (1), rule by-ending (0), from the lexicon",
+     "* yo me duermo\n",
+     ""},
+    {"KnownRegularIar",
+     {"cambiar"},
+     "cambiar: stem none (0), rule regular (1), from the lexicon",
+     "  yo cambio\n",
+     ""},
+    {"Unknown",
+     {"zorbacar"},
+     "zorbacar: stem none (0), rule by-ending (0), from the rules",
+     "* yo zorbaqué\n",
+     "quelvora-conjugate: \"zorbacar\" is not in the lexicon: conjugated by the rules; check its "
+     "forms\n"},
+    {"StemGivenDetectsTheRule",
+     {"--stem", "none", "dormir"},
+     "dormir: stem none (0), rule by-ending (0)",
+     "  yo dormo\n",
+     ""},
+    {"RuleGiven",
+     {"--rule", "regular", "dormir"},
+     "dormir: stem none (0), rule regular (1)",
+     "  yo dormo\n",
+     ""},
+    {"RuleGivenKeepsUnaccentedOir",
+     {"--rule", "oír", "oir"},
+     "oir: stem none (0), rule oír (12)",
+     "* yo oigo\n",
+     ""},
+};
+INSTANTIATE_TEST_SUITE_P(Conjugate, LexiconSettingTest, testing::ValuesIn(lexiconCases),
+                         caseLabel<LexiconCase>);
+
+struct AccentCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* input;
+    const char* err;
+};
+
+class AccentHintTest : public testing::TestWithParam<AccentCase> {};
+
+TEST_P(AccentHintTest, UnaccentedOirAndReirAreRefused) {
+    const AccentCase& row = GetParam();
+    const ToolResult result = runTool(row.arguments, row.input);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("quelvora-conjugate: ") + row.err +
+                              " (give --rule to conjugate it as written)\n");
+}
+
+const AccentCase accentCases[] = {
+    {"Oir", {"oir"}, "", "\"oir\" is written with an accent: oír"},
+    {"Reir", {"reir"}, "", "\"reir\" is written with an accent: reír"},
+    {"Freir", {"freir"}, "", "\"freir\" is written with an accent: freír"},
+    {"Sonreirse", {"sonreirse"}, "", "\"sonreirse\" is written with an accent: sonreírse"},
+    {"Desoir", {"Desoir"}, "", "\"Desoir\" is written with an accent: desoír"},
+    {"StemGivenToo", {"--stem", "none", "oir"}, "", "\"oir\" is written with an accent: oír"},
+    {"Detect", {"--detect", "reir"}, "", "\"reir\" is written with an accent: reír"},
+    {"BatchLine",
+     {"--batch"},
+     "oir\n",
+     "standard input line 1: \"oir\" is written with an accent: oír"},
+};
+INSTANTIATE_TEST_SUITE_P(Conjugate, AccentHintTest, testing::ValuesIn(accentCases),
+                         caseLabel<AccentCase>);
+
+TEST(ConjugateBatch, LineWithoutSettingsUsesTheLexicon) {
+    const ToolResult result =
+        runTool({"--batch", "--tsv"}, "dormir\nzorbacar\ndormir\t\tregular\n");
+    EXPECT_EQ(result.status, 0);
+    const std::vector<std::string> lines = splitLines(result.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "dormir\t1\t0\t0\t0\t0\tduermo"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "dormir\t0\t1\t0\t0\t0\tdormo"), lines.end());
+    EXPECT_EQ(result.err, "quelvora-conjugate: \"zorbacar\" is not in the lexicon: conjugated by "
+                          "the rules; check its forms\n");
 }
 
 // ---------------------------------------------------------------------------

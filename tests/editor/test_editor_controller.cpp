@@ -114,6 +114,27 @@ const tEditCase editCases[] = {
     {"infinitive lowered and trimmed", verb("comer", RULE_REGULAR),
      typed(tEditorField::SpanishInfinitive, " \tHABLAR  "),
      [](tVerbContainer& v) { v.spanish.infinitive = "hablar"; }, true, {0}, regularOption},
+    // A verb of the lexicon brings its stem change and rule in the same step.
+    {"lexicon verb sets its stem change", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "dormir"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "dormir"; v.spanish.stemChange = STEM_CHANGE_O_UE; },
+     true, {0, 0}, regularOption},
+    {"lexicon reflexive verb through its base", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "pedirse"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "pedirse"; v.spanish.stemChange = STEM_CHANGE_E_I; },
+     true, {0, 0}, regularOption},
+    {"lexicon verb clears an old stem change", [] { auto v = verb("dormir", RULE_REGULAR); v.spanish.stemChange = STEM_CHANGE_O_UE; return v; }(),
+     typed(tEditorField::SpanishInfinitive, "cambiar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "cambiar"; v.spanish.stemChange = STEM_CHANGE_NONE; },
+     true, {0, 0}, regularOption},
+    {"lexicon rule wins over the ending", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "enviar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "enviar"; v.spanish.rule = RULE_BY_ENDING; },
+     true, {0}, specialOption},
+    {"unknown verb keeps its stem change", [] { auto v = verb("dormir", RULE_REGULAR); v.spanish.stemChange = STEM_CHANGE_O_UE; return v; }(),
+     typed(tEditorField::SpanishInfinitive, "zorbar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "zorbar"; },
+     true, {0}, regularOption},
     {"infinitive equal once normalised", verb("comer", RULE_REGULAR),
      typed(tEditorField::SpanishInfinitive, "Comer "), nothing, false, {}, std::nullopt},
     {"accented capitals lowered", verb("comer", RULE_REGULAR),
@@ -282,6 +303,25 @@ TEST(EditorController, RuleOptionsFollowTheBoxNotTheRecord) {
     EXPECT_EQ(window.ruleShown, regularOption);
     EXPECT_EQ(selection.record().spanish.infinitive, "hablar");
     EXPECT_FALSE(editor.modified());
+}
+
+// The group notes a verb that is neither in the lexicon nor following a model.
+TEST(EditorController, UnknownVerbIsNoted) {
+    const struct {
+        const char* text;
+        bool unknown;
+    } cases[] = {{"dormir", false}, {"dormirse", false}, {"contener", false}, {"zorbar", true},
+                 {"zorbarse", true}, {"zorbtener", false}, {"zorb", false}};
+    for (const auto& row : cases) {
+        tOneRowSelection selection(verb("comer", RULE_REGULAR));
+        tEditorController editor(selection);
+        tWindowStandIn window(editor);
+        editor.addObserver(window);
+        ASSERT_TRUE(editor.loadSelected());
+        EXPECT_FALSE(window.lastOptions->unknownVerb);
+        editor.editText(tEditorField::SpanishInfinitive, row.text);
+        EXPECT_EQ(window.lastOptions->unknownVerb, row.unknown) << row.text;
+    }
 }
 
 // Nothing is loaded, and nothing asked of the window, without a record.

@@ -40,6 +40,7 @@
 #include "DifficultySuggestion.h"
 #include "GuiTestSupport.h"
 #include "InfinitiveText.h"
+#include "Lexicon.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
 #include "quelvo1.h"
@@ -536,8 +537,27 @@ class TSession {
         if (box->text() != expectedText)
             return fail("edInfinitive shows \"" + escaped(toCp1252(box->text())) +
                         "\" instead of \"" + escaped(toCp1252(expectedText)) + "\"");
-        if (tShadowRow* row = selectedShadow())
+        if (tShadowRow* row = selectedShadow()) {
             expectText(row->value.spanish.infinitive, expectedText);
+            followLexiconStem(*row);
+        }
+    }
+
+    // Each keystroke that leaves a verb of the lexicon in the box stores its
+    // stem change, so the one kept is that of the last such text: the box's
+    // final verb when the lexicon knows it, else an earlier one's or the old.
+    void followLexiconStem(tShadowRow& row) {
+        const tVerbContainer* record = main_.recordAt(selected_);
+        if (record == nullptr)
+            return;
+        const auto known = tLexicon::bundled().find(row.value.spanish.infinitive);
+        if (known && record->spanish.stemChange != known->stemChange)
+            return fail("typing the lexicon verb " + describe(*record) + " stored stem " +
+                        std::to_string(record->spanish.stemChange) + " instead of " +
+                        std::to_string(known->stemChange));
+        if (record->spanish.stemChange != row.value.spanish.stemChange)
+            fieldChanged_ = true;
+        row.value.spanish.stemChange = record->spanish.stemChange;
     }
 
     void typeEnglish() {

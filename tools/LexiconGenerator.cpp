@@ -167,12 +167,17 @@ std::vector<std::string> rejectedWords(tSpeller& speller, const std::string& inf
 
 // The first fully accepted setting in order of simplicity: the detected
 // rule with no stem change, then with each stem change, then the other
-// rules the same way. Otherwise the one with the fewest rejected words.
+// rules the same way. Otherwise the one with the fewest rejected words,
+// except that a model the detection names (a compound such as desandar)
+// keeps its model: the dictionary's gaps in a rare compound's tenses
+// (desanduviera) say less than the model it was built on.
 tJudged judge(tSpeller& speller, const std::string& infinitive) {
     const std::vector<std::int8_t> stems = candidateStemChanges(infinitive);
+    const std::vector<std::int8_t> rules = candidateRules(infinitive);
+    const bool modelDetected = rules.front() >= RULE_LIKE_ANDAR;
     tJudged best;
     bool haveBest = false;
-    for (std::int8_t rule : candidateRules(infinitive))
+    for (std::int8_t rule : rules)
         for (std::int8_t stem : stems) {
             const tLexiconSetting setting{stem, rule};
             // Counting stops once a setting is no better than the best so far.
@@ -180,7 +185,8 @@ tJudged judge(tSpeller& speller, const std::string& infinitive) {
             std::vector<std::string> rejected = rejectedWords(speller, infinitive, setting, enough);
             if (rejected.empty())
                 return {setting, {}};
-            if (!haveBest || rejected.size() < best.rejected.size()) {
+            const bool keepsModel = modelDetected && haveBest && rule != rules.front();
+            if (!keepsModel && (!haveBest || rejected.size() < best.rejected.size())) {
                 best = {setting, std::move(rejected)};
                 haveBest = true;
             }

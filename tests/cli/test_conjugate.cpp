@@ -284,12 +284,13 @@ TEST(ConjugatePages, SuffixStandsInEveryLine) {
 // --detect
 
 TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {
-    const ToolResult result =
-        runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír", "zapear", "zorbacar"});
+    const ToolResult result = runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír",
+                                       "zapear", "zorbacar", "prever", "desandar"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "contener\t0\t20\tlexicon\nirse\t0\t11\tlexicon\ndormir\t1\t0\tlexicon\n"
                           "Tener\t0\t20\tlexicon\noír\t0\t12\tlexicon\nzapear\t0\t0\tlexicon\n"
-                          "zorbacar\t0\t0\trules\n");
+                          "zorbacar\t0\t0\trules\nprever\t0\t23\tlexicon\n"
+                          "desandar\t0\t2\tlexicon\n");
     EXPECT_EQ(result.err, "");
 }
 

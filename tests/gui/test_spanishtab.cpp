@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,9 @@ class TestSpanishTab : public QObject {
     void noSelectionStoresNothing();
     void infinitiveChoosesRule_data();
     void infinitiveChoosesRule();
+    void lexiconSetsTheStemChangeOrNotesAnUnknownVerb_data();
+    void lexiconSetsTheStemChangeOrNotesAnUnknownVerb();
+    void infinitiveBoxCompletesFromTheLexicon();
     void boxKeepsTextAsTyped();
     void sameInfinitiveStoresNothing_data();
     void sameInfinitiveStoresNothing();
@@ -220,6 +225,50 @@ void TestSpanishTab::infinitiveChoosesRule() {
         QVERIFY(shown(option));
     }
     QVERIFY(!main.editor().updating());
+}
+
+// Typed as a user types, over a verb with no stem change.
+void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stemChange"); // the checked item of rgStemChange
+    QTest::addColumn<bool>("unknownNote");
+    QTest::newRow("known stem change") << "dormir" << int(STEM_CHANGE_O_UE) << false;
+    QTest::newRow("known reflexive") << "pedirse" << int(STEM_CHANGE_E_I) << false;
+    QTest::newRow("known regular") << "cantar" << int(STEM_CHANGE_NONE) << false;
+    QTest::newRow("unknown verb") << "zorbacar" << int(STEM_CHANGE_NONE) << true;
+    QTest::newRow("not a verb yet") << "zorbac" << int(STEM_CHANGE_NONE) << false;
+}
+
+void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb() {
+    QFETCH(QString, typed);
+    QFETCH(int, stemChange);
+    QFETCH(bool, unknownNote);
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    auto* box = child<TSpanishEdit>(main, "edInfinitive");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(int(main.recordAt(0)->spanish.stemChange), stemChange);
+    QCOMPARE(stemChangeButtons(main)->checkedId(), stemChange);
+    QCOMPARE(child<QLabel>(main, "laUnknownVerb")->isVisible(), unknownNote);
+}
+
+void TestSpanishTab::infinitiveBoxCompletesFromTheLexicon() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = fixture.openShown();
+    auto* box = child<TSpanishEdit>(main, "edInfinitive");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("adquir"));
+    QCompleter* completer = box->completer();
+    QVERIFY(completer != nullptr);
+    QStringList offered;
+    for (int row = 0; completer->setCurrentRow(row); ++row)
+        offered << completer->currentCompletion();
+    QVERIFY2(offered.contains(QStringLiteral("adquirir")), qPrintable(offered.join(' ')));
+    for (const QString& word : offered)
+        QVERIFY(word.startsWith(QStringLiteral("adquir")));
 }
 
 void TestSpanishTab::boxKeepsTextAsTyped() {

@@ -8,6 +8,7 @@
 //   SpellingFamilies.h  one row per spelling routine an ending selects: its caption
 //   ConjugationPages.h  the five conjugation pages and their tense groups
 //   SpellingRules.h     the 1999 or 2010 accent rules applied to finished forms
+//   Voseo.h             the vos forms of the present and the affirmative command
 //   InfinitiveText.h    infinitive tests and the shared text helpers
 //   EnglishInflection.h the English forms Auto Fill proposes
 //   DifficultySuggestion.h  how irregular a conjugation is; a suggested difficulty
@@ -34,3 +35,4 @@
 #include "VerbFile.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
+#include "Voseo.h"

@@ -37,6 +37,8 @@ const tOptionSpec optionSpecs[] = {
     {"--detect", false, MODE_DETECT},                          // print the proposed rules
     {"--file", true, MODE_FILE},                               // records of a data file
     {"--batch", false, MODE_BATCH},                            // lines of standard input
+    {"--spelling", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // 1999 or 2010 accent rules
+    {"--vos", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},     // the vos forms too
     {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
@@ -50,6 +52,7 @@ const tModeOption modeOptions[] = {
 
 const char* const stemChoices =
     "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
+const char* const spellingChoices = "1999 or 2010";
 const char* const ruleChoices = "use by-ending, regular, a model verb from andar to ver, or 0..23";
 
 // The output is written in pieces of about this size while --batch runs.
@@ -133,6 +136,7 @@ class tConjugateTool {
     int finish();
     std::string reason(const std::function<int()>& error) const;
     tLineMarking marking() const;
+    bool readFormOptions(const tCommandLine& commandLine);
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
     void conjugateArguments(const tCommandLine& commandLine);
@@ -147,8 +151,9 @@ class tConjugateTool {
     const tInputLimits limits_;
     std::uint64_t inputBytes_ = 0; // read by --batch so far
     bool rejected_ = false;
-    bool outputFailed_ = false; // once set, nothing more is done
-    std::string buffer_;        // output not yet written, always whole verbs
+    bool outputFailed_ = false;       // once set, nothing more is done
+    std::string buffer_;              // output not yet written, always whole verbs
+    tConjugationOptions formOptions_; // --spelling and --vos
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -165,7 +170,7 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
         }
     }
     tCommandLine commandLine;
-    if (!parse(arguments, commandLine) || !chooseMode(commandLine))
+    if (!parse(arguments, commandLine) || !chooseMode(commandLine) || !readFormOptions(commandLine))
         return EXIT_STATUS_USAGE;
     switch (commandLine.mode) {
     case MODE_DETECT:
@@ -296,6 +301,17 @@ tLineMarking tConjugateTool::marking() const {
     return streams_.outIsTerminal ? tLineMarking::Bold : tLineMarking::Marker;
 }
 
+// --spelling and --vos apply to every form of every verb; a spelling
+// that is not one of the two is a wrong command line.
+bool tConjugateTool::readFormOptions(const tCommandLine& commandLine) {
+    if (const std::string* spelling = commandLine.value("--spelling"))
+        if (!parseSpellingRules(*spelling, formOptions_.spelling))
+            return usageError("--spelling " + quoted(*spelling) + " is not a spelling; use " +
+                              spellingChoices);
+    formOptions_.voseo = commandLine.has("--vos");
+    return true;
+}
+
 // --stem, --rule and --suffix, shared by every infinitive of the command line.
 // The rule stays RULE_COUNT when it is to be detected per infinitive.
 bool tConjugateTool::readSettings(const tCommandLine& commandLine, tVerbRequest& settings) {
@@ -326,7 +342,7 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     tVerbRequest request;
     const bool settingsValid = readSettings(commandLine, request);
     const bool ruleGiven = request.rule != RULE_COUNT;
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer(commandLine.has("--tsv"), marking(), formOptions_);
     std::string why;
     for (const std::string& argument : commandLine.infinitives) {
         if (outputFailed_)
@@ -375,7 +391,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
         streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
                      << printable(warning, noCharacterLimit) << '\n';
 
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer(commandLine.has("--tsv"), marking(), formOptions_);
     tVerbRequest request;
     std::string why;
     for (const tVerbContainer& record : verbs) {
@@ -403,7 +419,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
 // missing or empty rule the detected one. Empty lines are skipped. Input
 // that cannot be read or is past a limit ends the batch.
 void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
-    tVerbWriter writer(commandLine.has("--tsv"), marking());
+    tVerbWriter writer(commandLine.has("--tsv"), marking(), formOptions_);
     tVerbRequest request;
     std::vector<std::string> fields;
     std::string line;

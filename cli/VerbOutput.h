@@ -26,7 +26,9 @@ enum class tLineMarking {
 
 class tVerbWriter {
   public:
-    tVerbWriter(bool tsv, tLineMarking marking) : tsv_(tsv), marking_(marking) {}
+    tVerbWriter(bool tsv, tLineMarking marking,
+                const tConjugationOptions& options = tConjugationOptions())
+        : tsv_(tsv), marking_(marking), options_(options) {}
 
     // Appends the output for one verb to out.
     void append(const tVerbRequest& request, std::string& out);
@@ -35,12 +37,16 @@ class tVerbWriter {
     void appendRows(const tVerbRequest& request, std::string& out);
     void appendPages(const tVerbRequest& request, std::string& out);
     void appendLine(const tConjugationLine& line, std::string& out) const;
+    void appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
+                   std::string& out);
 
     bool tsv_;
     tLineMarking marking_;
+    tConjugationOptions options_; // spelling, and vos rows and lines
     bool firstVerb_ = true;
     std::string rowPrefix_; // reused from verb to verb
     tGroupLines lines_;
+    tConjugationLine vosLine_;
 };
 
 // "contener: stem none (0), rule tener (20)", and the suffix when there is one.

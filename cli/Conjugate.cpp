@@ -151,9 +151,10 @@ class tConjugateTool {
     const tInputLimits limits_;
     std::uint64_t inputBytes_ = 0; // read by --batch so far
     bool rejected_ = false;
-    bool outputFailed_ = false;       // once set, nothing more is done
-    std::string buffer_;              // output not yet written, always whole verbs
-    tConjugationOptions formOptions_; // --spelling and --vos
+    bool outputFailed_ = false; // once set, nothing more is done
+    std::string buffer_;        // output not yet written, always whole verbs
+    // --spelling and --vos
+    tConjugationOptions formOptions_;
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {

@@ -82,7 +82,7 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
 }
 
 void tVerbWriter::appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
-                            std::string& out) {
+                            std::string& out) const {
     out += rowPrefix_;
     appendSmallNumber(out, tense);
     out += '\t';

@@ -38,7 +38,7 @@ class tVerbWriter {
     void appendPages(const tVerbRequest& request, std::string& out);
     void appendLine(const tConjugationLine& line, std::string& out) const;
     void appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
-                   std::string& out);
+                   std::string& out) const;
 
     bool tsv_;
     tLineMarking marking_;

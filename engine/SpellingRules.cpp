@@ -123,6 +123,8 @@ std::string spelledTextBeforeSuffix(const std::string& text, const std::string& 
 
 std::string spelledFullForm(const tComplexSpanishVerb& verb, std::int8_t tense, std::int8_t subject,
                             std::int32_t subjunctiveVariant, tSpellingRules rules) {
+    if (rules == tSpellingRules::Rae1999)
+        return verb.fullForm(tense, subject, subjunctiveVariant);
     return spelledTextBeforeSuffix(verb.fullForm(tense, subject, subjunctiveVariant), verb.suffix(),
                                    rules);
 }

@@ -21,7 +21,7 @@ bool isWordLetter(char c) {
     return byte >= 0xC0 && byte != 0xD7 && byte != 0xF7; // the Latin-1 letters
 }
 
-// A vowel's part in a nucleus: open (a e o), closed (i u ü) or stressed closed (í ú).
+// A vowel's role in a nucleus: open (a e o), closed (i u ü) or stressed closed (í ú).
 char vowelClass(char c) {
     if (isStrongVowel(c))
         return 'O';
@@ -65,7 +65,7 @@ void spellWord(std::string& word) {
 } // namespace
 
 // Splits the vowels into nuclei from left to right, each as long as it can
-// grow; an h between vowels does not part them (rehúso is parted by its ú).
+// grow; an h between vowels does not split them (rehúso is split by its ú).
 bool isSpellingMonosyllable(const std::string& word) {
     int nuclei = 0;
     std::string nucleus; // the classes of the vowels of the nucleus being read

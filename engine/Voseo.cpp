@@ -98,7 +98,7 @@ std::string attachPronounToVosCommand(const std::string& command, const std::str
     std::string word = command;
     if (!word.empty() && isAccentedVowel(word.back())) {
         const char last = word.back();
-        // An h between the vowels does not part them: it is the vowels that make the hiatus.
+        // An h between the vowels does not split them: the vowels alone make the hiatus.
         std::size_t before = word.size() - 1;
         while (before > 0 && (word[before - 1] == 'h' || word[before - 1] == 'H'))
             --before;

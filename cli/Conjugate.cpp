@@ -38,6 +38,8 @@ const tOptionSpec optionSpecs[] = {
     {"--detect", false, MODE_DETECT},                                 // print the proposed rules
     {"--file", true, MODE_FILE},                                      // records of a data file
     {"--batch", false, MODE_BATCH},                                   // lines of standard input
+    {"--spelling", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},    // 1999 or 2010 accent rules
+    {"--vos", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},        // the vos forms too
     {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
@@ -51,6 +53,7 @@ const tModeOption modeOptions[] = {
 
 const char* const stemChoices =
     "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
+const char* const spellingChoices = "1999 or 2010";
 const char* const ruleChoices = "use by-ending, regular, a model verb from andar to ver, or 0..23";
 
 // The output is written in pieces of about this size while --batch runs.
@@ -174,6 +177,7 @@ class tConjugateTool {
     std::string reason(const std::function<int()>& error) const;
     tLineMarking marking() const;
     tVerbWriter writer(const tCommandLine& commandLine) const;
+    bool readFormOptions(const tCommandLine& commandLine);
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
     void conjugateArguments(const tCommandLine& commandLine);
@@ -190,6 +194,8 @@ class tConjugateTool {
     bool rejected_ = false;
     bool outputFailed_ = false; // once set, nothing more is done
     std::string buffer_;        // output not yet written, always whole verbs
+    // --spelling and --vos
+    tConjugationOptions formOptions_;
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -206,7 +212,7 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
         }
     }
     tCommandLine commandLine;
-    if (!parse(arguments, commandLine) || !chooseMode(commandLine))
+    if (!parse(arguments, commandLine) || !chooseMode(commandLine) || !readFormOptions(commandLine))
         return EXIT_STATUS_USAGE;
     switch (commandLine.mode) {
     case MODE_DETECT:
@@ -358,7 +364,18 @@ tVerbWriter tConjugateTool::writer(const tCommandLine& commandLine) const {
     const tVerbOutput output = commandLine.has("--difficulty") ? tVerbOutput::Difficulty
                                : commandLine.has("--tsv")      ? tVerbOutput::Rows
                                                                : tVerbOutput::Pages;
-    return tVerbWriter(output, marking());
+    return tVerbWriter(output, marking(), formOptions_);
+}
+
+// --spelling and --vos apply to every form of every verb; a spelling
+// that is not one of the two is a wrong command line.
+bool tConjugateTool::readFormOptions(const tCommandLine& commandLine) {
+    if (const std::string* spelling = commandLine.value("--spelling"))
+        if (!parseSpellingRules(*spelling, formOptions_.spelling))
+            return usageError("--spelling " + quoted(*spelling) + " is not a spelling; use " +
+                              spellingChoices);
+    formOptions_.voseo = commandLine.has("--vos");
+    return true;
 }
 
 // --stem, --rule and --suffix, shared by every infinitive of the command line.

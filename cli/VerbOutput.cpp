@@ -27,6 +27,9 @@ void appendAsUtf8(std::string& out, const std::string& text) {
     out += text;
 }
 
+// The subject column of a vos row: after the six subjects of the engine.
+constexpr int vosSubjectNumber = SUBJECT_COUNT;
+
 bool isCommand(std::int8_t tense) {
     return tense == TENSE_AFFIRMATIVE_COMMAND || tense == TENSE_NEGATIVE_COMMAND;
 }
@@ -84,17 +87,17 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
         const int variants = verb.variantCount(tense);
         for (std::int8_t subject = isCommand(tense) ? SUBJECT_TU : SUBJECT_YO;
              subject < SUBJECT_COUNT; ++subject)
-            for (int variant = 0; variant < variants; ++variant) {
-                out += rowPrefix_;
-                appendSmallNumber(out, tense);
-                out += '\t';
-                appendSmallNumber(out, subject);
-                out += '\t';
-                appendSmallNumber(out, variant);
-                out += '\t';
-                appendAsUtf8(out, verb.fullForm(tense, subject, variant));
-                out += '\n';
-            }
+            for (int variant = 0; variant < variants; ++variant)
+                appendRow(tense, subject, variant,
+                          spelledFullForm(verb, tense, subject, variant, options_.spelling), out);
+        if (!options_.voseo)
+            continue;
+        for (int variant = 0; variant < variants; ++variant)
+            if (hasOwnVosForm(verb, tense, variant))
+                appendRow(tense, vosSubjectNumber, variant,
+                          spelledTextBeforeSuffix(vosFullForm(verb, tense, variant), verb.suffix(),
+                                                  options_.spelling),
+                          out);
     }
 }
 
@@ -111,6 +114,19 @@ void tVerbWriter::appendDifficulty(const tVerbRequest& request, std::string& out
     out += std::to_string(irregularFormCount(spanish));
     out += '\t';
     out += std::to_string(suggestedDifficulty(spanish));
+    out += '\n';
+}
+
+void tVerbWriter::appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
+                            std::string& out) const {
+    out += rowPrefix_;
+    appendSmallNumber(out, tense);
+    out += '\t';
+    appendSmallNumber(out, subject);
+    out += '\t';
+    appendSmallNumber(out, variant);
+    out += '\t';
+    appendAsUtf8(out, form);
     out += '\n';
 }
 
@@ -136,10 +152,14 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
         out += "  ";
         out += cp1252ToUtf8(group.caption);
         out += '\n';
-        conjugationLines(verb, reference, group, lines_);
-        for (const tConjugationLine& line : lines_)
-            if (line.shown)
-                appendLine(line, out);
+        conjugationLines(verb, reference, group, lines_, options_);
+        vosConjugationLine(verb, reference, group, options_, vosLine_);
+        for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
+            if (lines_[subject].shown)
+                appendLine(lines_[subject], out);
+            if (subject == SUBJECT_TU && vosLine_.shown) // vos right after tú
+                appendLine(vosLine_, out);
+        }
     }
 }
 

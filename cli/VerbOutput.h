@@ -40,7 +40,9 @@ enum class tVerbOutput {
 
 class tVerbWriter {
   public:
-    tVerbWriter(tVerbOutput output, tLineMarking marking) : output_(output), marking_(marking) {}
+    tVerbWriter(tVerbOutput output, tLineMarking marking,
+                const tConjugationOptions& options = tConjugationOptions())
+        : output_(output), marking_(marking), options_(options) {}
 
     // Appends the output for one verb to out.
     void append(const tVerbRequest& request, std::string& out);
@@ -50,12 +52,16 @@ class tVerbWriter {
     void appendPages(const tVerbRequest& request, std::string& out);
     void appendDifficulty(const tVerbRequest& request, std::string& out) const;
     void appendLine(const tConjugationLine& line, std::string& out) const;
+    void appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
+                   std::string& out) const;
 
     tVerbOutput output_;
     tLineMarking marking_;
+    tConjugationOptions options_; // spelling, and vos rows and lines
     bool firstVerb_ = true;
     std::string rowPrefix_; // reused from verb to verb
     tGroupLines lines_;
+    tConjugationLine vosLine_;
 };
 
 // "contener: stem none (0), rule tener (20)", the suffix when there is one,

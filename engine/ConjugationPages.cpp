@@ -4,7 +4,9 @@
 
 #include "ComplexVerb.h"
 #include "InfinitiveText.h"
+#include "SpellingRules.h"
 #include "Vocabulary.h"
+#include "Voseo.h"
 
 namespace {
 constexpr const auto& pages = conjugationPages;
@@ -48,17 +50,41 @@ bool isCommand(std::int8_t tense) {
 // The text of one line: "yo hablo", or "¡habla!" for a command, whose
 // variant is always the first. Commands have no yo line: the caller skips it.
 std::string lineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& group,
-                     std::int8_t subject) {
+                     std::int8_t subject, tSpellingRules spelling) {
     if (isCommand(group.tense))
-        return "\xA1" + verb.fullForm(group.tense, subject, 0) + "!";
+        return "\xA1" + spelledFullForm(verb, group.tense, subject, 0, spelling) + "!";
     return std::string(subjectNames[subject]) + " " +
-           verb.fullForm(group.tense, subject, group.subjunctiveVariant);
+           spelledFullForm(verb, group.tense, subject, group.subjunctiveVariant, spelling);
+}
+
+// The same for vos.
+std::string vosLineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& group,
+                        tSpellingRules spelling) {
+    const std::int32_t variant = isCommand(group.tense) ? 0 : group.subjunctiveVariant;
+    const std::string text =
+        spelledTextBeforeSuffix(vosFullForm(verb, group.tense, variant), verb.suffix(), spelling);
+    if (isCommand(group.tense))
+        return "\xA1" + text + "!";
+    return std::string(vosSubjectName) + " " + text;
+}
+
+tComplexSpanishVerb regularReference(const tVerbContainer& record) {
+    // The reference is the regular conjugation of the same infinitive: no
+    // stem change, no spelling or model routine, no irregular participle.
+    return tComplexSpanishVerb(record.spanish.infinitive, STEM_CHANGE_NONE, RULE_REGULAR,
+                               std::string());
 }
 
 } // namespace
 
 void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
                       const tTenseGroupSpec& group, tGroupLines& lines) {
+    conjugationLines(verb, reference, group, lines, tConjugationOptions());
+}
+
+void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
+                      const tTenseGroupSpec& group, tGroupLines& lines,
+                      const tConjugationOptions& options) {
     for (tConjugationLine& line : lines) { // keeps the text buffers for the next group
         line.shown = false;
         line.bold = false;
@@ -68,21 +94,46 @@ void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb
     for (std::int8_t subject = firstSubject; subject < SUBJECT_COUNT; ++subject) {
         tConjugationLine& line = lines[subject];
         line.shown = true;
-        line.text = lineText(verb, group, subject);
-        line.bold = line.text != lineText(reference, group, subject);
+        line.text = lineText(verb, group, subject, options.spelling);
+        line.bold = line.text != lineText(reference, group, subject, options.spelling);
     }
 }
 
 bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
                       tGroupLines& lines) {
+    return conjugationLines(record, group, lines, tConjugationOptions());
+}
+
+bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
+                      tGroupLines& lines, const tConjugationOptions& options) {
     lines = tGroupLines{};
     if (!isValidInfinitive(record.spanish.infinitive))
         return false;
-    // The reference is the regular conjugation of the same infinitive: no
-    // stem change, no spelling or model routine, no irregular participle.
     const tComplexSpanishVerb verb(record);
-    const tComplexSpanishVerb reference(record.spanish.infinitive, STEM_CHANGE_NONE, RULE_REGULAR,
-                                        std::string());
-    conjugationLines(verb, reference, group, lines);
+    conjugationLines(verb, regularReference(record), group, lines, options);
+    return true;
+}
+
+void vosConjugationLine(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
+                        const tTenseGroupSpec& group, const tConjugationOptions& options,
+                        tConjugationLine& line) {
+    line.shown = false;
+    line.bold = false;
+    line.text.clear();
+    const std::int32_t variant = isCommand(group.tense) ? 0 : group.subjunctiveVariant;
+    if (!options.voseo || !hasOwnVosForm(verb, group.tense, variant))
+        return;
+    line.shown = true;
+    line.text = vosLineText(verb, group, options.spelling);
+    line.bold = line.text != vosLineText(reference, group, options.spelling);
+}
+
+bool vosConjugationLine(const tVerbContainer& record, const tTenseGroupSpec& group,
+                        const tConjugationOptions& options, tConjugationLine& line) {
+    line = tConjugationLine{};
+    if (!isValidInfinitive(record.spanish.infinitive))
+        return false;
+    const tComplexSpanishVerb verb(record);
+    vosConjugationLine(verb, regularReference(record), group, options, line);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "SpellingRules.h"
 #include "VerbRecord.h"
 
 class tComplexSpanishVerb;
@@ -49,3 +50,30 @@ bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group
 // (the terminal tool gives both the same suffix text).
 void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
                       const tTenseGroupSpec& group, tGroupLines& lines);
+
+// How the lines are written. The default gives the lines above exactly.
+struct tConjugationOptions {
+    tSpellingRules spelling = tSpellingRules::Rae1999; // Rae2010: guio, rio, crie
+    bool voseo = false; // vosConjugationLine gives the vos line of a group
+};
+
+// The lines above written by options.spelling; options.voseo changes none
+// of them (the tú lines stay, vos comes from vosConjugationLine).
+bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
+                      tGroupLines& lines, const tConjugationOptions& options);
+void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
+                      const tTenseGroupSpec& group, tGroupLines& lines,
+                      const tConjugationOptions& options);
+
+// The vos line of a group, to stand beside or after the tú line: "vos
+// hablás", "vos te lavás", or "¡hablá!" for the command. Shown only when
+// options.voseo is set and vos has a form of its own in the group (present
+// and affirmative command, and not for vas, da ...); bold when it differs
+// from the vos line of the regular reference. Written by options.spelling.
+// Returns false, leaving the line unshown, when the record's infinitive is
+// not a valid infinitive.
+bool vosConjugationLine(const tVerbContainer& record, const tTenseGroupSpec& group,
+                        const tConjugationOptions& options, tConjugationLine& line);
+void vosConjugationLine(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
+                        const tTenseGroupSpec& group, const tConjugationOptions& options,
+                        tConjugationLine& line);

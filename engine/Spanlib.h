@@ -7,6 +7,8 @@
 //   ModelVerbs.h        one row per irregular model verb: name, rule, routine
 //   SpellingFamilies.h  one row per spelling routine an ending selects: its caption
 //   ConjugationPages.h  the five conjugation pages and their tense groups
+//   SpellingRules.h     the 1999 or 2010 accent rules applied to finished forms
+//   Voseo.h             the vos forms of the present and the affirmative command
 //   InfinitiveText.h    infinitive tests and the shared text helpers
 //   EnglishInflection.h the English forms Auto Fill proposes
 //   DifficultySuggestion.h  how irregular a conjugation is; a suggested difficulty
@@ -28,8 +30,10 @@
 #include "SpanAssert.h"
 #include "SpanishVerb.h"
 #include "SpellingFamilies.h"
+#include "SpellingRules.h"
 #include "StemChanges.h"
 #include "VerbCollection.h"
 #include "VerbFile.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
+#include "Voseo.h"

@@ -281,6 +281,193 @@ TEST(ConjugatePages, SuffixStandsInEveryLine) {
 }
 
 // ---------------------------------------------------------------------------
+// --spelling and --vos
+
+// Rows of one output: those of vos (subject 6), and all the others.
+struct SplitRows {
+    std::vector<std::string> vos;
+    std::string others;
+};
+SplitRows splitVosRows(const std::string& out) {
+    SplitRows split;
+    for (const std::string& row : splitLines(out)) {
+        std::vector<std::string> fields;
+        std::istringstream stream(row);
+        for (std::string field; std::getline(stream, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() == 7 && fields[4] == "6")
+            split.vos.push_back(row);
+        else
+            split.others += row + "\n";
+    }
+    return split;
+}
+
+// The rows of subject 6 (vos) that --vos adds, and nothing else changes.
+struct VosRowsCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::vector<std::string> vosRows;
+};
+std::ostream& operator<<(std::ostream& os, const VosRowsCase& c) {
+    return os << c.label;
+}
+
+class VosRowsTest : public testing::TestWithParam<VosRowsCase> {};
+
+TEST_P(VosRowsTest, AddedRowsOnly) {
+    std::vector<std::string> arguments = GetParam().arguments;
+    const ToolResult without = runTool(arguments);
+    arguments.insert(arguments.begin(), "--vos");
+    const ToolResult with = runTool(arguments);
+    EXPECT_EQ(with.status, 0);
+    EXPECT_EQ(with.err, "");
+    const SplitRows split = splitVosRows(with.out);
+    EXPECT_EQ(split.vos, GetParam().vosRows);
+    EXPECT_EQ(split.others, without.out);
+}
+
+const VosRowsCase vosRowsCases[] = {
+    {"Regular",
+     {"--tsv", "hablar"},
+     {"hablar\t0\t0\t0\t6\t0\thablás", "hablar\t0\t0\t14\t6\t0\thablá"}},
+    {"NoStemChange",
+     {"--tsv", "--stem", "o-ue", "dormir"},
+     {"dormir\t1\t0\t0\t6\t0\tdormís", "dormir\t1\t0\t14\t6\t0\tdormí"}},
+    {"SerHasNoCommandOfItsOwn", {"--tsv", "ser"}, {"ser\t0\t19\t0\t6\t0\tsos"}},
+    {"IrHasNoPresentOfItsOwn", {"--tsv", "ir"}, {"ir\t0\t11\t14\t6\t0\tandá"}},
+    {"ReflexiveWithSuffix",
+     {"--tsv", "--suffix", "ya", "sentarse"},
+     {"sentarse\t0\t0\t0\t6\t0\tte sentás ya", "sentarse\t0\t0\t14\t6\t0\tsentate ya"}},
+    {"Spelling2010",
+     {"--tsv", "--spelling", "2010", "fiar"},
+     {"fiar\t0\t0\t0\t6\t0\tfias", "fiar\t0\t0\t14\t6\t0\tfia"}},
+    {"NothingOfItsOwn", {"--tsv", "dar"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, VosRowsTest, testing::ValuesIn(vosRowsCases),
+                         caseLabel<VosRowsCase>);
+
+// A vos row follows every other row of its tense.
+TEST(ConjugateVos, RowFollowsItsTense) {
+    const std::vector<std::string> rows = splitLines(runTool({"--vos", "--tsv", "tener"}).out);
+    const auto present = std::find(rows.begin(), rows.end(), "tener\t0\t20\t0\t6\t0\ttenés");
+    ASSERT_NE(present, rows.end());
+    EXPECT_EQ(*(present - 1), "tener\t0\t20\t0\t5\t0\ttienen");
+    EXPECT_EQ(*(present + 1), "tener\t0\t20\t1\t0\t0\ttenía");
+}
+
+TEST(ConjugateVos, PageLineFollowsTheTuLine) {
+    const ToolResult result = runTool({"--vos", "ser"});
+    EXPECT_NE(result.out.find("  Present\n"
+                              "    * yo soy\n"
+                              "    * tú eres\n"
+                              "    * vos sos\n"
+                              "    * él es\n"),
+              std::string::npos);
+    EXPECT_NE(result.out.find("  Affirmative command\n"
+                              "    * ¡sé!\n"
+                              "    * ¡sea!\n"),
+              std::string::npos);
+    const ToolResult regular = runTool({"--vos", "lavarse"}, "", true);
+    EXPECT_NE(regular.out.find("      tú te lavas\n"
+                               "      vos te lavás\n"
+                               "      él se lava\n"),
+              std::string::npos);
+    EXPECT_NE(regular.out.find("      ¡lávate!\n"
+                               "      ¡lavate!\n"
+                               "      ¡lávese!\n"),
+              std::string::npos);
+}
+
+TEST(ConjugateSpelling, PagesAndRows) {
+    const ToolResult pages = runTool({"--spelling", "2010", "reír"});
+    EXPECT_EQ(pages.status, 0);
+    EXPECT_NE(pages.out.find("    * él rio\n"), std::string::npos);
+    EXPECT_NE(pages.out.find("    * ¡no riais!\n"), std::string::npos);
+    EXPECT_NE(pages.out.find("      yo reí\n"), std::string::npos);
+    EXPECT_EQ(pages.out.find("rió"), std::string::npos);
+    const std::vector<std::string> rows =
+        splitLines(runTool({"--spelling=2010", "--tsv", "--suffix", "guión", "huir"}).out);
+    for (const char* row : {"huir\t0\t0\t0\t4\t0\thuis guión", "huir\t0\t0\t2\t0\t0\thui guión",
+                            "huir\t0\t0\t2\t2\t0\thuyó guión"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
+// --spelling 1999 is the default: the same bytes as without it.
+TEST(ConjugateSpelling, Rules1999AreTheDefault) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--tsv", "guiar", "reírse", "huir"}, {"guiar", "reírse", "huir"}}) {
+        std::vector<std::string> with1999 = arguments;
+        with1999.push_back("--spelling=1999");
+        EXPECT_EQ(runTool(with1999).out, runTool(arguments).out);
+    }
+}
+
+TEST(ConjugateSpelling, BatchAndFileToo) {
+    const std::vector<std::string> expected =
+        splitLines(runTool({"--spelling", "2010", "--vos", "--tsv", "fiar", "reír"}).out);
+    const ToolResult batch =
+        runTool({"--batch", "--spelling", "2010", "--vos", "--tsv"}, "fiar\nreír\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(splitLines(batch.out), expected);
+    EXPECT_EQ(runTool({"--batch", "--spelling", "2010", "--vos"}, "fiar\nreír\n").out,
+              runTool({"--spelling", "2010", "--vos", "fiar", "reír"}).out);
+
+    const std::string path = testing::TempDir() + "quelvora_cli_spelling.dat";
+    std::ofstream(path, std::ios::binary)
+        << "fiar\n0\n0\nto trust\ntrusts\ntrusted\ntrusted\ntrusting\n\n0\n1\n"
+           "re\xEDr\n0\n16\nto laugh\nlaughs\nlaughed\nlaughed\nlaughing\n\n0\n1\n";
+    const ToolResult file = runTool({"--file", path, "--spelling", "2010", "--vos", "--tsv"});
+    std::remove(path.c_str());
+    EXPECT_EQ(file.err, "");
+    EXPECT_EQ(splitLines(file.out), expected);
+}
+
+struct FormOptionUsageCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+std::ostream& operator<<(std::ostream& os, const FormOptionUsageCase& c) {
+    return os << c.label;
+}
+
+class FormOptionUsageTest : public testing::TestWithParam<FormOptionUsageCase> {};
+
+TEST_P(FormOptionUsageTest, OneLineAndStatusTwo) {
+    const ToolResult result = runTool(GetParam().arguments, "hablar\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, tool + GetParam().message + seeHelp);
+    EXPECT_EQ(result.out, "");
+}
+
+const FormOptionUsageCase formOptionUsageCases[] = {
+    {"UnknownSpelling",
+     {"--spelling", "2000", "hablar"},
+     "--spelling \"2000\" is not a spelling; use 1999 or 2010"},
+    {"EmptySpelling",
+     {"--spelling=", "--batch"},
+     "--spelling \"\" is not a spelling; use 1999 or 2010"},
+    {"SpellingWithoutValue", {"hablar", "--spelling"}, "--spelling needs a value"},
+    {"ValueForVos", {"--vos=yes", "hablar"}, "--vos takes no value"},
+    {"RepeatedVos", {"--vos", "--vos", "hablar"}, "--vos is given more than once"},
+    {"DetectWithVos", {"--detect", "--vos", "hablar"}, "--vos cannot be used with --detect"},
+    {"DetectWithSpelling",
+     {"--detect", "--spelling", "2010", "hablar"},
+     "--spelling cannot be used with --detect"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conjugate, FormOptionUsageTest, testing::ValuesIn(formOptionUsageCases),
+                         caseLabel<FormOptionUsageCase>);
+
+TEST(ConjugateHelp, NamesSpellingAndVos) {
+    const std::string help = runTool({"--help"}).out;
+    for (const char* text : {"--spelling YEAR", "--vos", "1999", "2010", "subject 6 is vos"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+}
+
+// ---------------------------------------------------------------------------
 // --detect
 
 TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {

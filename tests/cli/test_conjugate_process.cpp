@@ -178,6 +178,14 @@ TEST(ConjugateProcess, BatchFromStandardInput) {
     EXPECT_EQ(rows.out, runTool({"--tsv", "--stem", "o-ue", "--rule", "1", "volar"}).out);
 }
 
+TEST(ConjugateProcess, SpellingAndVos) {
+    const ToolResult result = runProcess("--spelling 2010 --vos --tsv fiar");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.out.find("fiar\t0\t0\t2\t2\t0\tfio\n"), std::string::npos);
+    EXPECT_NE(result.out.find("fiar\t0\t0\t0\t6\t0\tfias\n"), std::string::npos);
+    EXPECT_EQ(result.out, runTool({"--spelling", "2010", "--vos", "--tsv", "fiar"}).out);
+}
+
 // Standard output is a pipe here, so differing lines carry the marker.
 TEST(ConjugateProcess, PipeGetsMarkers) {
     const ToolResult result = runProcess("contener");

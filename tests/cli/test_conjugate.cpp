@@ -338,7 +338,7 @@ const VosRowsCase vosRowsCases[] = {
     {"IrHasNoPresentOfItsOwn", {"--tsv", "ir"}, {"ir\t0\t11\t14\t6\t0\tandá"}},
     {"ReflexiveWithSuffix",
      {"--tsv", "--suffix", "ya", "sentarse"},
-     {"sentarse\t0\t0\t0\t6\t0\tte sentás ya", "sentarse\t0\t0\t14\t6\t0\tsentate ya"}},
+     {"sentarse\t2\t0\t0\t6\t0\tte sentás ya", "sentarse\t2\t0\t14\t6\t0\tsentate ya"}},
     {"Spelling2010",
      {"--tsv", "--spelling", "2010", "fiar"},
      {"fiar\t0\t0\t0\t6\t0\tfias", "fiar\t0\t0\t14\t6\t0\tfia"}},

@@ -60,6 +60,23 @@ QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
     return column.join(QLatin1Char('\n'));
 }
 
+// With vos forms on, the tú line also shows the vos form where vos has one
+// of its own: "tú hablas / vos hablás", "¡habla! / ¡hablá! (vos)". The line
+// is bold when either form is irregular.
+void addVosLine(const tVerbContainer& record, const tTenseGroupSpec& group,
+                const tConjugationOptions& options, tGroupLines& lines) {
+    tConjugationLine vos;
+    if (!options.voseo || !vosConjugationLine(record, group, options, vos) || !vos.shown)
+        return;
+    tConjugationLine& tu = lines[SUBJECT_TU];
+    if (!tu.shown)
+        return;
+    const std::string pronoun = vosSubjectName;
+    const bool named = vos.text.compare(0, pronoun.size() + 1, pronoun + " ") == 0;
+    tu.text += " / " + vos.text + (named ? std::string() : " (" + pronoun + ")");
+    tu.bold = tu.bold || vos.bold;
+}
+
 } // namespace
 
 TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWidget* parent)
@@ -164,11 +181,12 @@ void TConjugationPage::showGroup(const tGroup& group, const tVerbContainer* reco
     QLabel* const labels[] = {group.singularPlain, group.singularBold, group.pluralPlain,
                               group.pluralBold};
     tGroupLines lines;
-    if (record == nullptr || !conjugationLines(*record, *group.definition, lines)) {
+    if (record == nullptr || !conjugationLines(*record, *group.definition, lines, options_)) {
         for (QLabel* label : labels)
             label->hide();
         return;
     }
+    addVosLine(*record, *group.definition, options_, lines);
     group.singularPlain->setText(columnText(lines, SUBJECT_YO, false));
     group.singularBold->setText(columnText(lines, SUBJECT_YO, true));
     group.pluralPlain->setText(columnText(lines, SUBJECT_NOSOTROS, false));

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "ConjugationPages.h"
 #include "VerbRecord.h"
 
 class QGroupBox;
@@ -26,6 +27,9 @@ class TConjugationPage : public QWidget {
 
     // Shows the record's forms, or empty groups for none or an invalid infinitive.
     void showRecord(const tVerbContainer* record);
+    // The spelling rules, and whether the tú line adds the vos form where
+    // vos has one of its own; the next showRecord follows them.
+    void setOptions(const tConjugationOptions& options) { options_ = options; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,4 +47,5 @@ class TConjugationPage : public QWidget {
     void fitLines();
 
     std::vector<tGroup> groups_;
+    tConjugationOptions options_;
 };

@@ -11,6 +11,7 @@
 //   quelvo1_window.cpp   growing with the window; what the next run remembers
 //   quelvo1_commands.cpp shortcuts, the modified marker, the status line
 //   quelvo1_history.cpp  undo and redo
+//   quelvo1_options.cpp  the pages' spelling rules and vos forms
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,7 @@ class QLabel;
 class QMouseEvent;
 class QResizeEvent;
 class QAction;
+class QMenu;
 class QTabWidget;
 class QTreeView;
 class QUndoStack;
@@ -72,6 +74,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     tEditorController& editor() { return editor_; }
     // New, Duplicate, Delete, Merge and every edit the editor stores.
     QUndoStack* history() const { return history_; }
+    // How the pages write the forms, as the File menu sets it.
+    tConjugationOptions formOptions() const;
 
     // The record of the selected row, or null when no row is selected.
     tVerbContainer* selectedRecord() const override;
@@ -115,6 +119,9 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void modifiedChanged(bool modified) override;
     void connectWindowHandlers();
     void buildFileMenu();
+    void buildFormOptions(QMenu& menu);
+    void applyFormOptions();
+    void formOptionsChanged();
     void recordDesignPlaces();
     void placeForSize();
     void saveWindowSettings() const;
@@ -143,6 +150,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     QUndoStack* history_ = nullptr;
     QAction* acUndo_ = nullptr;
     QAction* acRedo_ = nullptr;
+    QAction* acSpelling2010_ = nullptr;
+    QAction* acVoseo_ = nullptr;
     std::int8_t sortOrder_ = SORT_SPANISH_INFINITIVE;
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;

@@ -87,6 +87,8 @@ void TMain::buildFileMenu() {
         connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
     }
     menu->addSeparator();
+    buildFormOptions(*menu);
+    menu->addSeparator();
     menu->addAction(acUndo_);
     menu->addAction(acRedo_);
     button->setMenu(menu);

@@ -172,7 +172,9 @@ void TestDataFiles::fileMenuOffersItsCommands() {
     QStringList captions;
     for (QAction* action : button->menu()->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Open...", "Save As...", "Merge...", "", "Undo", "Redo"}));
+    QCOMPARE(captions,
+             (QStringList{"Open...", "Save As...", "Merge...", "", "2010 Spelling (guio, rio, hui)",
+                          "Show vos Forms (hablás, tené)", "", "Undo", "Redo"}));
 
     // Each item asks its own question, and a cancelled dialog changes nothing.
     TFileDialogRecorder dialogs;

@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <QAction>
+
 #include "EditorTestSupport.h"
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
@@ -65,7 +67,40 @@ class TestPages : public QObject {
     void noSelectionShowsOnlyCaptions();
     void invalidInfinitiveShowsNoForms();
     void selectionRefreshesOnlyThePageInFront();
+    void pagesFollowTheFormOptionsAndKeepThem();
 };
+
+// The File menu's options rewrite the page in front at once, and the next
+// run starts with them.
+void TestPages::pagesFollowTheFormOptionsAndKeepThem() {
+    TWindowFixture fixture({makeVerb("guiar", "guide", 0, 1, RULE_BY_ENDING),
+                            makeVerb("contar", "count", STEM_CHANGE_O_UE, 2, RULE_REGULAR)});
+    TMain* main = &openOnPage(fixture, "tsIndicative");
+    const auto column = [&](const char* group, const char* plain, const char* bold) {
+        return label(*main, QLatin1String(group), plain)->text() + QLatin1Char('\n') +
+               label(*main, QLatin1String(group), bold)->text();
+    };
+    QVERIFY(column("Preterite", "S1", "S2").contains(QStringLiteral("él guió")));
+    child<QAction>(*main, "acSpelling2010")->trigger();
+    QVERIFY(column("Preterite", "S1", "S2").contains(QStringLiteral("él guio")));
+    QVERIFY(!column("Preterite", "S1", "S2").contains(QStringLiteral("guió")));
+
+    main->selectRow(1);
+    QCOMPARE(label(*main, QStringLiteral("Present"), "S2")->text(),
+             QStringLiteral("yo cuento\ntú cuentas\nél cuenta"));
+    child<QAction>(*main, "acVoseo")->trigger();
+    QCOMPARE(label(*main, QStringLiteral("Present"), "S2")->text(),
+             QStringLiteral("yo cuento\ntú cuentas / vos contás\nél cuenta"));
+
+    fixture.closeWindow();
+    main = &openOnPage(fixture, "tsIndicative");
+    QVERIFY(child<QAction>(*main, "acSpelling2010")->isChecked());
+    QVERIFY(child<QAction>(*main, "acVoseo")->isChecked());
+    QVERIFY(column("Preterite", "S1", "S2").contains(QStringLiteral("él guio")));
+    child<QAction>(*main, "acSpelling2010")->trigger();
+    child<QAction>(*main, "acVoseo")->trigger();
+    QVERIFY(column("Preterite", "S1", "S2").contains(QStringLiteral("él guió")));
+}
 
 void TestPages::groupsStandOnTheirPages() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});

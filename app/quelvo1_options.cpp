@@ -1,0 +1,61 @@
+// TMain: how the conjugation pages write their forms - the spelling rules
+// of 1999 or of 2010, and the vos forms beside tú. Both are kept between
+// runs with the program's settings.
+#include "quelvo1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "ConjugationPage.h"
+
+namespace {
+
+const char* const spelling2010Key = "pages/spelling2010";
+const char* const voseoKey = "pages/voseo";
+
+} // namespace
+
+void TMain::buildFormOptions(QMenu& menu) {
+    const QSettings settings;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* key;
+        QAction** action;
+    } items[] = {
+        {"acSpelling2010", "2010 Spelling (guio, rio, hui)", spelling2010Key, &acSpelling2010_},
+        {"acVoseo", "Show vos Forms (hablás, tené)", voseoKey, &acVoseo_},
+    };
+    for (const auto& item : items) {
+        QAction* action = menu.addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        action->setCheckable(true);
+        action->setChecked(settings.value(QLatin1String(item.key), false).toBool());
+        connect(action, &QAction::toggled, this, [this] { formOptionsChanged(); });
+        *item.action = action;
+    }
+    applyFormOptions();
+}
+
+tConjugationOptions TMain::formOptions() const {
+    tConjugationOptions options;
+    options.spelling =
+        acSpelling2010_->isChecked() ? tSpellingRules::Rae2010 : tSpellingRules::Rae1999;
+    options.voseo = acVoseo_->isChecked();
+    return options;
+}
+
+void TMain::applyFormOptions() {
+    const tConjugationOptions options = formOptions();
+    for (TConjugationPage* page : conjugationPages_)
+        page->setOptions(options);
+}
+
+void TMain::formOptionsChanged() {
+    QSettings settings;
+    settings.setValue(QLatin1String(spelling2010Key), acSpelling2010_->isChecked());
+    settings.setValue(QLatin1String(voseoKey), acVoseo_->isChecked());
+    applyFormOptions();
+    showCurrentPage();
+}

@@ -118,7 +118,7 @@ std::string readerReason(const std::string& reason, const std::string& fileName)
 std::int8_t detectedRule(const std::string& infinitive) {
     tVerbContainer record;
     record.spanish.infinitive = lowerCaseSpanish(infinitive);
-    return static_cast<std::int8_t>(detectModelRule(record));
+    return static_cast<std::int8_t>(proposedRule(record));
 }
 
 // The lexicon's setting for a verb it knows, else no stem change and the

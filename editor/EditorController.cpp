@@ -220,7 +220,7 @@ void tEditorController::detectRule(tVerbContainer& record) {
     updating_ = true;
     const bool special = !ruleOptions_.enableCaption.empty();
     const auto known = tLexicon::bundled().find(lowerCaseSpanish(record.spanish.infinitive));
-    int rule = known ? int(known->rule) : detectModelRule(record);
+    int rule = known ? int(known->rule) : proposedRule(record);
     if (rule < RULE_LIKE_ANDAR && !special)
         rule = RULE_REGULAR;
     if (known && known->stemChange != record.spanish.stemChange) {

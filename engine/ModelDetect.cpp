@@ -57,3 +57,11 @@ int detectModelRule(const tVerbContainer& record) {
     const int wholeWord = modelRuleOf(infinitive, tModelMatch::WholeWord);
     return wholeWord != RULE_BY_ENDING ? wholeWord : modelRuleOf(infinitive, tModelMatch::Ending);
 }
+
+int proposedRule(const tVerbContainer& record) {
+    const int rule = detectModelRule(record);
+    if (rule != RULE_BY_ENDING)
+        return rule;
+    const std::string infinitive = withoutReflexiveSe(record.spanish.infinitive);
+    return endsWith(infinitive, "iar") && !endsWith(infinitive, "fiar") ? int(RULE_REGULAR) : rule;
+}

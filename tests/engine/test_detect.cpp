@@ -95,4 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
                     tDetectRow{"se", RULE_REGULAR}, tDetectRow{"hablá", RULE_REGULAR},
                     tDetectRow{"tener ", RULE_REGULAR}, tDetectRow{"ser se", RULE_REGULAR}));
 
+// For a verb the lexicon lacks: -iar is proposed regular unless it is -fiar;
+// a model, another ending or no infinitive at all is what detection says.
+class ProposedRule : public testing::TestWithParam<tDetectRow> {};
+
+TEST_P(ProposedRule, ProposesForAnUnknownVerb) {
+    tVerbContainer record;
+    record.spanish.infinitive = cp(GetParam().infinitive);
+    EXPECT_EQ(proposedRule(record), GetParam().rule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProposedRule,
+    testing::Values(tDetectRow{"zambiar", RULE_REGULAR}, tDetectRow{"zambiarse", RULE_REGULAR},
+                    tDetectRow{"zonfiar", RULE_BY_ENDING}, tDetectRow{"zontuar", RULE_BY_ENDING},
+                    tDetectRow{"zorbacar", RULE_BY_ENDING}, tDetectRow{"zontener", RULE_LIKE_TENER},
+                    tDetectRow{"hola", RULE_REGULAR}));
+
 } // namespace

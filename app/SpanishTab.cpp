@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -55,8 +56,8 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     edInfinitive_->setValidator(new TCp1252Validator(edInfinitive_));
     connect(edInfinitive_, &QLineEdit::textChanged, this,
             [this] { editor_.editText(tEditorField::SpanishInfinitive, boxText(*edInfinitive_)); });
-    // The lexicon is read at the first keystroke, never at start-up.
-    connect(edInfinitive_, &QLineEdit::textEdited, this, [this] { offerCompletion(); });
+    // Down or Ctrl+Space lists the lexicon's verbs that start like the box.
+    edInfinitive_->installEventFilter(this);
     buildLetterButtons();
 
     QStringList difficulties;
@@ -85,16 +86,38 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     editor_.addObserver(*this);
 }
 
+// Asked for, not shown at every keystroke: a list that opened by itself
+// would take the next click (on New, say) just to close. The lexicon is read
+// the first time, never at start-up.
 void TSpanishTab::offerCompletion() {
-    if (edInfinitive_->completer() != nullptr)
-        return;
-    QStringList infinitives;
-    for (const tLexiconEntry& entry : tLexicon::bundled().entries())
-        infinitives << fromCp1252(entry.infinitive);
-    auto* completer = new QCompleter(infinitives, edInfinitive_);
-    completer->setObjectName(QStringLiteral("lexiconCompleter"));
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    edInfinitive_->setCompleter(completer);
+    if (completer_ == nullptr) {
+        QStringList infinitives;
+        for (const tLexiconEntry& entry : tLexicon::bundled().entries())
+            infinitives << fromCp1252(entry.infinitive);
+        completer_ = new QCompleter(infinitives, edInfinitive_);
+        completer_->setObjectName(QStringLiteral("lexiconCompleter"));
+        completer_->setCaseSensitivity(Qt::CaseInsensitive);
+        completer_->setWidget(edInfinitive_);
+        connect(completer_, qOverload<const QString&>(&QCompleter::activated), edInfinitive_,
+                &QLineEdit::setText);
+    }
+    completer_->setCompletionPrefix(edInfinitive_->text().trimmed());
+    if (completer_->completionCount() > 0)
+        completer_->complete();
+}
+
+bool TSpanishTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edInfinitive_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool down = key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier;
+        const bool ctrlSpace =
+            key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier;
+        if (down || ctrlSpace) {
+            offerCompletion();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSpanishTab::buildLetterButtons() {

@@ -7,6 +7,7 @@
 #include "EditorController.h"
 
 class QButtonGroup;
+class QCompleter;
 class TRuleGroup;
 class TSpanishEdit;
 
@@ -17,6 +18,9 @@ class TSpanishTab : public QWidget, private tEditorObserver {
     TSpanishTab(tEditorController& editor, QWidget* parent = nullptr);
 
     void focusInfinitive();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildLetterButtons();
@@ -31,4 +35,5 @@ class TSpanishTab : public QWidget, private tEditorObserver {
     QButtonGroup* difficultyButtons_ = nullptr;
     QButtonGroup* stemChangeButtons_ = nullptr;
     TRuleGroup* ruleGroup_ = nullptr;
+    QCompleter* completer_ = nullptr; // made when first asked for
 };

@@ -313,7 +313,7 @@ TEST(EditorController, UnknownVerbIsNoted) {
     const struct {
         const char* text;
         bool unknown;
-    } cases[] = {{"dormir", false}, {"dormirse", false}, {"contener", false}, {"zorbar", true},
+    } cases[] = {{"dormir", false},  {"dormirse", false},  {"contener", false}, {"zorbar", true},
                  {"zorbarse", true}, {"zorbtener", false}, {"zorb", false}};
     for (const auto& row : cases) {
         tOneRowSelection selection(verb("comer", RULE_REGULAR));

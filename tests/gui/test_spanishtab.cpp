@@ -1,6 +1,7 @@
 // The Spanish tab: loading a record into every editor control, storing the
 // infinitive with its fresh rule, the difficulty and the stem change, and
 // the letter buttons.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -254,6 +255,8 @@ void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb() {
     QCOMPARE(child<QLabel>(main, "laUnknownVerb")->isVisible(), unknownNote);
 }
 
+// Typing shows no list (it would take the next click just to close); Down
+// lists the lexicon's verbs that start like the box, and picking one stores it.
 void TestSpanishTab::infinitiveBoxCompletesFromTheLexicon() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
@@ -261,14 +264,25 @@ void TestSpanishTab::infinitiveBoxCompletesFromTheLexicon() {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("adquir"));
-    QCompleter* completer = box->completer();
-    QVERIFY(completer != nullptr);
+    auto* completer = box->findChild<QCompleter*>(QStringLiteral("lexiconCompleter"));
+    QVERIFY(completer == nullptr || !completer->popup()->isVisible());
+
+    QTest::keyClick(box, Qt::Key_Down);
+    completer = child<QCompleter>(*box, "lexiconCompleter");
+    QTRY_VERIFY(completer->popup()->isVisible());
     QStringList offered;
     for (int row = 0; completer->setCurrentRow(row); ++row)
         offered << completer->currentCompletion();
     QVERIFY2(offered.contains(QStringLiteral("adquirir")), qPrintable(offered.join(' ')));
     for (const QString& word : offered)
         QVERIFY(word.startsWith(QStringLiteral("adquir")));
+
+    completer->popup()->setCurrentIndex(
+        completer->completionModel()->index(int(offered.indexOf(QStringLiteral("adquirir"))), 0));
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("adquirir"));
+    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("adquirir"));
+    QCOMPARE(int(main.recordAt(0)->spanish.stemChange), int(STEM_CHANGE_E_IE));
 }
 
 void TestSpanishTab::boxKeepsTextAsTyped() {

@@ -3,6 +3,8 @@
 // helpers convert at the boundary so that expectations read as Spanish and
 // failures print readably.
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 
@@ -19,4 +21,9 @@ inline std::string cp(const std::string& utf8) {
 // Engine text as UTF-8, for comparing with a literal.
 inline std::string utf8(const std::string& cp1252) {
     return cp1252ToUtf8(cp1252);
+}
+
+// Names parameterised test rows after the label field of their case.
+template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
+    return row.param.label;
 }

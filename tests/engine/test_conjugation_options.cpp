@@ -6,30 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "Spanlib.h"
-#include "engine_test_text.h"
+#include "page_test_support.h"
 
 namespace {
-
-template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
-    return row.param.label;
-}
-
-tVerbContainer makeRecord(const char* infinitiveUtf8, std::int8_t stem, std::int8_t rule) {
-    tVerbContainer record;
-    record.spanish.infinitive = cp(infinitiveUtf8);
-    record.spanish.stemChange = stem;
-    record.spanish.rule = rule;
-    return record;
-}
-
-const tTenseGroupSpec& groupNamed(const std::string& name) {
-    for (const tTenseGroupSpec& group : tenseGroups)
-        if (name == group.name)
-            return group;
-    ADD_FAILURE() << "no group " << name;
-    return tenseGroups[0];
-}
 
 tConjugationOptions optionsOf(tSpellingRules spelling, bool voseo) {
     tConjugationOptions options;

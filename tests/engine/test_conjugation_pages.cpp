@@ -9,36 +9,15 @@
 #include <ostream>
 #include <string>
 
-#include "Spanlib.h"
+#include "page_test_support.h"
 
 namespace {
-
-// Names the test rows after their label.
-template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
-    return row.param.label;
-}
 
 // Test texts are written in UTF-8; the engine speaks Windows-1252.
 std::string cp1252(const std::string& utf8) {
     std::string out;
     EXPECT_TRUE(utf8ToCp1252(utf8, out)) << utf8;
     return out;
-}
-
-tVerbContainer makeRecord(const std::string& infinitiveUtf8, std::int8_t stem, std::int8_t rule) {
-    tVerbContainer record;
-    record.spanish.infinitive = cp1252(infinitiveUtf8);
-    record.spanish.stemChange = stem;
-    record.spanish.rule = rule;
-    return record;
-}
-
-const tTenseGroupSpec& groupNamed(const std::string& name) {
-    for (const tTenseGroupSpec& group : tenseGroups)
-        if (name == group.name)
-            return group;
-    ADD_FAILURE() << "no group " << name;
-    return tenseGroups[0];
 }
 
 tGroupLines linesOf(const tVerbContainer& record, const std::string& groupName) {

@@ -15,10 +15,6 @@
 
 namespace {
 
-template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
-    return row.param.label;
-}
-
 const char* const smallLexicon = "# comment\n"
                                  "pedir\te>i\tending\n"
                                  "dormir\to>ue\tending\r\n"

@@ -12,10 +12,6 @@
 
 namespace {
 
-template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
-    return row.param.label;
-}
-
 // One form of one verb under both rules (UTF-8).
 struct FormCase {
     const char* label;

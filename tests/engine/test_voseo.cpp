@@ -11,10 +11,6 @@
 
 namespace {
 
-template <typename Case> std::string caseLabel(const testing::TestParamInfo<Case>& row) {
-    return row.param.label;
-}
-
 // The vos present and command of one verb (UTF-8), and whether each
 // differs from the tú form.
 struct VosCase {

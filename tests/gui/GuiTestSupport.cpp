@@ -5,8 +5,19 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
+#include "Spanlib.h"
 #include "VerbFile.h"
 #include "quelvo1.h"
+
+std::string savedForm(std::vector<tVerbContainer> verbs) {
+    std::stable_sort(verbs.begin(), verbs.end(),
+                     [](const tVerbContainer& a, const tVerbContainer& b) {
+                         return compareInfinitives(a, b) < 0;
+                     });
+    return formatVerbFile(verbs);
+}
 
 tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
                         std::int8_t stemChange, std::int32_t difficulty, std::int8_t rule) {

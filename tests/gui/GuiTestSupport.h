@@ -33,6 +33,9 @@ tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
                         std::int8_t stemChange = 0, std::int32_t difficulty = 1,
                         std::int8_t rule = 1);
 
+// The bytes a save writes for these records: sorted into file order.
+std::string savedForm(std::vector<tVerbContainer> verbs);
+
 // Stands in for the user at every message box while it exists: records the
 // box and answers it with the next queued answer, or else with OK (for an OK
 // box), No (for a Yes/No box) or Cancel (for a Yes/No/Cancel or a Save

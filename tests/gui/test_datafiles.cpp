@@ -58,15 +58,6 @@ std::vector<tVerbContainer> twoVerbs() {
     return {makeVerb("hablar", "speak"), makeVerb("comer", "eat")};
 }
 
-// The bytes a save writes for these records: sorted into file order.
-std::string savedForm(std::vector<tVerbContainer> verbs) {
-    std::stable_sort(verbs.begin(), verbs.end(),
-                     [](const tVerbContainer& a, const tVerbContainer& b) {
-                         return compareInfinitives(a, b) < 0;
-                     });
-    return formatVerbFile(verbs);
-}
-
 void editEnglish(TMain& main, int row, const std::string& english) {
     main.recordAt(row)->english.infinitive = english;
     main.updateRow(row);

@@ -38,15 +38,6 @@ std::vector<tVerbContainer> threeVerbs() {
     return {makeVerb("comer", "eat"), makeVerb("abrir", "open"), makeVerb("hablar", "speak")};
 }
 
-// The bytes the program writes for these records once sorted into file order.
-std::string savedForm(std::vector<tVerbContainer> verbs) {
-    std::stable_sort(verbs.begin(), verbs.end(),
-                     [](const tVerbContainer& a, const tVerbContainer& b) {
-                         return compareInfinitives(a, b) < 0;
-                     });
-    return formatVerbFile(verbs);
-}
-
 // An edit as the editor makes it: the record changes and the flag is set.
 void editEnglish(TMain& main, int row, const std::string& english) {
     main.recordAt(row)->english.infinitive = english;

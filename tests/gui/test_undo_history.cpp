@@ -13,7 +13,6 @@
 #include <QTreeView>
 #include <QUndoStack>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,15 +28,6 @@ namespace {
 
 std::vector<tVerbContainer> threeVerbs() {
     return {makeVerb("comer", "eat"), makeVerb("abrir", "open"), makeVerb("hablar", "speak")};
-}
-
-// The bytes a save writes for these records: sorted into file order.
-std::string savedForm(std::vector<tVerbContainer> verbs) {
-    std::stable_sort(verbs.begin(), verbs.end(),
-                     [](const tVerbContainer& a, const tVerbContainer& b) {
-                         return compareInfinitives(a, b) < 0;
-                     });
-    return formatVerbFile(verbs);
 }
 
 QStringList spanishColumn(const TMain& main) {

@@ -1,0 +1,30 @@
+#pragma once
+// The verbs behind one form: every verb of a list (a database, the
+// lexicon) with a form equal to the typed word, accents aside. What the
+// terminal tool's --find prints, and what the window offers to add when its
+// database has no verb with that form.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VerbRecord.h"
+
+class tLexicon;
+
+struct tFoundForm {
+    std::string form;       // the verb's form as conjugated (Windows-1252): "comió"
+    std::string infinitive; // as the record or the lexicon gives it
+    std::int8_t stemChange = 0;
+    std::int8_t rule = 0;
+    std::int8_t tense = 0; // TENSE_ value: a simple tense, a command, a participle or the infinitive
+    std::int8_t subject = 0;
+    std::int32_t variant = 0;
+    bool accentBlind = false; // equal only with accents (and case) aside
+};
+
+// One row per verb, tense, subject and variant whose form is the typed
+// word, in the order of verbs, then tense, subject and variant.
+std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs);
+std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon);

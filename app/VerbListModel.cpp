@@ -92,6 +92,16 @@ int compareRows(const TVerbListModel::tRow& a, const TVerbListModel::tRow& b, st
     return compareColumn(key.tieColumn, a.texts[key.tieColumn], b.texts[key.tieColumn]);
 }
 
+namespace {
+
+// Each change of a row's record gets a serial no other change had.
+std::uint64_t nextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
 TVerbListModel::TVerbListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 TVerbListModel::~TVerbListModel() = default;
@@ -173,6 +183,8 @@ void TVerbListModel::insertEmptyRow(int row) {
 
 void TVerbListModel::attachRecord(int row, std::unique_ptr<tVerbContainer> record) {
     rows_[row]->record = std::move(record);
+    rows_[row]->serial = nextSerial();
+    rows_[row]->indexed = -1;
 }
 
 void TVerbListModel::destroyRecord(int row) {
@@ -272,6 +284,47 @@ void TVerbListModel::setTexts(tRow& row, tRowTexts texts) {
     row.texts = std::move(texts);
     row.hasTexts = true;
     row.spanishKey.reset();
+    row.serial = nextSerial();
+    row.indexed = -1;
+}
+
+void TVerbListModel::forgetIndexed(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    rows_[row]->serial = nextSerial();
+    rows_[row]->indexed = -1;
+}
+
+std::vector<tFinderRow> TVerbListModel::finderRows() const {
+    std::vector<tFinderRow> found;
+    found.reserve(rows_.size());
+    for (const auto& row : rows_)
+        found.push_back({row->record.get(), row->indexed});
+    return found;
+}
+
+std::vector<tVerbContainer> TVerbListModel::snapshot(std::vector<std::uint64_t>& serials) const {
+    std::vector<tVerbContainer> records;
+    records.reserve(rows_.size());
+    serials.clear();
+    serials.reserve(rows_.size());
+    for (const auto& row : rows_) {
+        records.push_back(row->record ? *row->record : tVerbContainer());
+        serials.push_back(row->record ? row->serial : 0);
+    }
+    return records;
+}
+
+void TVerbListModel::markIndexed(const std::vector<std::uint64_t>& serials) {
+    std::unordered_map<std::uint64_t, int> numbers;
+    numbers.reserve(serials.size());
+    for (std::size_t i = 0; i < serials.size(); ++i)
+        if (serials[i] != 0)
+            numbers.emplace(serials[i], static_cast<int>(i));
+    for (auto& row : rows_) {
+        const auto found = row->record ? numbers.find(row->serial) : numbers.end();
+        row->indexed = found != numbers.end() ? found->second : -1;
+    }
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Spanlib.h"
+#include "VerbFinder.h"
 
 // The list's sort orders, the values of TMain::sortOrder.
 enum : std::int8_t {
@@ -94,6 +95,17 @@ class TVerbListModel : public QAbstractTableModel {
     void updateRow(int row);
     const tRowTexts& rowTexts(int row) const;
 
+    // The rows as the search sees them, in list order.
+    std::vector<tFinderRow> finderRows() const;
+    // A copy of every row's record (an empty one for a row without), for an
+    // index built elsewhere; serials tells each copy's version.
+    std::vector<tVerbContainer> snapshot(std::vector<std::uint64_t>& serials) const;
+    // The rows whose records are as in the snapshot with these serials take
+    // their number in it; the others stay unknown to the index.
+    void markIndexed(const std::vector<std::uint64_t>& serials);
+    // The row's record changed without its texts: the index no longer knows it.
+    void forgetIndexed(int row);
+
     // Reorders the rows as compareRows orders them, stable for rows that
     // compare equal; selections and other persistent indexes follow their rows.
     void sortRows(std::int8_t order);
@@ -106,7 +118,9 @@ class TVerbListModel : public QAbstractTableModel {
         bool hasTexts = false; // false only for a row that never had a record
         // The Spanish column's collation key, made by the first sort that needs it.
         std::optional<QCollatorSortKey> spanishKey;
-        int position = 0; // scratch of sortRows
+        int position = 0;         // scratch of sortRows
+        std::uint64_t serial = 0; // new with each change of the record
+        int indexed = -1;         // the record's number in the search's index
     };
 
   private:

@@ -24,7 +24,9 @@
 #include "ConjugationPage.h"
 #include "EnglishTab.h"
 #include "MessageBoxes.h"
+#include "SearchBar.h"
 #include "SpanishTab.h"
+#include "VerbFilterModel.h"
 #include "VerbListModel.h"
 #include "WindowFonts.h"
 #include "WindowStyle.h"
@@ -153,6 +155,7 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     buildCommands();
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
+    buildSearch();
     recordDesignPlaces();
     about_ = new TAbout(this);
     loadVerbs();
@@ -163,6 +166,8 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
 
 // The tabs go first, while the editor they report to still exists.
 TMain::~TMain() {
+    indexPool_.clear(); // a build under way finishes first: it reports to this window
+    indexPool_.waitForDone();
     history_->disconnect(this); // it empties itself on its way out
     lvVerbs_->selectionModel()->disconnect(this);
     pcSetup_->disconnect(this);
@@ -179,10 +184,15 @@ void TMain::buildForm() {
     resize(designSize());
     centreOnDesktop(*this);
 
-    lvVerbs_ = placed(new QTreeView(this), "lvVerbs", {5, 16, 325, 357});
+    // The search box comes first in the tab order, then the list.
+    searchBar_ = placed(new TSearchBar(this), "searchBar", {5, 16, 325, 22});
+    lvVerbs_ = placed(new QTreeView(this), "lvVerbs", {5, 40, 325, 333});
     verbModel_ = new TVerbListModel(this);
     verbModel_->setObjectName(QStringLiteral("verbModel"));
-    lvVerbs_->setModel(verbModel_);
+    verbFilter_ = new TVerbFilterModel(this);
+    verbFilter_->setObjectName(QStringLiteral("shownRows"));
+    verbFilter_->setSourceModel(verbModel_);
+    lvVerbs_->setModel(verbFilter_);
     setUpVerbList(*lvVerbs_);
 
     autoSizedLabel(this, "laVerbCountLabel", "Verbs in database:", {209, 374});
@@ -282,7 +292,9 @@ bool TMain::readDataFile(const QString& path) {
     dataFile_ = path;
     loadedFile_ = report.identity;
     keepBackupOnSave_ = report.recordsLeftOut > 0;
+    clearSearch();
     verbModel_->appendRecords(std::move(verbs));
+    startFormIndex(); // at once: the search needs it
     if (rowCount() > 0)
         selectRow(0);
     else

@@ -12,16 +12,21 @@
 //   quelvo1_commands.cpp shortcuts, the modified marker, the status line
 //   quelvo1_history.cpp  undo and redo
 //   quelvo1_options.cpp  the pages' spelling rules and vos forms
+//   quelvo1_search.cpp   the search box, the filters and the form index
 
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "EditorController.h"
 #include "Spanlib.h"
+#include "VerbFinder.h"
 #include "VerbListModel.h" // the SORT_ orders
 
 class QCloseEvent;
@@ -33,8 +38,12 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QTreeView;
+class QTimer;
 class QUndoStack;
 class TAbout;
+class TSearchBar;
+class TVerbFilterModel;
+struct tFoundForm;
 class TConjugationPage;
 class TEnglishTab;
 class TSpanishTab;
@@ -77,10 +86,27 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     // How the pages write the forms, as the File menu sets it.
     tConjugationOptions formOptions() const;
 
+    // The search box and filter menu, and the rows they leave in the list.
+    TSearchBar* searchBar() const { return searchBar_; }
+    TVerbFilterModel* shownRows() const { return verbFilter_; }
+    // Whether the form index answers for every row as it is now.
+    bool formIndexReady() const;
+    // The button that adds the lexicon's verb behind the searched form
+    // (null when none is offered), as the list shows it.
+    QWidget* lexiconOffer() const { return lexiconOffer_; }
+
     // The record of the selected row, or null when no row is selected.
     tVerbContainer* selectedRecord() const override;
     int selectedRow() const override; // -1 when none
+    // Selects the model's row; when a search or filter hides it, they are
+    // cleared first.
     void selectRow(int row);
+    // Where the list shows a model row (-1: hidden), and the reverse.
+    int shownPosition(int row) const;
+    int rowShownAt(int position) const;
+    // Selects the row shown at position, or the last one shown; with none
+    // shown the editor shows nothing.
+    void selectShown(int position);
     int rowCount() const;
     tVerbContainer* recordAt(int row) const;
     // Rewrites the row's columns from its record.
@@ -145,6 +171,27 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     bool FormCloseQuery();
     void FormClose();
     void rowChanged(int row) override;
+    void buildSearch();
+    // Shows the rows the search and filters leave. selectBest: the first
+    // row (the best match) is selected; else the selection stays when shown.
+    void applySearch(bool selectBest);
+    void clearSearch();
+    void showMatchLine();
+    // The form index: built in the background from a copy of the records,
+    // again a little after the rows change.
+    void scheduleFormIndex();
+    void startFormIndex();
+    void installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
+                          const std::vector<std::uint64_t>& serials);
+    // With nothing found, the lexicon's verbs that have the searched form.
+    void offerLexiconVerbs();
+    void hideLexiconOffer();
+    void addFromLexicon(const tFoundForm& found);
+    // A verb of the lexicon as one step of the history, selected.
+    void insertVerb(tVerbContainer record);
+    // Forms and rule filters look at the changed record directly until the
+    // index is built again.
+    void recordChanged(tEditorField field, const tVerbContainer& record) override;
 
     tEditorController editor_;
     QUndoStack* history_ = nullptr;
@@ -155,6 +202,18 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     std::int8_t sortOrder_ = SORT_SPANISH_INFINITIVE;
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;
+    TVerbFilterModel* verbFilter_ = nullptr;
+    TSearchBar* searchBar_ = nullptr;
+    tVerbFinder finder_;
+    std::string searchText_; // Windows-1252, as the shown rows were found
+    tVerbFilters filters_;
+    QThreadPool indexPool_;
+    QTimer* indexTimer_ = nullptr;
+    int indexGeneration_ = 0;
+    bool indexCurrent_ = false;
+    QWidget* lexiconOffer_ = nullptr;
+    QTimer* lexiconTimer_ = nullptr;
+    bool matchLineShown_ = false;
     QLabel* laVerbCount_ = nullptr;
     QLabel* laStatus_ = nullptr;
     QTabWidget* pcSetup_ = nullptr;

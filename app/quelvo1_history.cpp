@@ -17,6 +17,7 @@
 
 #include "SpanishTab.h"
 #include "TextCodec.h"
+#include "VerbFilterModel.h"
 #include "VerbListModel.h"
 
 namespace {
@@ -106,6 +107,18 @@ class TListCommand : public QUndoCommand {
             main_.showSelectedRecord();
     }
 
+    // While a search or filter is on: the row now shown at position (or the
+    // last shown), so that the selection stays among the verbs shown.
+    bool showShownRow(int position) {
+        if (!main_.verbFilter_->filtered() || position < 0)
+            return false;
+        const int before = main_.selectedRow();
+        main_.selectShown(position);
+        if (main_.selectedRow() == before)
+            main_.showSelectedRecord();
+        return true;
+    }
+
     TMain& main_;
 
   private:
@@ -175,11 +188,13 @@ class TDeleteVerb : public TListCommand {
         row_ = model().rowOf(record_);
         if (row_ < 0)
             return;
+        const int shownAt = main_.shownPosition(row_);
         held_.record = model().takeRecord(row_);
         held_.difficultySuggested = editor().difficultySuggested(*record_);
         editor().setDifficultySuggested(*record_, false);
         countChanged();
-        showRecordOrRow(nullptr, row_);
+        if (!showShownRow(shownAt))
+            showRecordOrRow(nullptr, row_);
     }
 
     // Back where it was, and selected.
@@ -313,6 +328,13 @@ void TMain::deleteVerb() {
     if (!record)
         return;
     history_->push(new TDeleteVerb(*this, verbCaption("Delete", *record), *record));
+}
+
+void TMain::insertVerb(tVerbContainer record) {
+    std::vector<tHeldRecord> records;
+    const QString caption = verbCaption("Add", record);
+    records.push_back({std::make_unique<tVerbContainer>(std::move(record)), false});
+    history_->push(new TInsertVerbs(*this, caption, true, std::move(records), rowCount(), true));
 }
 
 void TMain::appendMergedVerbs(const QString& fileName, std::vector<tVerbContainer> verbs) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "SpanishTab.h"
+#include "VerbFilterModel.h"
 #include "VerbListModel.h"
 
 namespace {
@@ -33,7 +34,7 @@ tVerbContainer* TMain::recordAt(int row) const {
 
 int TMain::selectedRow() const {
     const QModelIndexList selected = lvVerbs_->selectionModel()->selectedRows();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    return selected.isEmpty() ? -1 : verbFilter_->mapToSource(selected.first()).row();
 }
 
 tVerbContainer* TMain::selectedRecord() const {
@@ -41,7 +42,9 @@ tVerbContainer* TMain::selectedRecord() const {
 }
 
 void TMain::selectRow(int row) {
-    const QModelIndex index = verbModel_->index(row, 0);
+    if (row >= 0 && row < rowCount() && shownPosition(row) < 0)
+        clearSearch();
+    const QModelIndex index = verbFilter_->mapFromSource(verbModel_->index(row, 0));
     lvVerbs_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
     lvVerbs_->scrollTo(index);
@@ -51,9 +54,16 @@ void TMain::updateRow(int row) {
     verbModel_->updateRow(row);
 }
 
+// "12 of 1086" while a search or filter hides some verbs.
 void TMain::showVerbCount() {
-    laVerbCount_->setText(QString::number(rowCount()));
+    laVerbCount_->setText(
+        verbFilter_->filtered()
+            ? QStringLiteral("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
+            : QString::number(rowCount()));
     laVerbCount_->adjustSize();
+    // While some are hidden the count says so itself, in the caption's room.
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("laVerbCountLabel")))
+        caption->setVisible(!verbFilter_->filtered());
     // The count grows to the left from just right of the list's edge.
     const int rightEdge = lvVerbs_->geometry().right() + 2;
     laVerbCount_->move(rightEdge - laVerbCount_->width(), laVerbCount_->y());
@@ -104,8 +114,8 @@ bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
     if (rowHit.isValid() && lvVerbs_->indexAt(point).isValid())
         return false; // an ordinary press on a row
     if (rowHit.isValid())
-        selectRow(rowHit.row());
-    else if (rowCount() > 0)
-        selectRow(rowCount() - 1);
+        selectShown(rowHit.row());
+    else if (verbFilter_->rowCount() > 0)
+        selectShown(verbFilter_->rowCount() - 1);
     return true;
 }

@@ -34,6 +34,7 @@ void TMain::recordDesignPlaces() {
         bool growsDown;
         bool followsBottom;
     } rules[] = {
+        {"searchBar", tAcross::GrowsWithList, false, false},
         {"lvVerbs", tAcross::GrowsWithList, true, false},
         {"laVerbCountLabel", tAcross::FollowsList, false, true},
         {"laStatus", tAcross::Stays, false, true},

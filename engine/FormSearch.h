@@ -56,6 +56,9 @@ class tSearchQuery {
 
 // The match of one record, found from its texts and forms directly.
 tSearchMatch matchVerb(const tSearchQuery& query, const tVerbContainer& record);
+// The same on its infinitive and English texts alone, without conjugating
+// it: what can be answered at once while the index is still being built.
+tSearchMatch matchVerbTexts(const tSearchQuery& query, const tVerbContainer& record);
 
 // Whether a line of the record's pages differs from the regular
 // conjugation of its infinitive (a bold line); false for an invalid one.

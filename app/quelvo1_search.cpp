@@ -1,0 +1,237 @@
+// TMain: the search box and filters over the list, the form index that
+// answers them, and the lexicon's verbs offered for a form the list lacks.
+#include "quelvo1.h"
+
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "FormLookup.h"
+#include "SearchBar.h"
+#include "TextCodec.h"
+#include "VerbFilterModel.h"
+
+namespace {
+
+// The index is built again this long after the rows last changed.
+constexpr int indexDelayMs = 800;
+// The lexicon is searched this long after the typing stops with nothing found.
+constexpr int lexiconDelayMs = 250;
+constexpr std::size_t offeredVerbs = 3;
+// Up to this many rows the index lacks are conjugated on every keystroke;
+// with more (a merge, a new file) their forms wait for the index.
+constexpr std::size_t conjugatedUnindexed = 300;
+
+} // namespace
+
+void TMain::buildSearch() {
+    connect(searchBar_, &TSearchBar::textChanged, this, [this] { applySearch(true); });
+    connect(searchBar_, &TSearchBar::filtersChanged, this, [this] { applySearch(false); });
+    connect(searchBar_, &TSearchBar::leaveToList, this, [this] { lvVerbs_->setFocus(); });
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    find->setObjectName(QStringLiteral("scFind"));
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, searchBar_, &TSearchBar::focusSearch);
+
+    verbFilter_->setDescriber([this](int row, const tSearchMatch& match) {
+        const tVerbContainer* record = recordAt(row);
+        return record ? fromCp1252(matchDescription(*record, match)) : QString();
+    });
+    connect(lvVerbs_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMain::showMatchLine);
+
+    indexPool_.setMaxThreadCount(1);
+    indexTimer_ = new QTimer(this);
+    indexTimer_->setSingleShot(true);
+    indexTimer_->setInterval(indexDelayMs);
+    connect(indexTimer_, &QTimer::timeout, this, &TMain::startFormIndex);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(verbModel_, signal, this, &TMain::scheduleFormIndex);
+    connect(verbModel_, &QAbstractItemModel::dataChanged, this, &TMain::scheduleFormIndex);
+
+    lexiconTimer_ = new QTimer(this);
+    lexiconTimer_->setSingleShot(true);
+    lexiconTimer_->setInterval(lexiconDelayMs);
+    connect(lexiconTimer_, &QTimer::timeout, this, &TMain::offerLexiconVerbs);
+}
+
+bool TMain::formIndexReady() const {
+    return indexCurrent_ && finder_.index() != nullptr;
+}
+
+void TMain::applySearch(bool selectBest) {
+    searchText_ = toCp1252(searchBar_->text());
+    filters_ = searchBar_->filters();
+    hideLexiconOffer();
+    const tSearchQuery query(searchText_);
+    if (query.empty() && !filters_.active()) {
+        verbFilter_->setFilter({});
+    } else {
+        verbFilter_->setFilter([this] {
+            const std::vector<tFinderRow> rows = verbModel_->finderRows();
+            std::size_t unindexed = 0;
+            for (const tFinderRow& row : rows)
+                unindexed += row.indexed < 0 ? 1 : 0;
+            std::vector<TVerbFilterModel::tShownRow> shown;
+            for (const tFoundRow& found : finder_.find(rows, tSearchQuery(searchText_), filters_,
+                                                       unindexed <= conjugatedUnindexed))
+                shown.push_back({found.row, found.match});
+            return shown;
+        });
+    }
+    const int shown = verbFilter_->rowCount();
+    selectBest = selectBest && !query.empty();
+    if (shown > 0 && (selectBest || selectedRow() < 0))
+        selectShown(0);
+    else if (shown == 0)
+        selectShown(0); // nothing to edit
+    else
+        lvVerbs_->scrollTo(lvVerbs_->selectionModel()->currentIndex());
+    showVerbCount();
+    showMatchLine();
+    if (shown == 0 && !query.empty())
+        lexiconTimer_->start();
+}
+
+void TMain::clearSearch() {
+    if (!searchBar_->active() && !verbFilter_->filtered())
+        return;
+    searchBar_->clearAll();
+    applySearch(false);
+}
+
+int TMain::shownPosition(int row) const {
+    return verbFilter_->mapFromSource(verbModel_->index(row, 0)).row();
+}
+
+int TMain::rowShownAt(int position) const {
+    return verbFilter_->mapToSource(verbFilter_->index(position, 0)).row();
+}
+
+void TMain::selectShown(int position) {
+    const int shown = verbFilter_->rowCount();
+    if (shown == 0) {
+        lvVerbs_->selectionModel()->clearSelection();
+        showSelectedRecord();
+        return;
+    }
+    const QModelIndex index = verbFilter_->index(std::clamp(position, 0, shown - 1), 0);
+    lvVerbs_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
+    lvVerbs_->scrollTo(index);
+}
+
+// The status line names the form that found the selected verb.
+void TMain::showMatchLine() {
+    const int position = lvVerbs_->selectionModel()->currentIndex().row();
+    const tSearchMatch match = verbFilter_->matchAt(position);
+    const tVerbContainer* record = selectedRecord();
+    if (match && match.place == tMatchPlace::Form && record) {
+        const QString text = fromCp1252(matchDescription(*record, match));
+        laStatus_->setText(text);
+        laStatus_->setToolTip(text);
+        matchLineShown_ = true;
+    } else if (matchLineShown_) {
+        laStatus_->clear();
+        laStatus_->setToolTip(QString());
+        matchLineShown_ = false;
+    }
+}
+
+void TMain::scheduleFormIndex() {
+    indexCurrent_ = false;
+    indexTimer_->start();
+}
+
+// The copy is taken here, on the window's thread; the worker only reads it.
+void TMain::startFormIndex() {
+    indexTimer_->stop();
+    const int generation = ++indexGeneration_;
+    auto serials = std::make_shared<std::vector<std::uint64_t>>();
+    auto records =
+        std::make_shared<const std::vector<tVerbContainer>>(verbModel_->snapshot(*serials));
+    indexPool_.start([this, generation, records, serials] {
+        auto index = std::make_shared<const tFormIndex>(*records);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, index, serials] { installFormIndex(generation, index, *serials); },
+            Qt::QueuedConnection);
+    });
+}
+
+// An index of rows that have changed since is still used for the rest:
+// the changed ones are matched directly.
+void TMain::installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
+                             const std::vector<std::uint64_t>& serials) {
+    if (generation != indexGeneration_)
+        return;
+    finder_.setIndex(std::move(index));
+    verbModel_->markIndexed(serials);
+    indexCurrent_ = !indexTimer_->isActive();
+    if (verbFilter_->filtered())
+        applySearch(false);
+}
+
+void TMain::hideLexiconOffer() {
+    lexiconTimer_->stop();
+    if (lexiconOffer_) {
+        lexiconOffer_->deleteLater();
+        lexiconOffer_ = nullptr;
+    }
+}
+
+// One button per verb (fui: ir and ser), over the empty list.
+void TMain::offerLexiconVerbs() {
+    const tSearchQuery query(searchText_);
+    if (verbFilter_->rowCount() > 0 || query.words().size() != 1 || lexiconOffer_)
+        return;
+    const QString typed = searchBar_->text().trimmed();
+    std::vector<tFoundForm> verbs;
+    std::set<std::string> seen;
+    for (tFoundForm& found : findFormInLexicon(toCp1252(typed), tLexicon::bundled()))
+        if (verbs.size() < offeredVerbs && seen.insert(found.infinitive).second)
+            verbs.push_back(std::move(found));
+    if (verbs.empty())
+        return;
+    lexiconOffer_ = new QWidget(lvVerbs_->viewport());
+    lexiconOffer_->setObjectName(QStringLiteral("wLexiconOffer"));
+    auto* layout = new QVBoxLayout(lexiconOffer_);
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        const tFoundForm found = verbs[i];
+        auto* button =
+            new QPushButton(QStringLiteral("%1 is a form of %2 \u2014 add it to the database")
+                                .arg(fromCp1252(found.form), fromCp1252(found.infinitive)),
+                            lexiconOffer_);
+        button->setObjectName(i == 0 ? QStringLiteral("btAddFromLexicon")
+                                     : QStringLiteral("btAddFromLexicon%1").arg(i + 1));
+        connect(button, &QPushButton::clicked, this, [this, found] { addFromLexicon(found); });
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    lexiconOffer_->setGeometry(lvVerbs_->viewport()->rect());
+    lexiconOffer_->show();
+}
+
+void TMain::addFromLexicon(const tFoundForm& found) {
+    tVerbContainer record;
+    record.spanish.infinitive = found.infinitive;
+    record.spanish.stemChange = found.stemChange;
+    record.spanish.rule = found.rule;
+    record.difficulty = suggestedDifficulty(record.spanish);
+    clearSearch();
+    insertVerb(std::move(record));
+    lvVerbs_->setFocus();
+}
+
+void TMain::recordChanged(tEditorField, const tVerbContainer& record) {
+    verbModel_->forgetIndexed(verbModel_->rowOf(&record));
+    scheduleFormIndex();
+}

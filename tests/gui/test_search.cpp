@@ -1,0 +1,290 @@
+// The search box and the filters over the real window: what the list shows
+// for what is typed, the count and the status line, the selection, and that
+// whole-database commands (Delete, Save, New, sorting) lose nothing hidden.
+#include <QtTest>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUndoStack>
+
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "SearchBar.h"
+#include "Spanlib.h"
+#include "VerbFilterModel.h"
+#include "quelvo1.h"
+
+namespace {
+
+// Sorted by Spanish infinitive: comenzar comer conocer hablar pensar sentar(se) tener.
+std::vector<tVerbContainer> fixtureVerbs() {
+    return {
+        makeVerb("hablar", "speak", STEM_CHANGE_NONE, 1, RULE_REGULAR),
+        makeVerb("tener", "have", STEM_CHANGE_NONE, 4, RULE_LIKE_TENER),
+        makeVerb("comer", "eat", STEM_CHANGE_NONE, 1, RULE_REGULAR),
+        makeVerb("comenzar", "begin", STEM_CHANGE_E_IE, 3, RULE_BY_ENDING),
+        makeVerb("pensar", "think", STEM_CHANGE_E_IE, 2, RULE_REGULAR),
+        makeVerb("sentarse", "sit down", STEM_CHANGE_E_IE, 2, RULE_REGULAR),
+        makeVerb("conocer", "know", STEM_CHANGE_NONE, 2, RULE_BY_ENDING),
+    };
+}
+
+QStringList shownSpanish(const TMain& main) {
+    QStringList texts;
+    const QAbstractItemModel& shown = *main.lvVerbs()->model();
+    for (int row = 0; row < shown.rowCount(); ++row)
+        texts << shown.index(row, COLUMN_SPANISH).data().toString();
+    return texts;
+}
+
+QString selectedSpanish(const TMain& main) {
+    const tVerbContainer* record = main.selectedRecord();
+    return record ? QString::fromLatin1(record->spanish.infinitive.c_str()) : QString();
+}
+
+QString countText(const TMain& main) {
+    return child<QLabel>(main, "laVerbCount")->text();
+}
+
+QString statusText(const TMain& main) {
+    return child<QLabel>(main, "laStatus")->toolTip();
+}
+
+// Opens the fixture's window, sorted by Spanish infinitive, and waits for
+// its form index.
+TMain& openIndexed(TWindowFixture& fixture) {
+    TMain& main = fixture.open();
+    main.sortByColumn(COLUMN_SPANISH);
+    if (!QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000))
+        qFatal("the form index was not built");
+    return main;
+}
+
+void typeSearch(TMain& main, const QString& text) {
+    QLineEdit* box = child<QLineEdit>(main, "edSearch");
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+void chooseFilter(TMain& main, const char* actionName) {
+    child<QAction>(main, actionName)->trigger();
+}
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void searchShowsMatchingVerbs_data();
+    void searchShowsMatchingVerbs();
+    void formMatchNamesTheForm();
+    void filtersCombineWithSearch();
+    void clearingKeepsTheSelectedVerb();
+    void escapeClearsAndCtrlFFocuses();
+    void deleteAndSaveWhileFilteredLoseNothing();
+    void newVerbWhileFilteredIsShown();
+    void sortingWhileFilteredKeepsTheFilter();
+    void editedVerbIsFoundByItsNewForms();
+    void lexiconOffersTheVerbOfAForm();
+};
+
+void TestSearch::searchShowsMatchingVerbs_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("infinitive") << "tener" << QStringList{"tener"} << "1 of 7";
+    QTest::newRow("English") << "speak" << QStringList{"hablar"} << "1 of 7";
+    QTest::newRow("English with to") << "to sit" << QStringList{"sentar"} << "1 of 7";
+    QTest::newRow("a form") << "tuvieron" << QStringList{"tener"} << "1 of 7";
+    QTest::newRow("capitals") << "TUVIERON" << QStringList{"tener"} << "1 of 7";
+    QTest::newRow("without its accent") << "comio" << QStringList{"comer"} << "1 of 7";
+    QTest::newRow("a prefix") << "pens" << QStringList{"pensar"} << "1 of 7";
+    QTest::newRow("exact before prefix") << "come" << QStringList{"comer", "comenzar"} << "2 of 7";
+    QTest::newRow("compound form") << "he comenzado" << QStringList{"comenzar"} << "1 of 7";
+    QTest::newRow("nothing") << "xyzzy" << QStringList{} << "0 of 7";
+    QTest::newRow("blanks only") << "   " << QStringList{"comenzar", "comer",  "conocer", "hablar",
+                                                         "pensar",   "sentar", "tener"}
+                                 << "7";
+}
+
+void TestSearch::searchShowsMatchingVerbs() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, count);
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, typed);
+    QCOMPARE(shownSpanish(main), shown);
+    QCOMPARE(countText(main), count);
+    // The best match is the verb being edited.
+    if (!typed.trimmed().isEmpty())
+        QCOMPARE(selectedSpanish(main), shown.isEmpty() ? QString() : shown.first());
+}
+
+void TestSearch::formMatchNamesTheForm() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("tuvieron"));
+    const QString expected = QStringLiteral("tuvieron \u2014 Preterite, ellos");
+    QCOMPARE(statusText(main), expected);
+    QCOMPARE(main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
+             expected);
+    // A verb found by its infinitive names no form.
+    typeSearch(main, QStringLiteral("tener"));
+    QCOMPARE(statusText(main), QString());
+}
+
+void TestSearch::filtersCombineWithSearch() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    chooseFilter(main, "acFilterStem2"); // e -> ie
+    QCOMPARE(shownSpanish(main), (QStringList{"comenzar", "pensar", "sentar"}));
+    QCOMPARE(countText(main), QStringLiteral("3 of 7"));
+    chooseFilter(main, "acFilterReflexive0"); // reflexive verbs
+    QCOMPARE(shownSpanish(main), QStringList{"sentar"});
+    chooseFilter(main, "acFilterReflexiveAny");
+    typeSearch(main, QStringLiteral("piens"));
+    QCOMPARE(shownSpanish(main), QStringList{"pensar"});
+    chooseFilter(main, "acClearFilters");
+    chooseFilter(main, "acFilterDifficulty1"); // difficulty 2
+    typeSearch(main, QString());
+    QCOMPARE(shownSpanish(main), (QStringList{"conocer", "pensar", "sentar"}));
+    chooseFilter(main, "acClearFilters");
+    chooseFilter(main, "acFilterIrregular1"); // verbs without irregular forms
+    QCOMPARE(shownSpanish(main), (QStringList{"comer", "hablar"}));
+    chooseFilter(main, "acClearFilters");
+    chooseFilter(main, "acFilterRule0"); // regular: no model or spelling rule
+    QCOMPARE(shownSpanish(main), (QStringList{"comer", "hablar", "pensar", "sentar"}));
+    QCOMPARE(child<QToolButton>(main, "btFilters")->text(), QStringLiteral("Filters (1)"));
+    chooseFilter(main, "acClearFilters");
+    QCOMPARE(shownSpanish(main).size(), 7);
+    QCOMPARE(countText(main), QStringLiteral("7"));
+}
+
+void TestSearch::clearingKeepsTheSelectedVerb() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("piensan"));
+    QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
+    typeSearch(main, QString());
+    QCOMPARE(shownSpanish(main).size(), 7);
+    QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
+    QCOMPARE(main.lvVerbs()->currentIndex().row(), 4);
+}
+
+void TestSearch::escapeClearsAndCtrlFFocuses() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
+    main.lvVerbs()->setFocus();
+    QTest::keyClick(main.lvVerbs(), Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* box = child<QLineEdit>(main, "edSearch");
+    QVERIFY(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("tuv"));
+    QCOMPARE(shownSpanish(main), QStringList{"tener"});
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(shownSpanish(main).size(), 7);
+    QCOMPARE(selectedSpanish(main), QStringLiteral("tener"));
+    // Escape in the empty box, like Down, goes to the list.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(main.lvVerbs()->hasFocus());
+}
+
+// The file afterwards holds every verb the search hid.
+void TestSearch::deleteAndSaveWhileFilteredLoseNothing() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    chooseFilter(main, "acFilterStem2"); // comenzar pensar sentarse
+    main.selectShown(0);
+    QCOMPARE(selectedSpanish(main), QStringLiteral("comenzar"));
+    child<QPushButton>(main, "btDelete")->click();
+    QCOMPARE(shownSpanish(main), (QStringList{"pensar", "sentar"}));
+    QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
+    QCOMPARE(countText(main), QStringLiteral("2 of 6"));
+    QVERIFY(main.saveVerbs());
+    std::vector<tVerbContainer> expected = fixtureVerbs();
+    expected.erase(expected.begin() + 3); // comenzar
+    QCOMPARE(fixture.fileBytes(), savedForm(expected));
+    QCOMPARE(shownSpanish(main), (QStringList{"pensar", "sentar"}));
+    // Undo brings the verb back where the filter shows it.
+    main.history()->undo();
+    QCOMPARE(shownSpanish(main), (QStringList{"comenzar", "pensar", "sentar"}));
+    QCOMPARE(selectedSpanish(main), QStringLiteral("comenzar"));
+}
+
+void TestSearch::newVerbWhileFilteredIsShown() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("tener"));
+    child<QPushButton>(main, "btNew")->click();
+    QCOMPARE(child<QLineEdit>(main, "edSearch")->text(), QString());
+    QCOMPARE(main.rowCount(), 8);
+    QCOMPARE(shownSpanish(main).size(), 8);
+    QVERIFY(main.selectedRecord() != nullptr);
+    QCOMPARE(selectedSpanish(main), QString());
+}
+
+void TestSearch::sortingWhileFilteredKeepsTheFilter() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    chooseFilter(main, "acFilterStem2");
+    typeSearch(main, QStringLiteral("pensar"));
+    QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
+    typeSearch(main, QString());
+    main.sortByColumn(COLUMN_ENGLISH); // begin, sit down, think
+    QCOMPARE(shownSpanish(main), (QStringList{"comenzar", "sentar", "pensar"}));
+    QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
+    QCOMPARE(main.rowCount(), 7);
+}
+
+// A verb changed since the index was built is matched as it is now.
+void TestSearch::editedVerbIsFoundByItsNewForms() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("hablar"));
+    QLineEdit* infinitive = child<QLineEdit>(main, "edInfinitive");
+    infinitive->selectAll();
+    QTest::keyClicks(infinitive, QStringLiteral("beber"));
+    typeSearch(main, QStringLiteral("bebieron"));
+    QCOMPARE(shownSpanish(main), QStringList{"beber"});
+    typeSearch(main, QStringLiteral("hablaron"));
+    QCOMPARE(shownSpanish(main), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
+    typeSearch(main, QStringLiteral("bebieron"));
+    QCOMPARE(shownSpanish(main), QStringList{"beber"});
+}
+
+void TestSearch::lexiconOffersTheVerbOfAForm() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("tuvieron"));
+    QCOMPARE(shownSpanish(main), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    auto* offer = child<QPushButton>(main, "btAddFromLexicon");
+    QCOMPARE(offer->text(),
+             QStringLiteral("tuvieron is a form of tener \u2014 add it to the database"));
+    offer->click();
+    QCOMPARE(child<QLineEdit>(main, "edSearch")->text(), QString());
+    QCOMPARE(main.rowCount(), 2);
+    const tVerbContainer* added = main.selectedRecord();
+    QVERIFY(added != nullptr);
+    QCOMPARE(added->spanish.infinitive, std::string("tener"));
+    QCOMPARE(int(added->spanish.rule), int(RULE_LIKE_TENER));
+    QCOMPARE(added->difficulty, 4);
+    QVERIFY(main.modified());
+    QCOMPARE(main.history()->undoText(), QStringLiteral("Add tener"));
+    main.history()->undo();
+    QCOMPARE(main.rowCount(), 1);
+}
+
+QUELVORA_GUI_TEST_MAIN(TestSearch)
+#include "test_search.moc"

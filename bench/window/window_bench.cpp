@@ -1,15 +1,19 @@
 // Times the main window over a database of 100,000 generated verbs:
 // start-up until the first row is selected (and until the window is
-// painted), each of the six sorts, New, Delete of the first row and Save.
+// painted), the form index built in the background, keystrokes in the
+// search box and a filter, each of the six sorts, New, Delete of the first
+// row and Save.
 //
 //   window_bench [VERB-COUNT] [PASSES]
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 // Prints the median and the worst time of each step over the passes.
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -79,6 +83,33 @@ QPushButton* button(const TMain& main, const char* name) {
     return main.findChild<QPushButton*>(QLatin1String(name));
 }
 
+// Each keystroke as the box receives it, until the list shows the result.
+void timeSearch(TMain& main, tFigures& figures) {
+    auto* box = main.findChild<QLineEdit*>(QStringLiteral("edSearch"));
+    const struct {
+        const char* step;
+        const char* typed; // appended to what the box holds
+    } keystrokes[] = {
+        {"search: 1st letter (t)", "t"},        {"search: 2nd letter (te)", "e"},
+        {"search: 3rd letter (ten)", "n"},      {"search: a whole word (tenir)", "ir"},
+        {"search: Backspace to (te)", nullptr},
+    };
+    for (const auto& keystroke : keystrokes)
+        figures.add(keystroke.step, milliseconds([&] {
+                        if (keystroke.typed)
+                            box->insert(QString::fromLatin1(keystroke.typed));
+                        else
+                            box->setText(QStringLiteral("te"));
+                    }));
+    figures.add("search: a form (comieron)",
+                milliseconds([&] { box->setText(QStringLiteral("comieron")); }));
+    figures.add("search: cleared", milliseconds([&] { box->clear(); }));
+    auto* difficulty = main.findChild<QAction*>(QStringLiteral("acFilterDifficulty1"));
+    figures.add("filter: difficulty 2", milliseconds([&] { difficulty->trigger(); }));
+    auto* clear = main.findChild<QAction*>(QStringLiteral("acClearFilters"));
+    figures.add("filter: cleared", milliseconds([&] { clear->trigger(); }));
+}
+
 void runPass(tFigures& figures) {
     TMain* main = nullptr;
     figures.add("start-up, first row selected", milliseconds([&] { main = new TMain; }));
@@ -87,6 +118,13 @@ void runPass(tFigures& figures) {
         std::fputs("the window did not start on the generated file\n", stderr);
         std::exit(1);
     }
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    while (!main->formIndexReady())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    figures.add("form index ready (background)", static_cast<double>(sinceStart.elapsed()));
+    timeSearch(*main, figures);
 
     const std::pair<const char*, std::function<void()>> sorts[] = {
         {"sort: Spanish Infinitive", [&] { button(*main, "btSpanish")->click(); }},

@@ -40,7 +40,8 @@ bool shoot(TMain& main, const std::string& infinitive, QWidget* page, const QStr
     }
     child<QTabWidget>(main, "pcSetup")->setCurrentWidget(page);
     main.selectRow(row);
-    main.lvVerbs()->scrollTo(main.verbModel()->index(row, 0), QAbstractItemView::PositionAtCenter);
+    main.lvVerbs()->scrollTo(main.lvVerbs()->model()->index(row, 0),
+                             QAbstractItemView::PositionAtCenter);
     main.lvVerbs()->setFocus();
     QCoreApplication::processEvents();
     if (!main.grab().save(path)) {

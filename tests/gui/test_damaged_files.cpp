@@ -22,6 +22,7 @@
 #include "InfinitiveText.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
+#include "VerbFilterModel.h"
 #include "quelvo1.h"
 #include "robustness_support.h"
 
@@ -227,7 +228,7 @@ std::string fromBytes(const QByteArray& bytes) {
 // The user's hands
 
 void clickRow(TMain& main, int row) {
-    const QModelIndex index = main.verbModel()->index(row, 0);
+    const QModelIndex index = main.shownRows()->mapFromSource(main.verbModel()->index(row, 0));
     main.lvVerbs()->scrollTo(index);
     QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {},
                       main.lvVerbs()->visualRect(index).center());

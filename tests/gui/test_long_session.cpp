@@ -460,7 +460,7 @@ class TSession {
         const int row = below(static_cast<int>(rows_.size()));
         const int column = below(COLUMN_COUNT);
         note("a click on row " + std::to_string(row) + " column " + std::to_string(column));
-        const QModelIndex index = main_.verbModel()->index(row, column);
+        const QModelIndex index = main_.lvVerbs()->model()->index(row, column);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         selected_ = row;
@@ -471,8 +471,7 @@ class TSession {
         QTreeView* list = main_.lvVerbs();
         list->scrollToBottom();
         const int last = static_cast<int>(rows_.size()) - 1;
-        const int y =
-            last < 0 ? 5 : list->visualRect(main_.verbModel()->index(last, 0)).bottom() + 4;
+        const int y = last < 0 ? 5 : list->visualRect(list->model()->index(last, 0)).bottom() + 4;
         if (y >= list->viewport()->height())
             return; // the rows fill the list
         note("a click below the last row");

@@ -133,7 +133,8 @@ void TestMainWindow::formMatchesDesign_data() {
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("lvVerbs") << "lvVerbs" << QRect(5, 16, 325, 357) << "";
+    QTest::newRow("searchBar") << "searchBar" << QRect(5, 16, 325, 22) << "";
+    QTest::newRow("lvVerbs") << "lvVerbs" << QRect(5, 40, 325, 333) << "";
     QTest::newRow("GroupBox1") << "GroupBox1" << QRect(5, 386, 324, 55) << "Sort By...";
     QTest::newRow("btEnglish") << "btEnglish" << QRect(12, 17, 100, 32) << "English Infinitive";
     QTest::newRow("btSpanish") << "btSpanish" << QRect(112, 17, 100, 32) << "Spanish Infinitive";

@@ -113,7 +113,8 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     // And back: the design places again.
     resizeAndSettle(main, designSize);
     QCOMPARE(child<QWidget>(main, "pcSetup")->geometry(), pagesAtDesignSize);
-    QCOMPARE(main.lvVerbs()->geometry(), QRect(5, 16, 325, 357));
+    QCOMPARE(main.lvVerbs()->geometry(), QRect(5, 40, 325, 333));
+    QCOMPARE(child<QWidget>(main, "searchBar")->geometry(), QRect(5, 16, 325, 22));
     QCOMPARE(main.lvVerbs()->header()->sectionSize(COLUMN_ENGLISH), 105);
 }
 

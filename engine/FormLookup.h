@@ -18,7 +18,8 @@ struct tFoundForm {
     std::string infinitive; // as the record or the lexicon gives it
     std::int8_t stemChange = 0;
     std::int8_t rule = 0;
-    std::int8_t tense = 0; // TENSE_ value: a simple tense, a command, a participle or the infinitive
+    std::int8_t tense =
+        0; // TENSE_ value: a simple tense, a command, a participle or the infinitive
     std::int8_t subject = 0;
     std::int32_t variant = 0;
     bool accentBlind = false; // equal only with accents (and case) aside

@@ -22,6 +22,7 @@ const char* const shortcutsText = "Keyboard shortcuts:\n"
                                   "Ctrl+S   save the changes\n"
                                   "Ctrl+N   new verb (in the infinitive box: \xF1)\n"
                                   "Ctrl+D   duplicate the selected verb\n"
+                                  "Ctrl+F   find a verb by any of its forms\n"
                                   "Ctrl+Q   quit (asks to save changes)\n"
                                   "Delete   in the list: delete the selected verb";
 

@@ -14,13 +14,15 @@
 
 namespace {
 
-// What the tool does, chosen by --detect, --file or --batch (none: conjugate).
+// What the tool does, chosen by --detect, --find, --file or --batch (none:
+// conjugate). With --find, --file names the verbs to search instead.
 enum tMode : unsigned {
     MODE_CONJUGATE = 1,
     MODE_DETECT = 2,
     MODE_FILE = 4,
     MODE_BATCH = 8,
-    MODE_ANY = 15,
+    MODE_FIND = 16,
+    MODE_ANY = 31,
 };
 
 struct tOptionSpec {
@@ -36,7 +38,8 @@ const tOptionSpec optionSpecs[] = {
     {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // rows instead of pages
     {"--difficulty", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // one row per verb
     {"--detect", false, MODE_DETECT},                                 // print the proposed rules
-    {"--file", true, MODE_FILE},                                      // records of a data file
+    {"--find", false, MODE_FIND},                                     // the verbs behind forms
+    {"--file", true, MODE_FILE | MODE_FIND},                          // records of a data file
     {"--batch", false, MODE_BATCH},                                   // lines of standard input
     {"--spelling", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},    // 1999 or 2010 accent rules
     {"--vos", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},        // the vos forms too
@@ -48,8 +51,10 @@ struct tModeOption {
     const char* name;
     tMode mode;
 };
-const tModeOption modeOptions[] = {
-    {"--detect", MODE_DETECT}, {"--file", MODE_FILE}, {"--batch", MODE_BATCH}};
+const tModeOption modeOptions[] = {{"--detect", MODE_DETECT},
+                                   {"--find", MODE_FIND},
+                                   {"--file", MODE_FILE},
+                                   {"--batch", MODE_BATCH}};
 
 const char* const stemChoices =
     "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
@@ -178,10 +183,14 @@ class tConjugateTool {
     tLineMarking marking() const;
     tVerbWriter writer(const tCommandLine& commandLine) const;
     bool readFormOptions(const tCommandLine& commandLine);
+    bool readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
+                      tReadReport& report);
+    void rejectLeftOutRecords(const std::string& fileName, const tReadReport& report);
 
     bool readSettings(const tCommandLine& commandLine, tVerbRequest& settings);
     void conjugateArguments(const tCommandLine& commandLine);
     void detectArguments(const tCommandLine& commandLine);
+    void findForms(const tCommandLine& commandLine);
     void conjugateFile(const tCommandLine& commandLine);
     void conjugateBatch(const tCommandLine& commandLine);
     tLineRead readBatchLine(std::string& line);
@@ -217,6 +226,9 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
     switch (commandLine.mode) {
     case MODE_DETECT:
         detectArguments(commandLine);
+        break;
+    case MODE_FIND:
+        findForms(commandLine);
         break;
     case MODE_FILE:
         conjugateFile(commandLine);
@@ -291,6 +303,8 @@ bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
     for (const tModeOption& modeOption : modeOptions) {
         if (!commandLine.has(modeOption.name))
             continue;
+        if (commandLine.mode == MODE_FIND && modeOption.mode == MODE_FILE)
+            continue; // the verbs --find searches
         if (commandLine.modeOption != nullptr)
             return usageError(std::string(modeOption.name) + " cannot be used with " +
                               commandLine.modeOption);
@@ -305,10 +319,10 @@ bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
     if (commandLine.has("--difficulty") && commandLine.has("--tsv"))
         return usageError("--tsv cannot be used with --difficulty");
 
-    const bool takesInfinitives =
-        commandLine.mode == MODE_CONJUGATE || commandLine.mode == MODE_DETECT;
+    const bool takesInfinitives = commandLine.mode == MODE_CONJUGATE ||
+                                  commandLine.mode == MODE_DETECT || commandLine.mode == MODE_FIND;
     if (takesInfinitives && commandLine.infinitives.empty())
-        return usageError("no infinitive given");
+        return usageError(commandLine.mode == MODE_FIND ? "no form given" : "no infinitive given");
     if (!takesInfinitives && !commandLine.infinitives.empty())
         return usageError("unexpected argument " + quoted(commandLine.infinitives.front()) + ": " +
                           commandLine.modeOption + " takes no infinitives");
@@ -466,18 +480,67 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
     }
 }
 
-// The records are those the program itself would read from the file.
-void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
-    const std::string& fileName = *commandLine.value("--file");
+// One row per verb whose form is the typed word: the lexicon's verbs, or the
+// records of the --file data file.
+void tConjugateTool::findForms(const tCommandLine& commandLine) {
+    const std::string* fileName = commandLine.value("--file");
     std::vector<tVerbContainer> verbs;
     tReadReport report;
+    if (fileName != nullptr && !readDataFile(*fileName, verbs, report))
+        return;
+    const std::string where = fileName != nullptr ? quoted(*fileName) : "the lexicon";
+    std::string typed;
+    std::string why;
+    for (const std::string& argument : commandLine.infinitives) {
+        if (outputFailed_)
+            return;
+        if (!textFromUtf8(argument, typed, why)) {
+            reject(quoted(argument) + " " + why);
+            continue;
+        }
+        const std::vector<tFoundForm> rows = fileName != nullptr
+                                                 ? findForm(typed, verbs)
+                                                 : findFormInLexicon(typed, tLexicon::bundled());
+        if (rows.empty()) {
+            reject(quoted(argument) + " is not a form of any verb in " + where);
+            continue;
+        }
+        for (const tFoundForm& row : rows)
+            appendFoundForm(row, buffer_);
+        writeBuffer();
+    }
+    if (fileName != nullptr)
+        rejectLeftOutRecords(*fileName, report);
+}
+
+// The records are those the program itself would read from the file; its
+// reader's notes go to standard error.
+bool tConjugateTool::readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
+                                  tReadReport& report) {
     if (!readVerbFile(fileName, verbs, report)) {
         reject("--file " + quoted(fileName) + ": " + readerReason(report.openError, fileName));
-        return;
+        return false;
     }
     for (const std::string& warning : report.warnings)
         streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
                      << printable(warning, noCharacterLimit) << '\n';
+    return true;
+}
+
+// The reader's notes name the records it left out; the count, last,
+// explains the status even when one note covers several records.
+void tConjugateTool::rejectLeftOutRecords(const std::string& fileName, const tReadReport& report) {
+    if (report.recordsLeftOut > 0)
+        reject(quoted(fileName) + ": " + std::to_string(report.recordsLeftOut) +
+               (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out");
+}
+
+void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
+    const std::string& fileName = *commandLine.value("--file");
+    std::vector<tVerbContainer> verbs;
+    tReadReport report;
+    if (!readDataFile(fileName, verbs, report))
+        return;
 
     tVerbWriter writer = this->writer(commandLine);
     tVerbRequest request;
@@ -496,11 +559,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
         writer.append(request, buffer_);
         writeBuffer();
     }
-    // The reader's notes name the records it left out; the count, last,
-    // explains the status even when one note covers several records.
-    if (report.recordsLeftOut > 0)
-        reject(quoted(fileName) + ": " + std::to_string(report.recordsLeftOut) +
-               (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out");
+    rejectLeftOutRecords(fileName, report);
 }
 
 // Lines "infinitive<TAB>stem<TAB>rule"; a missing or empty stem is none, a

@@ -36,6 +36,51 @@ bool isCommand(std::int8_t tense) {
 
 } // namespace
 
+namespace {
+
+// The infinitive and the participles have one form for every subject, but
+// for a reflexive verb's infinitive and attached present participle.
+bool hasPerson(const tFoundForm& row) {
+    switch (row.tense) {
+    case TENSE_INFINITIVE:
+    case TENSE_PRESENT_PARTICIPLE:
+        return endsInReflexiveSe(lowerCaseSpanish(row.infinitive)) && row.variant == 0;
+    case TENSE_PAST_PARTICIPLE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::string foundSubjectName(const tFoundForm& row) {
+    if (!hasPerson(row))
+        return "-";
+    if (row.subject == vosSubjectNumber)
+        return vosSubjectName;
+    if (row.subject < 0 || row.subject >= SUBJECT_COUNT)
+        return "?";
+    return cp1252ToUtf8(subjectNames[row.subject]);
+}
+
+} // namespace
+
+void appendFoundForm(const tFoundForm& row, std::string& out) {
+    appendAsUtf8(out, row.form);
+    out += '\t';
+    appendAsUtf8(out, row.infinitive);
+    out += '\t';
+    out += stemChangeName(row.stemChange);
+    out += '\t';
+    out += ruleName(row.rule);
+    out += '\t';
+    out += row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
+    out += '\t';
+    out += foundSubjectName(row);
+    out += '\t';
+    out += std::to_string(row.variant);
+    out += row.accentBlind ? "\taccent-blind\n" : "\texact\n";
+}
+
 const char* settingSourceName(tSettingSource source) {
     switch (source) {
     case tSettingSource::Lexicon:

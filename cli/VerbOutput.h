@@ -64,6 +64,12 @@ class tVerbWriter {
     tConjugationLine vosLine_;
 };
 
+// One --find row, UTF-8: form, infinitive, stem, rule, tense, subject,
+// variant and "exact" or "accent-blind", tab-separated. Stem and rule are
+// the names --stem and --rule take; tense is its name ("preterite", "past
+// participle"), subject its pronoun, "vos", or "-" for a form of no person.
+void appendFoundForm(const tFoundForm& row, std::string& out);
+
 // "contener: stem none (0), rule tener (20)", the suffix when there is one,
 // and ", from the lexicon" or ", from the rules" when none was given.
 std::string verbHeading(const tVerbRequest& request);

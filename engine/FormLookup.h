@@ -18,8 +18,11 @@ struct tFoundForm {
     std::string infinitive; // as the record or the lexicon gives it
     std::int8_t stemChange = 0;
     std::int8_t rule = 0;
-    std::int8_t tense =
-        0; // TENSE_ value: a simple tense, a command, a participle or the infinitive
+    // TENSE_ value: a simple tense, a command, a participle or the infinitive
+    std::int8_t tense = 0;
+    // SUBJECT_ value, tFormPlace::SUBJECT_VOS for the vos present and
+    // command, 0 for a form of no person (the participles, the infinitive,
+    // unless a reflexive verb attaches its pronoun to them)
     std::int8_t subject = 0;
     std::int32_t variant = 0;
     bool accentBlind = false; // equal only with accents (and case) aside
@@ -28,4 +31,7 @@ struct tFoundForm {
 // One row per verb, tense, subject and variant whose form is the typed
 // word, in the order of verbs, then tense, subject and variant.
 std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs);
+// The lexicon's verbs are without "se": each is followed by its reflexive
+// use ("sentarse"), for the forms that carry the pronoun attached
+// (siéntate, sentándome, sentarme).
 std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon);

@@ -28,7 +28,10 @@ struct tFormPlace {
     static constexpr std::int8_t GERUND = -2;
     static constexpr std::int8_t SUBJECT_VOS = 6; // subject value beyond SUBJECT_ELLOS
     std::int8_t group = 0;
-    std::int8_t subject = 0; // SUBJECT_ value or SUBJECT_VOS; 0 for the participles
+    // SUBJECT_ value or SUBJECT_VOS; 0 for the participles, but for the
+    // gerund of a reflexive verb the subject of its attached pronoun
+    // (sentándote: SUBJECT_TU)
+    std::int8_t subject = 0;
 };
 
 enum class tMatchKind : std::uint8_t { None, Prefix, Exact };
@@ -43,7 +46,8 @@ struct tSearchMatch {
 
 // A query as typed (Windows-1252). Its words are folded; pronouns, "no",
 // "to" and the forms of the auxiliaries haber and estar are left out when
-// the query has another word ("he hablado" looks for hablado).
+// the query has another word ("he hablado" looks for hablado), the
+// pronouns first ("yo estoy" looks for estoy).
 class tSearchQuery {
   public:
     explicit tSearchQuery(std::string_view typed);
@@ -98,8 +102,17 @@ class tFormIndex {
         std::uint32_t tail;
         std::uint32_t ref;
     };
+    // Whether a word of the verb and order of ref, longer than an entry
+    // holds, starts with word; exact when one equals it.
+    bool longWordStartsWith(std::uint32_t ref, std::string_view word, bool& exact) const;
+
     std::size_t verbCount_ = 0;
     std::vector<tEntry> entries_; // sorted by word
     std::vector<bool> irregular_;
     std::vector<std::int8_t> routines_;
+    // The words longer than an entry holds, verb by verb: an order byte, the
+    // folded word and a NUL each; verb v's are longWords_[longStart_[v] ..
+    // longStart_[v + 1]).
+    std::string longWords_;
+    std::vector<std::size_t> longStart_;
 };

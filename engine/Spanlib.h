@@ -13,6 +13,8 @@
 //   EnglishInflection.h the English forms Auto Fill proposes
 //   DifficultySuggestion.h  how irregular a conjugation is; a suggested difficulty
 //   VerbCollection.h    duplicate verbs and merging two databases
+//   FormSearch.h        finding verbs by infinitive, English text or any form shown
+//   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
@@ -22,6 +24,8 @@
 #include "DifficultySuggestion.h"
 #include "EnglishInflection.h"
 #include "FileSystem.h"
+#include "FormLookup.h"
+#include "FormSearch.h"
 #include "InfinitiveText.h"
 #include "Letters.h"
 #include "Lexicon.h"

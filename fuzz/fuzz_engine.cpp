@@ -2,6 +2,8 @@
 // hold: any bytes before a valid infinitive ending and any signed byte as
 // stem change and rule. Every form of every tense, subject and variant must
 // come back without an internal check firing and without undefined behaviour.
+// The same bytes are typed into the search, matched against the verb and
+// against a record holding them as they are, infinitive or not.
 //
 // Input layout: byte 0 the stem change, byte 1 the rule, byte 2 chooses the
 // ending (low six bits), whether a text that is already an infinitive is
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "ComplexVerb.h"
+#include "FormSearch.h"
 #include "InfinitiveText.h"
 #include "ModelDetect.h"
 
@@ -41,6 +44,18 @@ void conjugateEverything(const tComplexSpanishVerb& verb) {
     }
 }
 
+// The search's view of a record: the match, its description, the bold lines.
+void searchRecord(const tSearchQuery& query, const std::string& infinitive, std::int8_t stemChange,
+                  std::int8_t rule, const std::string& english) {
+    tVerbContainer record;
+    record.spanish = {infinitive, stemChange, rule};
+    record.english.infinitive = english;
+    record.english.clarifier = english;
+    matchDescription(record, matchVerb(query, record));
+    hasIrregularForms(record);
+    conjugationRoutine(record);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     modelRuleOf(text); // any text at all, valid or not
     attachPronoun(text, "se");
+    const tSearchQuery query(text);
+    searchRecord(query, text, stemChange, rule, text);
 
     // Keep a text that is already an infinitive half of the time; otherwise
     // give it a valid ending.
@@ -64,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string suffix = (choice & 0x80) ? "YA" : "";
     conjugateEverything(tComplexSpanishVerb(text, stemChange, rule, suffix));
+    searchRecord(query, text, stemChange, rule, suffix);
     return 0;
 }

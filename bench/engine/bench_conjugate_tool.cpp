@@ -1,6 +1,11 @@
-// quelvora-conjugate --batch over many lines, in-process, output discarded.
+// quelvora-conjugate --batch over many lines, in-process, output discarded;
+// and --find over the lexicon as a whole process, start-up included.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <streambuf>
@@ -55,5 +60,41 @@ void BM_BatchTool(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * lineCount);
 }
 BENCHMARK(BM_BatchTool)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+// Runs the built tool with its output to /dev/null; false when it cannot start.
+bool runToolProcess(std::vector<std::string> arguments, int& status) {
+    arguments.insert(arguments.begin(), QUELVORA_CONJUGATE_PATH);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    return waitpid(child, &status, 0) == child;
+}
+
+// --find of one form over the lexicon: what a user waits for, from the
+// start of the process to its end (real time).
+void BM_FindProcess(benchmark::State& state) {
+    const char* const forms[] = {"comió", "fui", "siéntate", "hablx"};
+    const char* form = forms[state.range(0)];
+    state.SetLabel(std::string("--find ") + form);
+    for (auto _ : state) {
+        int status = 0;
+        if (!runToolProcess({"--find", form}, status)) {
+            state.SkipWithError("cannot run " QUELVORA_CONJUGATE_PATH);
+            break;
+        }
+        benchmark::DoNotOptimize(status);
+    }
+}
+BENCHMARK(BM_FindProcess)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -482,6 +482,42 @@ TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {
 }
 
 // ---------------------------------------------------------------------------
+// --find
+
+TEST(ConjugateFind, OneRowPerVerbOfTheLexiconWithTheForm) {
+    const ToolResult result =
+        runTool({"--find", "fui", "comio", "Tuvo", "siéntate", "hablado", "tenés", "sentándote"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "fui\tir\tnone\tir\tpreterite\tyo\t0\texact\n"
+              "fui\tser\tnone\tser\tpreterite\tyo\t0\texact\n"
+              "comió\tcomer\tnone\tby-ending\tpreterite\tél\t0\taccent-blind\n"
+              "tuvo\ttener\tnone\ttener\tpreterite\tél\t0\texact\n"
+              "siéntate\tsentarse\te-ie\tby-ending\taffirmative command\ttú\t0\texact\n"
+              "hablado\thablar\tnone\tby-ending\tpast participle\t-\t0\texact\n"
+              "tenés\ttener\tnone\ttener\tpresent\tvos\t0\texact\n"
+              "sentándote\tsentarse\te-ie\tby-ending\tpresent participle\ttú\t0\texact\n");
+}
+
+// Like a rejected infinitive: one line each, status 1, the others still found.
+TEST(ConjugateFind, FormNotFoundOrNotWindows1252) {
+    const ToolResult result = runTool({"--find", "hablx", "\xFF", "hablar", "✓"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "hablar\thablar\tnone\tby-ending\tinfinitive\t-\t0\texact\n");
+    EXPECT_EQ(result.err, tool + "\"hablx\" is not a form of any verb in the lexicon\n" + tool +
+                              "\"\\xFF\" is not valid UTF-8\n" + tool +
+                              "\"✓\" holds the character U+2713, which Windows-1252 cannot hold\n");
+}
+
+TEST(ConjugateHelp, NamesFind) {
+    const std::string help = runTool({"--help"}).out;
+    for (const char* text :
+         {"--find [--file DATAFILE] FORM...", "accent-blind", "form infinitive stem rule"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+}
+
+// ---------------------------------------------------------------------------
 // --difficulty
 
 // One row per verb: its settings, the differing lines of its pages and the
@@ -866,6 +902,32 @@ TEST_F(ConjugateFile, RecordWithAControlCharacterIsRejected) {
     EXPECT_EQ(result.out, runTool({"--tsv", "--rule", "1", "hablar"}).out);
 }
 
+// The records of the file instead of the lexicon, with the reader's notes
+// and the count of records left out as for --file alone.
+TEST_F(ConjugateFile, FindSearchesTheRecords) {
+    write(record("sentarse", 2, 0) + record("hablar", 0, 1) + record("xyz", 0, 0));
+    const ToolResult result = runTool({"--find", "--file", path_, "siento", "hable", "fui"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "siento\tsentarse\te-ie\tby-ending\tpresent\tyo\t0\texact\n"
+                          "hablé\thablar\tnone\tregular\tpreterite\tyo\t0\taccent-blind\n"
+                          "hable\thablar\tnone\tregular\tpresent subjunctive\tyo\t0\texact\n"
+                          "hable\thablar\tnone\tregular\tpresent subjunctive\tél\t0\texact\n"
+                          "hable\thablar\tnone\tregular\taffirmative command\tél\t0\texact\n"
+                          "hable\thablar\tnone\tregular\tnegative command\tél\t0\texact\n");
+    const std::vector<std::string> lines = splitLines(result.err);
+    ASSERT_EQ(lines.size(), 3u) << result.err;
+    EXPECT_NE(lines[0].find("the verb \"xyz\" was left out"), std::string::npos);
+    EXPECT_EQ(lines[1], tool + "\"fui\" is not a form of any verb in \"" + path_ + "\"");
+    EXPECT_EQ(lines[2], tool + "\"" + path_ + "\": 1 record was left out");
+}
+
+TEST(ConjugateFind, FileThatCannotBeReadEndsTheRun) {
+    const ToolResult result = runTool({"--find", "--file", "/nonexistent/x.dat", "hablar"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind(tool + "--file \"/nonexistent/x.dat\": ", 0), 0u) << result.err;
+}
+
 // The name stands twice in the line, cut both times.
 TEST(ConjugateFileName, LongNameIsCutInTheReasonToo) {
     const ToolResult result = runTool({"--file", "/" + longText});
@@ -1067,6 +1129,11 @@ const UsageCase usageCases[] = {
     {"NoArguments", {}, "no infinitive given"},
     {"NoInfinitive", {"--tsv", "--stem", "1"}, "no infinitive given"},
     {"DetectWithoutInfinitive", {"--detect"}, "no infinitive given"},
+    {"FindWithoutForm", {"--find", "--file", "x.dat"}, "no form given"},
+    {"FindAndDetect", {"--find", "--detect", "fui"}, "--find cannot be used with --detect"},
+    {"FindAndBatch", {"--batch", "--find"}, "--batch cannot be used with --find"},
+    {"FindWithTsv", {"--find", "--tsv", "fui"}, "--tsv cannot be used with --find"},
+    {"FindWithVos", {"--find", "--vos", "fui"}, "--vos cannot be used with --find"},
     {"UnknownOption", {"--foo", "hablar"}, "unknown option \"--foo\""},
     {"UnknownShortOption", {"-x", "hablar"}, "unknown option \"-x\""},
     {"MissingValue", {"hablar", "--stem"}, "--stem needs a value"},

@@ -193,6 +193,15 @@ TEST(ConjugateProcess, PipeGetsMarkers) {
     EXPECT_EQ(result.out.find('\x1B'), std::string::npos);
 }
 
+TEST(ConjugateProcess, FindInTheLexicon) {
+    const ToolResult result = runProcess("--find comió fui");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "comió\tcomer\tnone\tby-ending\tpreterite\tél\t0\texact\n"
+                          "fui\tir\tnone\tir\tpreterite\tyo\t0\texact\n"
+                          "fui\tser\tnone\tser\tpreterite\tyo\t0\texact\n");
+    EXPECT_EQ(runProcess("--find hablx 2>/dev/null").status, 1);
+}
+
 TEST(ConjugateProcess, ExitStatuses) {
     EXPECT_EQ(runProcess("hola 2>/dev/null").status, 1);
     EXPECT_EQ(runProcess("--bogus 2>/dev/null").status, 2);

@@ -43,9 +43,11 @@ QStringList shownSpanish(const TMain& main) {
     return texts;
 }
 
+// As the list shows it: "sentar" for sentarse.
 QString selectedSpanish(const TMain& main) {
-    const tVerbContainer* record = main.selectedRecord();
-    return record ? QString::fromLatin1(record->spanish.infinitive.c_str()) : QString();
+    if (!main.selectedRecord())
+        return QString();
+    return main.lvVerbs()->currentIndex().siblingAtColumn(COLUMN_SPANISH).data().toString();
 }
 
 QString countText(const TMain& main) {

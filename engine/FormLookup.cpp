@@ -1,0 +1,216 @@
+#include "FormLookup.h"
+
+#include <algorithm>
+
+#include "ComplexVerb.h"
+#include "FormWords.h"
+#include "InfinitiveText.h"
+#include "Lexicon.h"
+#include "SpanishVerb.h"
+#include "Vocabulary.h"
+#include "Voseo.h"
+
+namespace {
+
+// The simple tenses in row order, the subjunctives included.
+const std::int8_t simpleTenses[] = {
+    TENSE_PRESENT,
+    TENSE_IMPERFECT,
+    TENSE_PRETERITE,
+    TENSE_FUTURE,
+    TENSE_CONDITIONAL,
+    TENSE_PRESENT_SUBJUNCTIVE,
+    TENSE_IMPERFECT_SUBJUNCTIVE,
+};
+
+// How many leading bytes two texts share, folded.
+std::size_t sharedFoldedLength(const std::string& a, const std::string& b) {
+    const std::size_t length = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < length && searchFoldedLetter(a[i]) == searchFoldedLetter(b[i]))
+        ++i;
+    return i;
+}
+
+bool isModelRoutine(int routine) {
+    return routine >= ROUTINE_ANDAR && routine < ROUTINE_DUCIR;
+}
+
+} // namespace
+
+// The forms are a root with an ending (the infinitive, the future and the
+// vos forms are the default root's), a stem-changed root's, or the irregular
+// participle; attached pronouns move accents only, which folding ignores.
+std::size_t sharedBeginningLength(const tComplexSpanishVerb& verb) {
+    if (isModelRoutine(verb.routineIndex()))
+        return 0;
+    const std::string& root = verb.defaultRoot();
+    std::size_t length = root.size();
+    length = std::min(length, sharedFoldedLength(root, verb.stemChangedRoot()));
+    length = std::min(length, sharedFoldedLength(root, verb.preteriteRoot()));
+    if (!verb.irregularParticiple().empty())
+        length = std::min(length, sharedFoldedLength(root, verb.irregularParticiple()));
+    if (verb.routineIndex() != ROUTINE_NONE) {
+        const std::size_t shortest =
+            std::min({root.size(), verb.stemChangedRoot().size(), verb.preteriteRoot().size()});
+        length = std::min(length, shortest < 2 ? 0 : shortest - 2);
+    }
+    return length;
+}
+
+void lookupForms(const tComplexSpanishVerb& verb, bool attachedOnly,
+                 std::vector<tLookupForm>& forms) {
+    forms.clear();
+    const auto add = [&forms](std::int8_t tense, std::int8_t subject, std::int8_t variant,
+                              std::string form) {
+        forms.push_back({tense, subject, variant, std::move(form)});
+    };
+    if (!attachedOnly)
+        for (const std::int8_t tense : simpleTenses) {
+            const int variants = verb.variantCount(tense);
+            for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject)
+                for (std::int8_t variant = 0; variant < variants; ++variant)
+                    add(tense, subject, variant, verb.form(tense, subject, variant));
+            if (vosTenseDiffers(tense)) {
+                std::string vos = vosForm(verb, tense, 0);
+                if (vos != verb.form(tense, SUBJECT_TU, 0))
+                    add(tense, tFormPlace::SUBJECT_VOS, 0, std::move(vos));
+            }
+        }
+    for (std::int8_t subject = SUBJECT_TU; subject < SUBJECT_COUNT; ++subject)
+        add(TENSE_AFFIRMATIVE_COMMAND, subject, 0,
+            verb.form(TENSE_AFFIRMATIVE_COMMAND, subject, 0));
+    std::string vosCommand = vosForm(verb, TENSE_AFFIRMATIVE_COMMAND, 0);
+    if (vosCommand != verb.form(TENSE_AFFIRMATIVE_COMMAND, SUBJECT_TU, 0))
+        add(TENSE_AFFIRMATIVE_COMMAND, tFormPlace::SUBJECT_VOS, 0, std::move(vosCommand));
+    if (!attachedOnly)
+        for (std::int8_t subject = SUBJECT_TU; subject < SUBJECT_COUNT; ++subject)
+            add(TENSE_NEGATIVE_COMMAND, subject, 0, verb.form(TENSE_NEGATIVE_COMMAND, subject, 0));
+
+    // A reflexive verb attaches its pronoun to the infinitive and to variant
+    // 0 of the present participle, so those have a form per subject.
+    const std::int8_t personalSubjects = verb.reflexive() ? SUBJECT_COUNT : 1;
+    for (std::int8_t subject = SUBJECT_YO; subject < personalSubjects; ++subject)
+        add(TENSE_INFINITIVE, subject, 0, verb.form(TENSE_INFINITIVE, subject, 0));
+    const int participleVariants = attachedOnly ? 1 : verb.variantCount(TENSE_PRESENT_PARTICIPLE);
+    for (std::int8_t subject = SUBJECT_YO; subject < personalSubjects; ++subject)
+        for (std::int8_t variant = 0; variant < participleVariants; ++variant)
+            if (variant == 0 || subject == SUBJECT_YO) // the pronoun before: one form for all
+                add(TENSE_PRESENT_PARTICIPLE, subject, variant,
+                    verb.form(TENSE_PRESENT_PARTICIPLE, subject, variant));
+    if (!attachedOnly)
+        add(TENSE_PAST_PARTICIPLE, SUBJECT_YO, 0, verb.form(TENSE_PAST_PARTICIPLE, SUBJECT_YO, 0));
+}
+
+namespace {
+
+// The typed word and the verbs' forms compared with it.
+class tFormFinder {
+  public:
+    explicit tFormFinder(std::string_view typed)
+        : lowered_(lowerCaseSpanish(std::string(typed))), folded_(searchFolded(typed)) {}
+
+    void addVerb(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule,
+                 std::vector<tFoundForm>& rows);
+    // The lexicon's verbs are without "se": their reflexive use adds the
+    // forms with the pronoun attached (siéntate), as "infinitive" + "se".
+    void addLexiconVerb(const tLexiconEntry& entry, std::vector<tFoundForm>& rows);
+
+  private:
+    bool mayHaveForm(const tComplexSpanishVerb& verb) const;
+    bool endsInPronoun() const;
+    void addRows(const tComplexSpanishVerb& verb, bool attachedOnly, const std::string& infinitive,
+                 std::int8_t stemChange, std::int8_t rule, std::vector<tFoundForm>& rows);
+
+    std::string lowered_; // lower case, accents kept
+    std::string folded_;
+    std::vector<tLookupForm> forms_;
+};
+
+bool tFormFinder::mayHaveForm(const tComplexSpanishVerb& verb) const {
+    const std::size_t shared = sharedBeginningLength(verb);
+    if (shared > folded_.size())
+        return false;
+    const std::string& root = verb.defaultRoot();
+    for (std::size_t i = 0; i < shared; ++i)
+        if (searchFoldedLetter(root[i]) != folded_[i])
+            return false;
+    return true;
+}
+
+bool tFormFinder::endsInPronoun() const {
+    for (const char* pronoun : {"me", "te", "se", "os"})
+        if (endsWith(folded_, pronoun))
+            return true;
+    return false;
+}
+
+void tFormFinder::addRows(const tComplexSpanishVerb& verb, bool attachedOnly,
+                          const std::string& infinitive, std::int8_t stemChange, std::int8_t rule,
+                          std::vector<tFoundForm>& rows) {
+    lookupForms(verb, attachedOnly, forms_);
+    for (tLookupForm& candidate : forms_) {
+        const std::string& form = candidate.form;
+        // Folding keeps the length, so most forms fail before any folding.
+        if (form.size() != folded_.size())
+            continue;
+        if (!std::equal(form.begin(), form.end(), folded_.begin(),
+                        [](char a, char b) { return searchFoldedLetter(a) == b; }))
+            continue;
+        tFoundForm row;
+        row.form = form;
+        row.infinitive = infinitive;
+        row.stemChange = stemChange;
+        row.rule = rule;
+        row.tense = candidate.tense;
+        row.subject = candidate.subject;
+        row.variant = candidate.variant;
+        row.accentBlind = form != lowered_;
+        rows.push_back(std::move(row));
+    }
+}
+
+void tFormFinder::addVerb(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule,
+                          std::vector<tFoundForm>& rows) {
+    if (folded_.empty() || !isValidInfinitive(infinitive))
+        return;
+    const tComplexSpanishVerb verb(infinitive, stemChange, rule, std::string());
+    if (mayHaveForm(verb))
+        addRows(verb, false, infinitive, stemChange, rule, rows);
+}
+
+void tFormFinder::addLexiconVerb(const tLexiconEntry& entry, std::vector<tFoundForm>& rows) {
+    const tLexiconSetting setting = entry.setting;
+    if (folded_.empty() || !isValidInfinitive(entry.infinitive))
+        return;
+    const tComplexSpanishVerb verb(entry.infinitive, setting.stemChange, setting.rule,
+                                   std::string());
+    if (!mayHaveForm(verb)) // the reflexive verb has the same roots
+        return;
+    addRows(verb, false, entry.infinitive, setting.stemChange, setting.rule, rows);
+    if (!endsInPronoun())
+        return;
+    const std::string reflexive = entry.infinitive + "se";
+    const tComplexSpanishVerb reflexiveVerb(reflexive, setting.stemChange, setting.rule,
+                                            std::string());
+    addRows(reflexiveVerb, true, reflexive, setting.stemChange, setting.rule, rows);
+}
+
+} // namespace
+
+std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs) {
+    std::vector<tFoundForm> rows;
+    tFormFinder finder(typed);
+    for (const tVerbContainer& record : verbs)
+        finder.addVerb(record.spanish.infinitive, record.spanish.stemChange, record.spanish.rule,
+                       rows);
+    return rows;
+}
+
+std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon) {
+    std::vector<tFoundForm> rows;
+    tFormFinder finder(typed);
+    for (const tLexiconEntry& entry : lexicon.entries())
+        finder.addLexiconVerb(entry, rows);
+    return rows;
+}

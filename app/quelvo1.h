@@ -89,7 +89,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     // The search box and filter menu, and the rows they leave in the list.
     TSearchBar* searchBar() const { return searchBar_; }
     TVerbFilterModel* shownRows() const { return verbFilter_; }
-    // Whether the form index answers for every row as it is now.
+    // Whether the form index is built and no build is due: the rows it
+    // lacks (new or edited since) are few, and matched directly.
     bool formIndexReady() const;
     // The button that adds the lexicon's verb behind the searched form
     // (null when none is offered), as the list shows it.

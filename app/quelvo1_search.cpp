@@ -53,9 +53,7 @@ void TMain::buildSearch() {
     indexTimer_->setSingleShot(true);
     indexTimer_->setInterval(indexDelayMs);
     connect(indexTimer_, &QTimer::timeout, this, &TMain::startFormIndex);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(verbModel_, signal, this, &TMain::scheduleFormIndex);
-    connect(verbModel_, &QAbstractItemModel::dataChanged, this, &TMain::scheduleFormIndex);
+    connect(verbModel_, &QAbstractItemModel::rowsInserted, this, &TMain::scheduleFormIndex);
 
     lexiconTimer_ = new QTimer(this);
     lexiconTimer_->setSingleShot(true);
@@ -146,7 +144,15 @@ void TMain::showMatchLine() {
     }
 }
 
+// A few rows the index lacks (new, edited) are matched directly, and the
+// rows removed are only never shown again; only many (a merge) are worth
+// conjugating every verb again for.
 void TMain::scheduleFormIndex() {
+    std::size_t unindexed = 0;
+    for (const tFinderRow& row : verbModel_->finderRows())
+        unindexed += row.record && row.indexed < 0 ? 1 : 0;
+    if (unindexed <= conjugatedUnindexed)
+        return;
     indexCurrent_ = false;
     indexTimer_->start();
 }
@@ -154,6 +160,7 @@ void TMain::scheduleFormIndex() {
 // The copy is taken here, on the window's thread; the worker only reads it.
 void TMain::startFormIndex() {
     indexTimer_->stop();
+    indexCurrent_ = false;
     const int generation = ++indexGeneration_;
     auto serials = std::make_shared<std::vector<std::uint64_t>>();
     auto records =

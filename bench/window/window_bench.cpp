@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -161,6 +162,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true); // no settings of a real run of the program
     QuelvoraApplication application(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int passes = argc > 2 ? std::atoi(argv[2]) : 3;

@@ -1,5 +1,6 @@
 #include "Letters.h"
 
+#include <array>
 #include <string_view>
 
 #include "AccentedLetters.h"
@@ -17,8 +18,30 @@ constexpr std::string_view accentedVowels = A_ACUTE E_ACUTE I_ACUTE O_ACUTE U_AC
 // way, removeAccent the other.
 constexpr std::string_view plainVowels = "aeiou";
 
-bool isMember(char letter, std::string_view set) {
-    return set.find(foldAsciiLetter(letter)) != std::string_view::npos;
+// The sets as one table of bits per byte, A-Z counted as a-z: every form
+// asks these tests many times over.
+enum : unsigned char { VOWEL = 1, STRONG = 2, WEAK = 4, ACCENTED = 8 };
+
+constexpr unsigned char byteOf(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+constexpr std::array<unsigned char, 256> letterClasses() {
+    std::array<unsigned char, 256> classes{};
+    const std::string_view sets[] = {vowels, strongVowels, weakVowels, accentedVowels};
+    const unsigned char bits[] = {VOWEL, STRONG, WEAK, ACCENTED};
+    for (int set = 0; set < 4; ++set)
+        for (const char letter : sets[set]) {
+            classes[byteOf(letter)] |= bits[set];
+            if (letter >= 'a' && letter <= 'z')
+                classes[byteOf(letter) - 'a' + 'A'] |= bits[set];
+        }
+    return classes;
+}
+constexpr std::array<unsigned char, 256> classes = letterClasses();
+
+bool isMember(char letter, unsigned char set) {
+    return (classes[byteOf(letter)] & set) != 0;
 }
 
 char translate(char letter, std::string_view from, std::string_view to) {
@@ -29,16 +52,16 @@ char translate(char letter, std::string_view from, std::string_view to) {
 } // namespace
 
 bool isVowel(char letter) {
-    return isMember(letter, vowels);
+    return isMember(letter, VOWEL);
 }
 bool isStrongVowel(char letter) {
-    return isMember(letter, strongVowels);
+    return isMember(letter, STRONG);
 }
 bool isWeakVowel(char letter) {
-    return isMember(letter, weakVowels);
+    return isMember(letter, WEAK);
 }
 bool isAccentedVowel(char letter) {
-    return isMember(letter, accentedVowels);
+    return isMember(letter, ACCENTED);
 }
 
 char accentVowel(char letter) {

@@ -1,5 +1,7 @@
 #include "Vocabulary.h"
 
+#include <string_view>
+
 #include "AccentedLetters.h"
 #include "SpanAssert.h"
 
@@ -31,26 +33,28 @@ const char* const tenseNames[TENSE_COUNT] = {
 
 namespace {
 
-using SubjectEndings = const char* const[SUBJECT_COUNT];
+// Views, so that a form is built from them without measuring each text.
+using Ending = std::string_view;
+using SubjectEndings = const Ending[SUBJECT_COUNT];
 
 // The endings that change with the ending type and the subject, one block
 // per tense, rows -ar, -er, -ir.
-const char* const presentEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+const Ending presentEndings[TYPE_COUNT][SUBJECT_COUNT] = {
     {"o", "as", "a", "amos", A_ACUTE "is", "an"},
     {"o", "es", "e", "emos", E_ACUTE "is", "en"},
     {"o", "es", "e", "imos", I_ACUTE "s", "en"},
 };
-const char* const imperfectEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+const Ending imperfectEndings[TYPE_COUNT][SUBJECT_COUNT] = {
     {"aba", "abas", "aba", A_ACUTE "bamos", "abais", "aban"},
     {I_ACUTE "a", I_ACUTE "as", I_ACUTE "a", I_ACUTE "amos", I_ACUTE "ais", I_ACUTE "an"},
     {I_ACUTE "a", I_ACUTE "as", I_ACUTE "a", I_ACUTE "amos", I_ACUTE "ais", I_ACUTE "an"},
 };
-const char* const preteriteEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+const Ending preteriteEndings[TYPE_COUNT][SUBJECT_COUNT] = {
     {E_ACUTE, "aste", O_ACUTE, "amos", "asteis", "aron"},
     {I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron"},
     {I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron"},
 };
-const char* const presentSubjunctiveEndings[TYPE_COUNT][SUBJECT_COUNT] = {
+const Ending presentSubjunctiveEndings[TYPE_COUNT][SUBJECT_COUNT] = {
     {"e", "es", "e", "emos", E_ACUTE "is", "en"},
     {"a", "as", "a", "amos", A_ACUTE "is", "an"},
     {"a", "as", "a", "amos", A_ACUTE "is", "an"},
@@ -63,7 +67,7 @@ SubjectEndings conditionalEndings = {
 };
 
 // Imperfect subjunctive: [variant -ra / -se][type][subject].
-const char* const imperfectSubjunctiveEndings[2][TYPE_COUNT][SUBJECT_COUNT] = {
+const Ending imperfectSubjunctiveEndings[2][TYPE_COUNT][SUBJECT_COUNT] = {
     {
         {"ara", "aras", "ara", A_ACUTE "ramos", "arais", "aran"},
         {"era", "eras", "era", E_ACUTE "ramos", "erais", "eran"},
@@ -77,14 +81,14 @@ const char* const imperfectSubjunctiveEndings[2][TYPE_COUNT][SUBJECT_COUNT] = {
 };
 
 // The forms that depend on the ending type only.
-const char* const infinitiveEndings[TYPE_COUNT] = {"ar", "er", "ir"};
-const char* const presentParticipleEndings[TYPE_COUNT] = {"ando", "iendo", "iendo"};
-const char* const pastParticipleEndings[TYPE_COUNT] = {"ado", "ido", "ido"};
+const Ending infinitiveEndings[TYPE_COUNT] = {"ar", "er", "ir"};
+const Ending presentParticipleEndings[TYPE_COUNT] = {"ando", "iendo", "iendo"};
+const Ending pastParticipleEndings[TYPE_COUNT] = {"ado", "ido", "ido"};
 
 } // namespace
 
-std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subject,
-                          std::int32_t subjunctiveVariant) {
+std::string_view regularEndingView(std::int8_t type, std::int8_t tense, std::int8_t subject,
+                                   std::int32_t subjunctiveVariant) {
     SPAN_ASSERT(type >= 0 && type < TYPE_COUNT, "type>=0 && type<TYPE_COUNT");
     SPAN_ASSERT(tense >= 0 && tense < TENSE_COUNT, "tense>=0 && tense<TENSE_COUNT");
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
@@ -110,6 +114,11 @@ std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subje
     case TENSE_PAST_PARTICIPLE:
         return pastParticipleEndings[type];
     default: // the compound tenses, the progressive and the commands
-        return std::string();
+        return std::string_view();
     }
+}
+
+std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subject,
+                          std::int32_t subjunctiveVariant) {
+    return std::string(regularEndingView(type, tense, subject, subjunctiveVariant));
 }

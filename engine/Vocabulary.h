@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum : std::int8_t {
     TENSE_PRESENT = 0,
@@ -94,3 +95,6 @@ extern const char* const tenseNames[TENSE_COUNT];     // "present", ...
 // subjunctiveVariant is read only for the imperfect subjunctive: 0 gives -ra, else -se.
 std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subject,
                           std::int32_t subjunctiveVariant);
+// The same ending as a view of a constant text, for building forms in place.
+std::string_view regularEndingView(std::int8_t type, std::int8_t tense, std::int8_t subject,
+                                   std::int32_t subjunctiveVariant);

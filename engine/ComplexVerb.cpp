@@ -7,8 +7,6 @@
 #include "SpanAssert.h"
 #include "Stress.h"
 
-const char* const reflexivePronouns[SUBJECT_COUNT] = {"me", "te", "se", "nos", "os", "se"};
-
 namespace {
 
 // The irregular past participles. Every row is tested, in this order, and
@@ -29,6 +27,40 @@ const tParticipleRow irregularParticiples[] = {
     {true, "prender", "preso"},
 };
 
+// The pronouns as views, measured once rather than at every form.
+constexpr std::string_view pronounViews[SUBJECT_COUNT] = {
+    reflexivePronouns[0], reflexivePronouns[1], reflexivePronouns[2],
+    reflexivePronouns[3], reflexivePronouns[4], reflexivePronouns[5],
+};
+
+std::string_view reflexivePronoun(std::int8_t subject) {
+    return pronounViews[subject];
+}
+
+// Every form of an auxiliary in the simple tenses, by tense, subject and
+// variant (0, or any other value as the -se imperfect subjunctive).
+constexpr int SIMPLE_TENSE_COUNT = TENSE_IMPERFECT_SUBJUNCTIVE + 1;
+class tAuxiliaryForms {
+  public:
+    explicit tAuxiliaryForms(const tComplexSpanishVerb& auxiliary) {
+        for (std::int8_t tense = 0; tense < SIMPLE_TENSE_COUNT; ++tense)
+            for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject)
+                for (int variant = 0; variant < 2; ++variant)
+                    auxiliary.appendForm(tense, subject, variant, forms_[tense][subject][variant]);
+    }
+
+    std::string_view form(std::int8_t tense, std::int8_t subject,
+                          std::int32_t subjunctiveVariant) const {
+        SPAN_ASSERT(tense >= 0 && tense < SIMPLE_TENSE_COUNT,
+                    "tense>=0 && tense<=TENSE_IMPERFECT_SUBJUNCTIVE");
+        SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+        return forms_[tense][subject][subjunctiveVariant == 0 ? 0 : 1];
+    }
+
+  private:
+    std::string forms_[SIMPLE_TENSE_COUNT][SUBJECT_COUNT][2];
+};
+
 } // namespace
 
 std::string stripReflexive(const std::string& s) {
@@ -37,10 +69,16 @@ std::string stripReflexive(const std::string& s) {
 }
 
 std::string attachPronoun(const std::string& form, const std::string& pronoun) {
-    const std::size_t stressed = stressedVowel(form);
-    if (stressed == std::string::npos)
-        return form + pronoun;
-    return spelledWithStressOn(form + pronoun, stressed);
+    std::string text = form;
+    attachPronounAt(text, 0, pronoun);
+    return text;
+}
+
+void attachPronounAt(std::string& text, std::size_t formStart, std::string_view pronoun) {
+    const std::size_t stressed = stressedVowel(std::string_view(text).substr(formStart));
+    text += pronoun;
+    if (stressed != std::string::npos)
+        spellWithStressOn(text, formStart, stressed);
 }
 
 tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange,
@@ -77,44 +115,58 @@ void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     irregularParticiple_ = irregularPastParticiple(infinitive_);
 }
 
-std::string tComplexSpanishVerb::form(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant) const {
+void tComplexSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string& out) const {
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
-    const std::string pronoun = reflexivePronouns[subject];
+    const std::string_view pronoun = reflexivePronoun(subject);
     if (rule_ != RULE_REGULAR) {
-        if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty())
-            return irregularParticiple_;
+        if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty()) {
+            out += irregularParticiple_;
+            return;
+        }
         if (tense == TENSE_AFFIRMATIVE_COMMAND && infinitive_ == "ir" && reflexive_ &&
-            subject == SUBJECT_VOSOTROS)
-            return "idos";
+            subject == SUBJECT_VOSOTROS) {
+            out += "idos";
+            return;
+        }
     }
-    if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND)
-        return reflexiveCommand(subject, subjunctiveVariant);
-    if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0)
-        return attachPronoun(tSpanishVerb::form(tense, subject, subjunctiveVariant), pronoun);
-    if (reflexive_ && tense == TENSE_INFINITIVE)
-        return attachPronoun(infinitive_, pronoun); // sentarme, reírse
-    return tSpanishVerb::form(tense, subject, subjunctiveVariant);
+    const std::size_t start = out.size();
+    if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND) {
+        appendReflexiveCommand(subject, subjunctiveVariant, out);
+    } else if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0) {
+        tSpanishVerb::appendForm(tense, subject, subjunctiveVariant, out);
+        attachPronounAt(out, start, pronoun);
+    } else if (reflexive_ && tense == TENSE_INFINITIVE) {
+        out += infinitive_;
+        attachPronounAt(out, start, pronoun); // sentarme, reírse
+    } else {
+        tSpanishVerb::appendForm(tense, subject, subjunctiveVariant, out);
+    }
 }
 
-std::string tComplexSpanishVerb::reflexiveCommand(std::int8_t subject,
-                                                  std::int32_t subjunctiveVariant) const {
-    const std::string pronoun = reflexivePronouns[subject];
-    std::string returnString =
-        tSpanishVerb::form(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant);
+void tComplexSpanishVerb::appendReflexiveCommand(std::int8_t subject,
+                                                 std::int32_t subjunctiveVariant,
+                                                 std::string& out) const {
+    const std::string_view pronoun = reflexivePronoun(subject);
+    const std::size_t start = out.size();
+    tSpanishVerb::appendForm(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant, out);
+    const std::size_t length = out.size() - start;
     switch (subject) {
     case SUBJECT_NOSOTROS: // sentemos -> sentémonos
-        SPAN_ASSERT(returnString.size() >= 1, "STRLEN(returnString)>=1");
-        returnString.pop_back();
-        return attachPronoun(returnString, pronoun);
+        SPAN_ASSERT(length >= 1, "STRLEN(returnString)>=1");
+        out.pop_back();
+        attachPronounAt(out, start, pronoun);
+        return;
     case SUBJECT_VOSOTROS: // sentad -> sentaos, vestid -> vestíos
-        SPAN_ASSERT(returnString.size() >= 2, "STRLEN(returnString)>=2");
-        returnString.pop_back();
-        if (returnString.back() == 'i')
-            returnString.back() = letter::iAcute;
-        return returnString + pronoun;
+        SPAN_ASSERT(length >= 2, "STRLEN(returnString)>=2");
+        out.pop_back();
+        if (out.back() == 'i')
+            out.back() = letter::iAcute;
+        out += pronoun;
+        return;
     default: // sienta -> siéntate
-        return attachPronoun(returnString, pronoun);
+        attachPronounAt(out, start, pronoun);
+        return;
     }
 }
 
@@ -140,18 +192,25 @@ bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense, std::int32_t su
 
 std::string tComplexSpanishVerb::fullForm(std::int8_t tense, std::int8_t subject,
                                           std::int32_t subjunctiveVariant) const {
-    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
     std::string text;
-    if (tense == TENSE_NEGATIVE_COMMAND)
-        text = "no ";
-    if (reflexive_ && pronounStandsBefore(tense, subjunctiveVariant)) {
-        text += reflexivePronouns[subject];
-        text += ' ';
-    }
-    text += form(tense, subject, subjunctiveVariant);
-    if (!suffix_.empty())
-        text += " " + suffix_;
+    appendFullForm(tense, subject, subjunctiveVariant, text);
     return text;
+}
+
+void tComplexSpanishVerb::appendFullForm(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant, std::string& out) const {
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    if (tense == TENSE_NEGATIVE_COMMAND)
+        out += "no ";
+    if (reflexive_ && pronounStandsBefore(tense, subjunctiveVariant)) {
+        out += reflexivePronoun(subject);
+        out += ' ';
+    }
+    appendForm(tense, subject, subjunctiveVariant, out);
+    if (!suffix_.empty()) {
+        out += ' ';
+        out += suffix_;
+    }
 }
 
 // Built on first use: the compound tenses and the progressive of every verb
@@ -164,4 +223,16 @@ const tComplexSpanishVerb& estarAuxiliary() {
 const tComplexSpanishVerb& haberAuxiliary() {
     static const tComplexSpanishVerb haber("haber", STEM_CHANGE_NONE, RULE_LIKE_HABER, "");
     return haber;
+}
+
+std::string_view estarAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant) {
+    static const tAuxiliaryForms forms(estarAuxiliary());
+    return forms.form(simpleTense, subject, subjunctiveVariant);
+}
+
+std::string_view haberAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant) {
+    static const tAuxiliaryForms forms(haberAuxiliary());
+    return forms.form(simpleTense, subject, subjunctiveVariant);
 }

@@ -3,8 +3,10 @@
 // infinitives, irregular past participles, pronoun placement, the "no " of
 // the negative command and an optional suffix text.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "SpanishVerb.h"
 #include "VerbRecord.h"
@@ -16,14 +18,17 @@ class tComplexSpanishVerb : public tSpanishVerb {
                         const std::string& suffix);
     explicit tComplexSpanishVerb(const tVerbContainer& record);
 
-    std::string form(std::int8_t tense, std::int8_t subject,
-                     std::int32_t subjunctiveVariant) const override;
+    void appendForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                    std::string& out) const override;
     int variantCount(std::int8_t tense) const override;
 
     // The complete display text of one form: "no ", a pronoun before the
     // verb where it belongs, the form, and the suffix after a space.
     std::string fullForm(std::int8_t tense, std::int8_t subject,
                          std::int32_t subjunctiveVariant) const;
+    // The same text appended to out, which keeps its buffer from form to form.
+    void appendFullForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                        std::string& out) const;
 
     const std::string& irregularParticiple() const { return irregularParticiple_; }
     const std::string& suffix() const { return suffix_; }
@@ -32,7 +37,8 @@ class tComplexSpanishVerb : public tSpanishVerb {
   private:
     void setUpParticiple(const std::string& fullInfinitive);
     // The affirmative command of a reflexive verb, pronoun attached.
-    std::string reflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant) const;
+    void appendReflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                std::string& out) const;
     // Whether fullForm puts the reflexive pronoun before the verb.
     static bool pronounStandsBefore(std::int8_t tense, std::int32_t subjunctiveVariant);
 
@@ -41,7 +47,8 @@ class tComplexSpanishVerb : public tSpanishVerb {
     bool reflexive_ = false;
 };
 
-extern const char* const reflexivePronouns[SUBJECT_COUNT]; // "me", "te", "se", "nos", "os", "se"
+inline constexpr const char* reflexivePronouns[SUBJECT_COUNT] = {"me",  "te", "se",
+                                                                 "nos", "os", "se"};
 
 // s without a final "se" (exact, lower case); s must have at least two letters.
 std::string stripReflexive(const std::string& s);
@@ -49,6 +56,8 @@ std::string stripReflexive(const std::string& s);
 // form followed by pronoun (one or more), stressed where form is and written
 // by the general accent rules: siéntate, dímelo, riéndose, oponte, dese, reírse.
 std::string attachPronoun(const std::string& form, const std::string& pronoun);
+// The same for the form that fills text from formStart on, in place.
+void attachPronounAt(std::string& text, std::size_t formStart, std::string_view pronoun);
 
 // The irregular past participle of an infinitive without "se" (describir
 // gives descrito, romper roto), or the empty text.
@@ -58,3 +67,11 @@ std::string irregularPastParticiple(const std::string& infinitive);
 // first use (safe whatever the order of static initialisation).
 const tComplexSpanishVerb& estarAuxiliary();
 const tComplexSpanishVerb& haberAuxiliary();
+
+// A form of an auxiliary in a simple tense (present to imperfect
+// subjunctive), from a table made on first use: every compound form and
+// every progressive starts with one, and the auxiliary never changes.
+std::string_view estarAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant);
+std::string_view haberAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant);

@@ -232,80 +232,119 @@ const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject)
 
 std::string tSpanishVerb::form(std::int8_t tense, std::int8_t subject,
                                std::int32_t subjunctiveVariant) const {
-    return conjugate(tense, subject, subjunctiveVariant, rootFor(tense, subject));
+    std::string text;
+    appendForm(tense, subject, subjunctiveVariant, text);
+    return text;
+}
+
+void tSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string& out) const {
+    appendConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject), out);
 }
 
 std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
                                     std::int32_t subjunctiveVariant,
                                     const std::string& root) const {
+    std::string text;
+    appendConjugated(tense, subject, subjunctiveVariant, root, text);
+    return text;
+}
+
+// The parts of a form are appended one after the other; a form that builds
+// on another (the subjunctives, the compound tenses, the commands) appends
+// that one and trims or extends it where it stands.
+void tSpanishVerb::appendConjugated(std::int8_t tense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant, std::string_view root,
+                                    std::string& out) const {
     if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT) {
         const Routine routine = irregularRoutineTable[routineIndex_];
-        std::string irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
-        if (!irregular.empty())
-            return irregular;
+        const tFormParts irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
+        if (!irregular.empty()) {
+            irregular.appendTo(out);
+            return;
+        }
     }
     switch (tense) {
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return root + regularEnding(type_, TENSE_INFINITIVE, subject, 0) +
-               ending(tense, subject, subjunctiveVariant);
+        out += root;
+        out += regularEndingView(type_, TENSE_INFINITIVE, subject, 0);
+        out += ending(tense, subject, subjunctiveVariant);
+        return;
     case TENSE_PRESENT_SUBJUNCTIVE:
-        return presentSubjunctive(subject, root);
+        appendPresentSubjunctive(subject, root, out);
+        return;
     case TENSE_IMPERFECT_SUBJUNCTIVE:
-        return imperfectSubjunctive(subject, subjunctiveVariant);
+        appendImperfectSubjunctive(subject, subjunctiveVariant, out);
+        return;
     case TENSE_PRESENT_PERFECT:
     case TENSE_PLUPERFECT:
     case TENSE_FUTURE_PERFECT:
     case TENSE_CONDITIONAL_PERFECT:
     case TENSE_PERFECT_SUBJUNCTIVE:
     case TENSE_PLUPERFECT_SUBJUNCTIVE:
-        return compoundForm(tense, subject, subjunctiveVariant);
+        appendCompoundForm(tense, subject, subjunctiveVariant, out);
+        return;
     case TENSE_GERUND:
-        return estarAuxiliary().form(TENSE_PRESENT, subject, 0) + " " +
-               form(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant);
+        out += estarAuxiliaryForm(TENSE_PRESENT, subject, 0);
+        out += ' ';
+        appendForm(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant, out);
+        return;
     case TENSE_AFFIRMATIVE_COMMAND:
-        return affirmativeCommand(subject);
+        appendAffirmativeCommand(subject, out);
+        return;
     case TENSE_NEGATIVE_COMMAND:
-        return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+        appendForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        return;
     case TENSE_INFINITIVE:
-        return infinitive_;
+        out += infinitive_;
+        return;
     default: // present, imperfect, preterite and the participles
-        return root + ending(tense, subject, subjunctiveVariant);
+        out += root;
+        out += ending(tense, subject, subjunctiveVariant);
+        return;
     }
 }
 
 // Follows the yo present of the same root: tengo -> tenga, duermo ->
 // duerma, and with the -ir root durmamos.
-std::string tSpanishVerb::presentSubjunctive(std::int8_t subject, const std::string& root) const {
-    std::string yoPresent = conjugate(TENSE_PRESENT, SUBJECT_YO, 0, root);
-    SPAN_ASSERT(!yoPresent.empty(), "STRLEN(str)>0");
-    yoPresent.pop_back();
-    return yoPresent + ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+void tSpanishVerb::appendPresentSubjunctive(std::int8_t subject, std::string_view root,
+                                            std::string& out) const {
+    const std::size_t start = out.size();
+    appendConjugated(TENSE_PRESENT, SUBJECT_YO, 0, root, out);
+    SPAN_ASSERT(out.size() > start, "STRLEN(str)>0");
+    out.pop_back();
+    out += ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
 }
 
 // Follows the ellos preterite (durmieron -> durmiera) with the verb's own ending.
-std::string tSpanishVerb::imperfectSubjunctive(std::int8_t subject,
-                                               std::int32_t subjunctiveVariant) const {
-    const std::string ellosPreterite = form(TENSE_PRETERITE, SUBJECT_ELLOS, 0);
-    SPAN_ASSERT(ellosPreterite.size() >= 4, "STRLEN(str)>=4");
-    return ellosPreterite.substr(0, ellosPreterite.size() - 4) +
-           ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant);
+void tSpanishVerb::appendImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                              std::string& out) const {
+    const std::size_t start = out.size();
+    appendForm(TENSE_PRETERITE, SUBJECT_ELLOS, 0, out);
+    SPAN_ASSERT(out.size() - start >= 4, "STRLEN(str)>=4");
+    out.resize(out.size() - 4);
+    out += ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant);
 }
 
 // haber in the matching simple tense, then this verb's own past participle.
-std::string tSpanishVerb::compoundForm(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant) const {
+void tSpanishVerb::appendCompoundForm(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant, std::string& out) const {
     const std::int8_t haberTense = haberTenses[tense - TENSE_PRESENT_PERFECT];
-    return haberAuxiliary().form(haberTense, subject, subjunctiveVariant) + " " +
-           form(TENSE_PAST_PARTICIPLE, subject, 0);
+    out += haberAuxiliaryForm(haberTense, subject, subjunctiveVariant);
+    out += ' ';
+    appendForm(TENSE_PAST_PARTICIPLE, subject, 0, out);
 }
 
-std::string tSpanishVerb::affirmativeCommand(std::int8_t subject) const {
-    if (subject == SUBJECT_TU)
-        return form(TENSE_PRESENT, SUBJECT_EL, 0);
-    if (subject == SUBJECT_VOSOTROS)
-        return infinitive_.substr(0, infinitive_.size() - 1) + "d";
-    return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+void tSpanishVerb::appendAffirmativeCommand(std::int8_t subject, std::string& out) const {
+    if (subject == SUBJECT_TU) {
+        appendForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
+    } else if (subject == SUBJECT_VOSOTROS) {
+        out.append(infinitive_, 0, infinitive_.size() - 1);
+        out += 'd';
+    } else {
+        appendForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+    }
 }
 
 std::string tSpanishVerb::moodPrompt(std::int8_t tense) const {
@@ -344,12 +383,13 @@ int tSpanishVerb::variantCount(std::int8_t tense) const {
 // ---------------------------------------------------------------------------
 // Helpers of the routines
 
-std::string tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
-                                 std::int32_t subjunctiveVariant) const {
-    return regularEnding(type_, tense, subject, subjunctiveVariant);
+std::string_view tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant) const {
+    return regularEndingView(type_, tense, subject, subjunctiveVariant);
 }
 
-std::string tSpanishVerb::cutDefaultRoot(std::size_t letters, const char* conditionText) const {
+std::string_view tSpanishVerb::cutDefaultRoot(std::size_t letters,
+                                              const char* conditionText) const {
     SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
-    return defaultRoot_.substr(0, defaultRoot_.size() - letters);
+    return std::string_view(defaultRoot_).substr(0, defaultRoot_.size() - letters);
 }

@@ -1,7 +1,5 @@
 #include "ComplexVerb.h"
 
-#include <cstring>
-
 #include "AccentedLetters.h"
 #include "InfinitiveText.h"
 #include "SpanAssert.h"
@@ -15,8 +13,8 @@ namespace {
 // so corromper and sorprender keep their regular participles.
 struct tParticipleRow {
     bool wholeWord;
-    const char* pattern;
-    const char* participle;
+    std::string_view pattern;
+    std::string_view participle;
 };
 const tParticipleRow irregularParticiples[] = {
     {false, "morir", "muerto"},   {false, "fre" I_ACUTE "r", "frito"},
@@ -68,17 +66,23 @@ std::string stripReflexive(const std::string& s) {
     return withoutReflexiveSe(s);
 }
 
-std::string attachPronoun(const std::string& form, const std::string& pronoun) {
-    std::string text = form;
-    attachPronounAt(text, 0, pronoun);
-    return text;
+namespace {
+
+// pronoun attached to the form that fills text from formStart on.
+void attachPronounAt(tFormBuffer& text, std::size_t formStart, std::string_view pronoun) {
+    const std::size_t stressed = stressedVowel(text.viewFrom(formStart));
+    text.append(pronoun);
+    if (stressed != std::string::npos)
+        text[formStart + stressed] = letterWithStressOn(text.viewFrom(formStart), stressed);
 }
 
-void attachPronounAt(std::string& text, std::size_t formStart, std::string_view pronoun) {
-    const std::size_t stressed = stressedVowel(std::string_view(text).substr(formStart));
-    text += pronoun;
-    if (stressed != std::string::npos)
-        spellWithStressOn(text, formStart, stressed);
+} // namespace
+
+std::string attachPronoun(const std::string& form, const std::string& pronoun) {
+    tFormBuffer text;
+    text.append(form);
+    attachPronounAt(text, 0, pronoun);
+    return std::string(text.view());
 }
 
 tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange,
@@ -95,8 +99,9 @@ std::string irregularPastParticiple(const std::string& infinitive) {
             if (infinitive == row.pattern)
                 participle = row.participle;
         } else if (endsWithNoCase(row.pattern, infinitive)) {
-            const std::size_t prefixLength = infinitive.size() - std::strlen(row.pattern);
-            participle = infinitive.substr(0, prefixLength) + row.participle;
+            const std::size_t prefixLength = infinitive.size() - row.pattern.size();
+            participle.assign(infinitive, 0, prefixLength);
+            participle += row.participle;
         }
     }
     return participle;
@@ -115,54 +120,54 @@ void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     irregularParticiple_ = irregularPastParticiple(infinitive_);
 }
 
-void tComplexSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
-                                     std::int32_t subjunctiveVariant, std::string& out) const {
+void tComplexSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
     const std::string_view pronoun = reflexivePronoun(subject);
     if (rule_ != RULE_REGULAR) {
         if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty()) {
-            out += irregularParticiple_;
+            out.append(irregularParticiple_);
             return;
         }
         if (tense == TENSE_AFFIRMATIVE_COMMAND && infinitive_ == "ir" && reflexive_ &&
             subject == SUBJECT_VOSOTROS) {
-            out += "idos";
+            out.append("idos");
             return;
         }
     }
     const std::size_t start = out.size();
     if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND) {
-        appendReflexiveCommand(subject, subjunctiveVariant, out);
+        writeReflexiveCommand(subject, subjunctiveVariant, out);
     } else if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0) {
-        tSpanishVerb::appendForm(tense, subject, subjunctiveVariant, out);
+        tSpanishVerb::writeForm(tense, subject, subjunctiveVariant, out);
         attachPronounAt(out, start, pronoun);
     } else if (reflexive_ && tense == TENSE_INFINITIVE) {
-        out += infinitive_;
+        out.append(infinitive_);
         attachPronounAt(out, start, pronoun); // sentarme, reírse
     } else {
-        tSpanishVerb::appendForm(tense, subject, subjunctiveVariant, out);
+        tSpanishVerb::writeForm(tense, subject, subjunctiveVariant, out);
     }
 }
 
-void tComplexSpanishVerb::appendReflexiveCommand(std::int8_t subject,
-                                                 std::int32_t subjunctiveVariant,
-                                                 std::string& out) const {
+void tComplexSpanishVerb::writeReflexiveCommand(std::int8_t subject,
+                                                std::int32_t subjunctiveVariant,
+                                                tFormBuffer& out) const {
     const std::string_view pronoun = reflexivePronoun(subject);
     const std::size_t start = out.size();
-    tSpanishVerb::appendForm(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant, out);
+    tSpanishVerb::writeForm(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant, out);
     const std::size_t length = out.size() - start;
     switch (subject) {
     case SUBJECT_NOSOTROS: // sentemos -> sentémonos
         SPAN_ASSERT(length >= 1, "STRLEN(returnString)>=1");
-        out.pop_back();
+        out.dropLast(1);
         attachPronounAt(out, start, pronoun);
         return;
     case SUBJECT_VOSOTROS: // sentad -> sentaos, vestid -> vestíos
         SPAN_ASSERT(length >= 2, "STRLEN(returnString)>=2");
-        out.pop_back();
+        out.dropLast(1);
         if (out.back() == 'i')
             out.back() = letter::iAcute;
-        out += pronoun;
+        out.append(pronoun);
         return;
     default: // sienta -> siéntate
         attachPronounAt(out, start, pronoun);
@@ -192,24 +197,31 @@ bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense, std::int32_t su
 
 std::string tComplexSpanishVerb::fullForm(std::int8_t tense, std::int8_t subject,
                                           std::int32_t subjunctiveVariant) const {
-    std::string text;
-    appendFullForm(tense, subject, subjunctiveVariant, text);
-    return text;
+    tFormBuffer text;
+    writeFullForm(tense, subject, subjunctiveVariant, text);
+    return std::string(text.view());
 }
 
 void tComplexSpanishVerb::appendFullForm(std::int8_t tense, std::int8_t subject,
                                          std::int32_t subjunctiveVariant, std::string& out) const {
+    tFormBuffer text;
+    writeFullForm(tense, subject, subjunctiveVariant, text);
+    out += text.view();
+}
+
+void tComplexSpanishVerb::writeFullForm(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
     if (tense == TENSE_NEGATIVE_COMMAND)
-        out += "no ";
+        out.append("no ");
     if (reflexive_ && pronounStandsBefore(tense, subjunctiveVariant)) {
-        out += reflexivePronoun(subject);
-        out += ' ';
+        out.append(reflexivePronoun(subject));
+        out.append(' ');
     }
-    appendForm(tense, subject, subjunctiveVariant, out);
+    writeForm(tense, subject, subjunctiveVariant, out);
     if (!suffix_.empty()) {
-        out += ' ';
-        out += suffix_;
+        out.append(' ');
+        out.append(suffix_);
     }
 }
 

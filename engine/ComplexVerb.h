@@ -3,7 +3,6 @@
 // infinitives, irregular past participles, pronoun placement, the "no " of
 // the negative command and an optional suffix text.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +17,6 @@ class tComplexSpanishVerb : public tSpanishVerb {
                         const std::string& suffix);
     explicit tComplexSpanishVerb(const tVerbContainer& record);
 
-    void appendForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                    std::string& out) const override;
     int variantCount(std::int8_t tense) const override;
 
     // The complete display text of one form: "no ", a pronoun before the
@@ -34,11 +31,17 @@ class tComplexSpanishVerb : public tSpanishVerb {
     const std::string& suffix() const { return suffix_; }
     bool reflexive() const { return reflexive_; }
 
+  protected:
+    void writeForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                   tFormBuffer& out) const override;
+
   private:
     void setUpParticiple(const std::string& fullInfinitive);
+    void writeFullForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                       tFormBuffer& out) const;
     // The affirmative command of a reflexive verb, pronoun attached.
-    void appendReflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant,
-                                std::string& out) const;
+    void writeReflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant,
+                               tFormBuffer& out) const;
     // Whether fullForm puts the reflexive pronoun before the verb.
     static bool pronounStandsBefore(std::int8_t tense, std::int32_t subjunctiveVariant);
 
@@ -56,8 +59,6 @@ std::string stripReflexive(const std::string& s);
 // form followed by pronoun (one or more), stressed where form is and written
 // by the general accent rules: siéntate, dímelo, riéndose, oponte, dese, reírse.
 std::string attachPronoun(const std::string& form, const std::string& pronoun);
-// The same for the form that fills text from formStart on, in place.
-void attachPronounAt(std::string& text, std::size_t formStart, std::string_view pronoun);
 
 // The irregular past participle of an infinitive without "se" (describir
 // gives descrito, romper roto), or the empty text.

@@ -14,7 +14,7 @@ bool isValidInfinitive(const std::string& text);
 std::string lowerCaseSpanish(const std::string& text);
 
 // True when text ends with suffix, folding only A-Z on both sides.
-bool endsWithNoCase(const std::string& suffix, const std::string& text);
+bool endsWithNoCase(std::string_view suffix, std::string_view text);
 
 // A-Z lowered; every other byte, accented capitals included, unchanged.
 inline char foldAsciiLetter(char c) {

@@ -24,7 +24,7 @@ const char* const diaeresisDiphthong = U_DIAERESIS "e";
 constexpr int CHOOSE_CER_ROUTINE = -2; // -zo or -zco: decided by chooseCerRoutine
 struct tEndingTest {
     std::size_t minimumLetters;
-    const char* ending;
+    std::string_view ending;
     int routine;
 };
 const tEndingTest endingTests[] = {
@@ -232,30 +232,37 @@ const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject)
 
 std::string tSpanishVerb::form(std::int8_t tense, std::int8_t subject,
                                std::int32_t subjunctiveVariant) const {
-    std::string text;
-    appendForm(tense, subject, subjunctiveVariant, text);
-    return text;
+    tFormBuffer text;
+    writeForm(tense, subject, subjunctiveVariant, text);
+    return std::string(text.view());
 }
 
 void tSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
                               std::int32_t subjunctiveVariant, std::string& out) const {
-    appendConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject), out);
+    tFormBuffer text;
+    writeForm(tense, subject, subjunctiveVariant, text);
+    out += text.view();
+}
+
+void tSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, tFormBuffer& out) const {
+    writeConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject), out);
 }
 
 std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
                                     std::int32_t subjunctiveVariant,
                                     const std::string& root) const {
-    std::string text;
-    appendConjugated(tense, subject, subjunctiveVariant, root, text);
-    return text;
+    tFormBuffer text;
+    writeConjugated(tense, subject, subjunctiveVariant, root, text);
+    return std::string(text.view());
 }
 
-// The parts of a form are appended one after the other; a form that builds
-// on another (the subjunctives, the compound tenses, the commands) appends
+// The parts of a form are written one after the other; a form that builds
+// on another (the subjunctives, the compound tenses, the commands) writes
 // that one and trims or extends it where it stands.
-void tSpanishVerb::appendConjugated(std::int8_t tense, std::int8_t subject,
-                                    std::int32_t subjunctiveVariant, std::string_view root,
-                                    std::string& out) const {
+void tSpanishVerb::writeConjugated(std::int8_t tense, std::int8_t subject,
+                                   std::int32_t subjunctiveVariant, std::string_view root,
+                                   tFormBuffer& out) const {
     if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT) {
         const Routine routine = irregularRoutineTable[routineIndex_];
         const tFormParts irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
@@ -267,15 +274,15 @@ void tSpanishVerb::appendConjugated(std::int8_t tense, std::int8_t subject,
     switch (tense) {
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        out += root;
-        out += regularEndingView(type_, TENSE_INFINITIVE, subject, 0);
-        out += ending(tense, subject, subjunctiveVariant);
+        out.append(root);
+        out.append(regularEndingView(type_, TENSE_INFINITIVE, subject, 0));
+        out.append(ending(tense, subject, subjunctiveVariant));
         return;
     case TENSE_PRESENT_SUBJUNCTIVE:
-        appendPresentSubjunctive(subject, root, out);
+        writePresentSubjunctive(subject, root, out);
         return;
     case TENSE_IMPERFECT_SUBJUNCTIVE:
-        appendImperfectSubjunctive(subject, subjunctiveVariant, out);
+        writeImperfectSubjunctive(subject, subjunctiveVariant, out);
         return;
     case TENSE_PRESENT_PERFECT:
     case TENSE_PLUPERFECT:
@@ -283,67 +290,67 @@ void tSpanishVerb::appendConjugated(std::int8_t tense, std::int8_t subject,
     case TENSE_CONDITIONAL_PERFECT:
     case TENSE_PERFECT_SUBJUNCTIVE:
     case TENSE_PLUPERFECT_SUBJUNCTIVE:
-        appendCompoundForm(tense, subject, subjunctiveVariant, out);
+        writeCompoundForm(tense, subject, subjunctiveVariant, out);
         return;
     case TENSE_GERUND:
-        out += estarAuxiliaryForm(TENSE_PRESENT, subject, 0);
-        out += ' ';
-        appendForm(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant, out);
+        out.append(estarAuxiliaryForm(TENSE_PRESENT, subject, 0));
+        out.append(' ');
+        writeForm(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant, out);
         return;
     case TENSE_AFFIRMATIVE_COMMAND:
-        appendAffirmativeCommand(subject, out);
+        writeAffirmativeCommand(subject, out);
         return;
     case TENSE_NEGATIVE_COMMAND:
-        appendForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
         return;
     case TENSE_INFINITIVE:
-        out += infinitive_;
+        out.append(infinitive_);
         return;
     default: // present, imperfect, preterite and the participles
-        out += root;
-        out += ending(tense, subject, subjunctiveVariant);
+        out.append(root);
+        out.append(ending(tense, subject, subjunctiveVariant));
         return;
     }
 }
 
 // Follows the yo present of the same root: tengo -> tenga, duermo ->
 // duerma, and with the -ir root durmamos.
-void tSpanishVerb::appendPresentSubjunctive(std::int8_t subject, std::string_view root,
-                                            std::string& out) const {
+void tSpanishVerb::writePresentSubjunctive(std::int8_t subject, std::string_view root,
+                                           tFormBuffer& out) const {
     const std::size_t start = out.size();
-    appendConjugated(TENSE_PRESENT, SUBJECT_YO, 0, root, out);
+    writeConjugated(TENSE_PRESENT, SUBJECT_YO, 0, root, out);
     SPAN_ASSERT(out.size() > start, "STRLEN(str)>0");
-    out.pop_back();
-    out += ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+    out.dropLast(1);
+    out.append(ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0));
 }
 
 // Follows the ellos preterite (durmieron -> durmiera) with the verb's own ending.
-void tSpanishVerb::appendImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
-                                              std::string& out) const {
+void tSpanishVerb::writeImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                             tFormBuffer& out) const {
     const std::size_t start = out.size();
-    appendForm(TENSE_PRETERITE, SUBJECT_ELLOS, 0, out);
+    writeForm(TENSE_PRETERITE, SUBJECT_ELLOS, 0, out);
     SPAN_ASSERT(out.size() - start >= 4, "STRLEN(str)>=4");
-    out.resize(out.size() - 4);
-    out += ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant);
+    out.dropLast(4);
+    out.append(ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant));
 }
 
 // haber in the matching simple tense, then this verb's own past participle.
-void tSpanishVerb::appendCompoundForm(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant, std::string& out) const {
+void tSpanishVerb::writeCompoundForm(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     const std::int8_t haberTense = haberTenses[tense - TENSE_PRESENT_PERFECT];
-    out += haberAuxiliaryForm(haberTense, subject, subjunctiveVariant);
-    out += ' ';
-    appendForm(TENSE_PAST_PARTICIPLE, subject, 0, out);
+    out.append(haberAuxiliaryForm(haberTense, subject, subjunctiveVariant));
+    out.append(' ');
+    writeForm(TENSE_PAST_PARTICIPLE, subject, 0, out);
 }
 
-void tSpanishVerb::appendAffirmativeCommand(std::int8_t subject, std::string& out) const {
+void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const {
     if (subject == SUBJECT_TU) {
-        appendForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
+        writeForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
     } else if (subject == SUBJECT_VOSOTROS) {
-        out.append(infinitive_, 0, infinitive_.size() - 1);
-        out += 'd';
+        out.append(std::string_view(infinitive_).substr(0, infinitive_.size() - 1));
+        out.append('d');
     } else {
-        appendForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FormBuffer.h"
 #include "Vocabulary.h"
 
 // Positions in the routine table: the 22 model verbs, then the spelling
@@ -76,10 +77,9 @@ class tFormParts {
     bool empty() const {
         return pieces_[0].empty() && pieces_[1].empty() && pieces_[2].empty() && pieces_[3].empty();
     }
-    void appendTo(std::string& out) const {
+    void appendTo(tFormBuffer& out) const {
         for (const std::string_view piece : pieces_)
-            if (!piece.empty())
-                out += piece;
+            out.append(piece);
     }
 
   private:
@@ -97,8 +97,8 @@ class tSpanishVerb {
     std::string form(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant) const;
     // The same form appended to out, which keeps its buffer from form to
     // form: the way to ask for many forms without a text allocated for each.
-    virtual void appendForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            std::string& out) const;
+    void appendForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                    std::string& out) const;
     // The lead-in put before a subjunctive form in a question.
     virtual std::string moodPrompt(std::int8_t tense) const;
     // The text put after a form in a question.
@@ -108,8 +108,6 @@ class tSpanishVerb {
 
     std::string conjugate(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
                           const std::string& root) const;
-    void appendConjugated(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                          std::string_view root, std::string& out) const;
 
     // Read-only views of the analysis.
     const std::string& infinitive() const { return infinitive_; }
@@ -127,6 +125,11 @@ class tSpanishVerb {
                                                  std::string_view root) const;
 
   protected:
+    // The form written at the end of out: what form() gives, and what a
+    // derived verb changes.
+    virtual void writeForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           tFormBuffer& out) const;
+
     int routineIndex_ = -1;
     std::string defaultRoot_;
     std::string stemChangedRoot_;
@@ -140,13 +143,15 @@ class tSpanishVerb {
     void applyStemChange();
     int chooseRoutine() const;
     const std::string& rootFor(std::int8_t tense, std::int8_t subject) const;
-    void appendPresentSubjunctive(std::int8_t subject, std::string_view root,
-                                  std::string& out) const;
-    void appendImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
-                                    std::string& out) const;
-    void appendCompoundForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            std::string& out) const;
-    void appendAffirmativeCommand(std::int8_t subject, std::string& out) const;
+    void writeConjugated(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                         std::string_view root, tFormBuffer& out) const;
+    void writePresentSubjunctive(std::int8_t subject, std::string_view root,
+                                 tFormBuffer& out) const;
+    void writeImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                   tFormBuffer& out) const;
+    void writeCompoundForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           tFormBuffer& out) const;
+    void writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const;
 
     // Helpers shared by the routines.
     std::string_view ending(std::int8_t tense, std::int8_t subject,

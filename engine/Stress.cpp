@@ -90,22 +90,6 @@ bool breaksDiphthong(std::string_view word, std::size_t vowel) {
     return strongBefore || strongAfter;
 }
 
-// The letter the vowel at position vowel is written with when the word is
-// stressed there; vowel is a vowel of the word.
-char stressedLetter(std::string_view word, std::size_t vowel) {
-    std::size_t syllables = 0;
-    std::size_t syllablesAfter = 0;
-    forEachNucleus(word, [&](const tNucleus& nucleus) {
-        ++syllables;
-        if (nucleus.first > vowel)
-            ++syllablesAfter;
-    });
-    const bool accent =
-        generalRuleWritesAccent(word, syllables, syllablesAfter) || breaksDiphthong(word, vowel);
-    const char plain = removeAccent(word[vowel]);
-    return accent ? accentVowel(plain) : plain;
-}
-
 } // namespace
 
 std::size_t stressedVowel(std::string_view word) {
@@ -128,15 +112,23 @@ std::size_t stressedVowel(std::string_view word) {
 
 std::string spelledWithStressOn(const std::string& word, std::size_t vowel) {
     std::string spelled = word;
-    spellWithStressOn(spelled, 0, vowel);
+    if (vowel < word.size())
+        spelled[vowel] = letterWithStressOn(word, vowel);
     return spelled;
 }
 
-void spellWithStressOn(std::string& text, std::size_t wordStart, std::size_t vowel) {
-    if (wordStart > text.size())
-        return;
-    const std::string_view word = std::string_view(text).substr(wordStart);
-    if (vowel >= word.size() || !isVowel(word[vowel]))
-        return;
-    text[wordStart + vowel] = stressedLetter(word, vowel);
+char letterWithStressOn(std::string_view word, std::size_t vowel) {
+    if (!isVowel(word[vowel]))
+        return word[vowel];
+    std::size_t syllables = 0;
+    std::size_t syllablesAfter = 0;
+    forEachNucleus(word, [&](const tNucleus& nucleus) {
+        ++syllables;
+        if (nucleus.first > vowel)
+            ++syllablesAfter;
+    });
+    const bool accent =
+        generalRuleWritesAccent(word, syllables, syllablesAfter) || breaksDiphthong(word, vowel);
+    const char plain = removeAccent(word[vowel]);
+    return accent ? accentVowel(plain) : plain;
 }

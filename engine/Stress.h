@@ -19,6 +19,6 @@ std::size_t stressedVowel(std::string_view word);
 // reírse). Every other accent of the word is left as it is.
 std::string spelledWithStressOn(const std::string& word, std::size_t vowel);
 
-// The same in place, for the word that fills text from wordStart on; vowel
-// counts from wordStart.
-void spellWithStressOn(std::string& text, std::size_t wordStart, std::size_t vowel);
+// The letter that spelledWithStressOn writes at position vowel, a position
+// of word: the letter itself where it is no vowel.
+char letterWithStressOn(std::string_view word, std::size_t vowel);

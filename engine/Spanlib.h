@@ -13,6 +13,7 @@
 //   EnglishInflection.h the English forms Auto Fill proposes
 //   DifficultySuggestion.h  how irregular a conjugation is; a suggested difficulty
 //   VerbCollection.h    duplicate verbs and merging two databases
+//   VerbForms.h         every form of one verb at once, in a reused buffer
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
@@ -34,6 +35,7 @@
 #include "StemChanges.h"
 #include "VerbCollection.h"
 #include "VerbFile.h"
+#include "VerbForms.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
 #include "Voseo.h"

@@ -118,6 +118,8 @@ void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     if (rule_ == RULE_REGULAR)
         return;
     irregularParticiple_ = irregularPastParticiple(infinitive_);
+    if (!irregularParticiple_.empty())
+        pastParticiple_ = irregularParticiple_; // as writeForm gives it
 }
 
 void tComplexSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,

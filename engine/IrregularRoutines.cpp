@@ -201,6 +201,12 @@ tFormParts tuCommand(std::string_view base, std::string_view plain, std::string_
 
 } // namespace
 
+std::string_view tSpanishVerb::cutDefaultRoot(std::size_t letters,
+                                              const char* conditionText) const {
+    SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
+    return std::string_view(defaultRoot_).substr(0, defaultRoot_.size() - letters);
+}
+
 const tSpanishVerb::Routine tSpanishVerb::irregularRoutineTable[ROUTINE_COUNT] = {
     &tSpanishVerb::irregularAndar,  // ROUTINE_ANDAR
     &tSpanishVerb::irregularAsir,   // ROUTINE_ASIR

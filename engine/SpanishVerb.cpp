@@ -147,6 +147,15 @@ const tHintRow hintRows[] = {
     {anyTense, anySubject, "creer", false, " (al estudiante)", nullptr},
 };
 
+// The tenses a routine may answer for. The others are built from forms of
+// those (the compound tenses, the progressive, the negative command) or are
+// the infinitive, so no routine is asked for them.
+constexpr unsigned routineTenses =
+    tenseBit(TENSE_PRESENT) | tenseBit(TENSE_IMPERFECT) | tenseBit(TENSE_PRETERITE) |
+    tenseBit(TENSE_FUTURE) | tenseBit(TENSE_CONDITIONAL) | tenseBit(TENSE_PRESENT_SUBJUNCTIVE) |
+    tenseBit(TENSE_IMPERFECT_SUBJUNCTIVE) | tenseBit(TENSE_AFFIRMATIVE_COMMAND) |
+    tenseBit(TENSE_PRESENT_PARTICIPLE) | tenseBit(TENSE_PAST_PARTICIPLE);
+
 bool tenseMatches(unsigned tenses, std::int8_t tense) {
     if (tenses == anyTense)
         return true;
@@ -176,6 +185,10 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
     preteriteRoot_ = defaultRoot_;
     applyStemChange();
     routineIndex_ = chooseRoutine();
+    // Every compound form ends in it.
+    tFormBuffer participle;
+    tSpanishVerb::writeForm(TENSE_PAST_PARTICIPLE, SUBJECT_YO, 0, participle);
+    pastParticiple_ = participle.view();
 }
 
 // Stored data may hold any stem-change value. A kind without vowels (8 or a
@@ -263,7 +276,7 @@ std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
 void tSpanishVerb::writeConjugated(std::int8_t tense, std::int8_t subject,
                                    std::int32_t subjunctiveVariant, std::string_view root,
                                    tFormBuffer& out) const {
-    if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT) {
+    if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT && tenseMatches(routineTenses, tense)) {
         const Routine routine = irregularRoutineTable[routineIndex_];
         const tFormParts irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
         if (!irregular.empty()) {
@@ -340,7 +353,7 @@ void tSpanishVerb::writeCompoundForm(std::int8_t tense, std::int8_t subject,
     const std::int8_t haberTense = haberTenses[tense - TENSE_PRESENT_PERFECT];
     out.append(haberAuxiliaryForm(haberTense, subject, subjunctiveVariant));
     out.append(' ');
-    writeForm(TENSE_PAST_PARTICIPLE, subject, 0, out);
+    out.append(pastParticiple_);
 }
 
 void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const {
@@ -393,10 +406,4 @@ int tSpanishVerb::variantCount(std::int8_t tense) const {
 std::string_view tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
                                       std::int32_t subjunctiveVariant) const {
     return regularEndingView(type_, tense, subject, subjunctiveVariant);
-}
-
-std::string_view tSpanishVerb::cutDefaultRoot(std::size_t letters,
-                                              const char* conditionText) const {
-    SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
-    return std::string_view(defaultRoot_).substr(0, defaultRoot_.size() - letters);
 }

@@ -135,6 +135,9 @@ class tSpanishVerb {
     std::string stemChangedRoot_;
     std::string preteriteRoot_;
     std::string infinitive_;
+    // The form writeForm gives for the past participle, whatever the
+    // subject: set by the constructor of the verb's own class.
+    std::string pastParticiple_;
     std::int8_t type_ = TYPE_AR;
     std::int8_t rule_ = RULE_BY_ENDING;
     std::int8_t stemChange_ = STEM_CHANGE_NONE;

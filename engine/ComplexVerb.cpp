@@ -59,16 +59,8 @@ class tAuxiliaryForms {
     std::string forms_[SIMPLE_TENSE_COUNT][SUBJECT_COUNT][2];
 };
 
-} // namespace
-
-std::string stripReflexive(const std::string& s) {
-    SPAN_ASSERT(s.size() >= 2, "STRLEN(s)>=2");
-    return withoutReflexiveSe(s);
-}
-
-namespace {
-
-// pronoun attached to the form that fills text from formStart on.
+// Attaches pronoun to the form that fills text from formStart on, keeping
+// the stress where the form had it (see attachPronoun).
 void attachPronounAt(tFormBuffer& text, std::size_t formStart, std::string_view pronoun) {
     const std::size_t stressed = stressedVowel(text.viewFrom(formStart));
     text.append(pronoun);
@@ -77,6 +69,11 @@ void attachPronounAt(tFormBuffer& text, std::size_t formStart, std::string_view 
 }
 
 } // namespace
+
+std::string stripReflexive(const std::string& s) {
+    SPAN_ASSERT(s.size() >= 2, "STRLEN(s)>=2");
+    return withoutReflexiveSe(s);
+}
 
 std::string attachPronoun(const std::string& form, const std::string& pronoun) {
     tFormBuffer text;

@@ -185,7 +185,8 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
     preteriteRoot_ = defaultRoot_;
     applyStemChange();
     routineIndex_ = chooseRoutine();
-    // Every compound form ends in it.
+    // Every compound form ends in the past participle: made once here, and
+    // replaced by tComplexSpanishVerb where it has an irregular one.
     tFormBuffer participle;
     tSpanishVerb::writeForm(TENSE_PAST_PARTICIPLE, SUBJECT_YO, 0, participle);
     pastParticiple_ = participle.view();

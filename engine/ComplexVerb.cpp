@@ -1,13 +1,9 @@
 #include "ComplexVerb.h"
 
-#include <cstring>
-
 #include "AccentedLetters.h"
 #include "InfinitiveText.h"
 #include "SpanAssert.h"
 #include "Stress.h"
-
-const char* const reflexivePronouns[SUBJECT_COUNT] = {"me", "te", "se", "nos", "os", "se"};
 
 namespace {
 
@@ -17,8 +13,8 @@ namespace {
 // so corromper and sorprender keep their regular participles.
 struct tParticipleRow {
     bool wholeWord;
-    const char* pattern;
-    const char* participle;
+    std::string_view pattern;
+    std::string_view participle;
 };
 const tParticipleRow irregularParticiples[] = {
     {false, "morir", "muerto"},   {false, "fre" I_ACUTE "r", "frito"},
@@ -29,6 +25,49 @@ const tParticipleRow irregularParticiples[] = {
     {true, "prender", "preso"},
 };
 
+// The pronouns as views, measured once rather than at every form.
+constexpr std::string_view pronounViews[SUBJECT_COUNT] = {
+    reflexivePronouns[0], reflexivePronouns[1], reflexivePronouns[2],
+    reflexivePronouns[3], reflexivePronouns[4], reflexivePronouns[5],
+};
+
+std::string_view reflexivePronoun(std::int8_t subject) {
+    return pronounViews[subject];
+}
+
+// Every form of an auxiliary in the simple tenses, by tense, subject and
+// variant (0, or any other value as the -se imperfect subjunctive).
+constexpr int SIMPLE_TENSE_COUNT = TENSE_IMPERFECT_SUBJUNCTIVE + 1;
+class tAuxiliaryForms {
+  public:
+    explicit tAuxiliaryForms(const tComplexSpanishVerb& auxiliary) {
+        for (std::int8_t tense = 0; tense < SIMPLE_TENSE_COUNT; ++tense)
+            for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject)
+                for (int variant = 0; variant < 2; ++variant)
+                    auxiliary.appendForm(tense, subject, variant, forms_[tense][subject][variant]);
+    }
+
+    std::string_view form(std::int8_t tense, std::int8_t subject,
+                          std::int32_t subjunctiveVariant) const {
+        SPAN_ASSERT(tense >= 0 && tense < SIMPLE_TENSE_COUNT,
+                    "tense>=0 && tense<=TENSE_IMPERFECT_SUBJUNCTIVE");
+        SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+        return forms_[tense][subject][subjunctiveVariant == 0 ? 0 : 1];
+    }
+
+  private:
+    std::string forms_[SIMPLE_TENSE_COUNT][SUBJECT_COUNT][2];
+};
+
+// Attaches pronoun to the form that fills text from formStart on, keeping
+// the stress where the form had it (see attachPronoun).
+void attachPronounAt(tFormBuffer& text, std::size_t formStart, std::string_view pronoun) {
+    const std::size_t stressed = stressedVowel(text.viewFrom(formStart));
+    text.append(pronoun);
+    if (stressed != std::string::npos)
+        text[formStart + stressed] = letterWithStressOn(text.viewFrom(formStart), stressed);
+}
+
 } // namespace
 
 std::string stripReflexive(const std::string& s) {
@@ -37,10 +76,10 @@ std::string stripReflexive(const std::string& s) {
 }
 
 std::string attachPronoun(const std::string& form, const std::string& pronoun) {
-    const std::size_t stressed = stressedVowel(form);
-    if (stressed == std::string::npos)
-        return form + pronoun;
-    return spelledWithStressOn(form + pronoun, stressed);
+    tFormBuffer text;
+    text.append(form);
+    attachPronounAt(text, 0, pronoun);
+    return std::string(text.view());
 }
 
 tComplexSpanishVerb::tComplexSpanishVerb(const std::string& fullInfinitive, std::int8_t stemChange,
@@ -57,8 +96,9 @@ std::string irregularPastParticiple(const std::string& infinitive) {
             if (infinitive == row.pattern)
                 participle = row.participle;
         } else if (endsWithNoCase(row.pattern, infinitive)) {
-            const std::size_t prefixLength = infinitive.size() - std::strlen(row.pattern);
-            participle = infinitive.substr(0, prefixLength) + row.participle;
+            const std::size_t prefixLength = infinitive.size() - row.pattern.size();
+            participle.assign(infinitive, 0, prefixLength);
+            participle += row.participle;
         }
     }
     return participle;
@@ -75,46 +115,62 @@ void tComplexSpanishVerb::setUpParticiple(const std::string& fullInfinitive) {
     if (rule_ == RULE_REGULAR)
         return;
     irregularParticiple_ = irregularPastParticiple(infinitive_);
+    if (!irregularParticiple_.empty())
+        pastParticiple_ = irregularParticiple_; // as writeForm gives it
 }
 
-std::string tComplexSpanishVerb::form(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant) const {
+void tComplexSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
-    const std::string pronoun = reflexivePronouns[subject];
+    const std::string_view pronoun = reflexivePronoun(subject);
     if (rule_ != RULE_REGULAR) {
-        if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty())
-            return irregularParticiple_;
+        if (tense == TENSE_PAST_PARTICIPLE && !irregularParticiple_.empty()) {
+            out.append(irregularParticiple_);
+            return;
+        }
         if (tense == TENSE_AFFIRMATIVE_COMMAND && infinitive_ == "ir" && reflexive_ &&
-            subject == SUBJECT_VOSOTROS)
-            return "idos";
+            subject == SUBJECT_VOSOTROS) {
+            out.append("idos");
+            return;
+        }
     }
-    if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND)
-        return reflexiveCommand(subject, subjunctiveVariant);
-    if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0)
-        return attachPronoun(tSpanishVerb::form(tense, subject, subjunctiveVariant), pronoun);
-    if (reflexive_ && tense == TENSE_INFINITIVE)
-        return attachPronoun(infinitive_, pronoun); // sentarme, reírse
-    return tSpanishVerb::form(tense, subject, subjunctiveVariant);
+    const std::size_t start = out.size();
+    if (reflexive_ && tense == TENSE_AFFIRMATIVE_COMMAND) {
+        writeReflexiveCommand(subject, subjunctiveVariant, out);
+    } else if (reflexive_ && tense == TENSE_PRESENT_PARTICIPLE && subjunctiveVariant == 0) {
+        tSpanishVerb::writeForm(tense, subject, subjunctiveVariant, out);
+        attachPronounAt(out, start, pronoun);
+    } else if (reflexive_ && tense == TENSE_INFINITIVE) {
+        out.append(infinitive_);
+        attachPronounAt(out, start, pronoun); // sentarme, reírse
+    } else {
+        tSpanishVerb::writeForm(tense, subject, subjunctiveVariant, out);
+    }
 }
 
-std::string tComplexSpanishVerb::reflexiveCommand(std::int8_t subject,
-                                                  std::int32_t subjunctiveVariant) const {
-    const std::string pronoun = reflexivePronouns[subject];
-    std::string returnString =
-        tSpanishVerb::form(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant);
+void tComplexSpanishVerb::writeReflexiveCommand(std::int8_t subject,
+                                                std::int32_t subjunctiveVariant,
+                                                tFormBuffer& out) const {
+    const std::string_view pronoun = reflexivePronoun(subject);
+    const std::size_t start = out.size();
+    tSpanishVerb::writeForm(TENSE_AFFIRMATIVE_COMMAND, subject, subjunctiveVariant, out);
+    const std::size_t length = out.size() - start;
     switch (subject) {
     case SUBJECT_NOSOTROS: // sentemos -> sentémonos
-        SPAN_ASSERT(returnString.size() >= 1, "STRLEN(returnString)>=1");
-        returnString.pop_back();
-        return attachPronoun(returnString, pronoun);
+        SPAN_ASSERT(length >= 1, "STRLEN(returnString)>=1");
+        out.dropLast(1);
+        attachPronounAt(out, start, pronoun);
+        return;
     case SUBJECT_VOSOTROS: // sentad -> sentaos, vestid -> vestíos
-        SPAN_ASSERT(returnString.size() >= 2, "STRLEN(returnString)>=2");
-        returnString.pop_back();
-        if (returnString.back() == 'i')
-            returnString.back() = letter::iAcute;
-        return returnString + pronoun;
+        SPAN_ASSERT(length >= 2, "STRLEN(returnString)>=2");
+        out.dropLast(1);
+        if (out.back() == 'i')
+            out.back() = letter::iAcute;
+        out.append(pronoun);
+        return;
     default: // sienta -> siéntate
-        return attachPronoun(returnString, pronoun);
+        attachPronounAt(out, start, pronoun);
+        return;
     }
 }
 
@@ -140,18 +196,32 @@ bool tComplexSpanishVerb::pronounStandsBefore(std::int8_t tense, std::int32_t su
 
 std::string tComplexSpanishVerb::fullForm(std::int8_t tense, std::int8_t subject,
                                           std::int32_t subjunctiveVariant) const {
+    tFormBuffer text;
+    writeFullForm(tense, subject, subjunctiveVariant, text);
+    return std::string(text.view());
+}
+
+void tComplexSpanishVerb::appendFullForm(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant, std::string& out) const {
+    tFormBuffer text;
+    writeFullForm(tense, subject, subjunctiveVariant, text);
+    out += text.view();
+}
+
+void tComplexSpanishVerb::writeFullForm(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
-    std::string text;
     if (tense == TENSE_NEGATIVE_COMMAND)
-        text = "no ";
+        out.append("no ");
     if (reflexive_ && pronounStandsBefore(tense, subjunctiveVariant)) {
-        text += reflexivePronouns[subject];
-        text += ' ';
+        out.append(reflexivePronoun(subject));
+        out.append(' ');
     }
-    text += form(tense, subject, subjunctiveVariant);
-    if (!suffix_.empty())
-        text += " " + suffix_;
-    return text;
+    writeForm(tense, subject, subjunctiveVariant, out);
+    if (!suffix_.empty()) {
+        out.append(' ');
+        out.append(suffix_);
+    }
 }
 
 // Built on first use: the compound tenses and the progressive of every verb
@@ -164,4 +234,16 @@ const tComplexSpanishVerb& estarAuxiliary() {
 const tComplexSpanishVerb& haberAuxiliary() {
     static const tComplexSpanishVerb haber("haber", STEM_CHANGE_NONE, RULE_LIKE_HABER, "");
     return haber;
+}
+
+std::string_view estarAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant) {
+    static const tAuxiliaryForms forms(estarAuxiliary());
+    return forms.form(simpleTense, subject, subjunctiveVariant);
+}
+
+std::string_view haberAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant) {
+    static const tAuxiliaryForms forms(haberAuxiliary());
+    return forms.form(simpleTense, subject, subjunctiveVariant);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "SpanishVerb.h"
 #include "VerbRecord.h"
@@ -16,23 +17,31 @@ class tComplexSpanishVerb : public tSpanishVerb {
                         const std::string& suffix);
     explicit tComplexSpanishVerb(const tVerbContainer& record);
 
-    std::string form(std::int8_t tense, std::int8_t subject,
-                     std::int32_t subjunctiveVariant) const override;
     int variantCount(std::int8_t tense) const override;
 
     // The complete display text of one form: "no ", a pronoun before the
     // verb where it belongs, the form, and the suffix after a space.
     std::string fullForm(std::int8_t tense, std::int8_t subject,
                          std::int32_t subjunctiveVariant) const;
+    // The same text appended to out, which keeps its buffer from form to form.
+    void appendFullForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                        std::string& out) const;
 
     const std::string& irregularParticiple() const { return irregularParticiple_; }
     const std::string& suffix() const { return suffix_; }
     bool reflexive() const { return reflexive_; }
 
+  protected:
+    void writeForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                   tFormBuffer& out) const override;
+
   private:
     void setUpParticiple(const std::string& fullInfinitive);
+    void writeFullForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                       tFormBuffer& out) const;
     // The affirmative command of a reflexive verb, pronoun attached.
-    std::string reflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant) const;
+    void writeReflexiveCommand(std::int8_t subject, std::int32_t subjunctiveVariant,
+                               tFormBuffer& out) const;
     // Whether fullForm puts the reflexive pronoun before the verb.
     static bool pronounStandsBefore(std::int8_t tense, std::int32_t subjunctiveVariant);
 
@@ -41,7 +50,8 @@ class tComplexSpanishVerb : public tSpanishVerb {
     bool reflexive_ = false;
 };
 
-extern const char* const reflexivePronouns[SUBJECT_COUNT]; // "me", "te", "se", "nos", "os", "se"
+inline constexpr const char* reflexivePronouns[SUBJECT_COUNT] = {"me",  "te", "se",
+                                                                 "nos", "os", "se"};
 
 // s without a final "se" (exact, lower case); s must have at least two letters.
 std::string stripReflexive(const std::string& s);
@@ -58,3 +68,11 @@ std::string irregularPastParticiple(const std::string& infinitive);
 // first use (safe whatever the order of static initialisation).
 const tComplexSpanishVerb& estarAuxiliary();
 const tComplexSpanishVerb& haberAuxiliary();
+
+// A form of an auxiliary in a simple tense (present to imperfect
+// subjunctive), from a table made on first use: every compound form and
+// every progressive starts with one, and the auxiliary never changes.
+std::string_view estarAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant);
+std::string_view haberAuxiliaryForm(std::int8_t simpleTense, std::int8_t subject,
+                                    std::int32_t subjunctiveVariant);

@@ -47,14 +47,32 @@ bool isCommand(std::int8_t tense) {
     return tense == TENSE_AFFIRMATIVE_COMMAND || tense == TENSE_NEGATIVE_COMMAND;
 }
 
-// The text of one line: "yo hablo", or "¡habla!" for a command, whose
-// variant is always the first. Commands have no yo line: the caller skips it.
-std::string lineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& group,
-                     std::int8_t subject, tSpellingRules spelling) {
-    if (isCommand(group.tense))
-        return "\xA1" + spelledFullForm(verb, group.tense, subject, 0, spelling) + "!";
-    return std::string(subjectNames[subject]) + " " +
-           spelledFullForm(verb, group.tense, subject, group.subjunctiveVariant, spelling);
+// verb.fullForm written by the rules, appended to text. The 1999 rules leave
+// the form as the engine makes it, so the form goes straight into text.
+void appendSpelledFullForm(const tComplexSpanishVerb& verb, std::int8_t tense, std::int8_t subject,
+                           std::int32_t subjunctiveVariant, tSpellingRules spelling,
+                           std::string& text) {
+    if (spelling == tSpellingRules::Rae1999)
+        verb.appendFullForm(tense, subject, subjunctiveVariant, text);
+    else
+        text += spelledFullForm(verb, tense, subject, subjunctiveVariant, spelling);
+}
+
+// The text of one line, written over text: "yo hablo", or "¡habla!" for a
+// command, whose variant is always the first. Commands have no yo line: the
+// caller skips it.
+void writeLineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& group,
+                   std::int8_t subject, tSpellingRules spelling, std::string& text) {
+    text.clear();
+    if (isCommand(group.tense)) {
+        text += '\xA1';
+        appendSpelledFullForm(verb, group.tense, subject, 0, spelling, text);
+        text += '!';
+        return;
+    }
+    text += subjectNames[subject];
+    text += ' ';
+    appendSpelledFullForm(verb, group.tense, subject, group.subjunctiveVariant, spelling, text);
 }
 
 // The same for vos.
@@ -66,6 +84,15 @@ std::string vosLineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& 
     if (isCommand(group.tense))
         return "\xA1" + text + "!";
     return std::string(vosSubjectName) + " " + text;
+}
+
+// Every line unshown and empty, the text buffers kept for the next group.
+void clearLines(tGroupLines& lines) {
+    for (tConjugationLine& line : lines) {
+        line.shown = false;
+        line.bold = false;
+        line.text.clear();
+    }
 }
 
 tComplexSpanishVerb regularReference(const tVerbContainer& record) {
@@ -85,17 +112,15 @@ void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb
 void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb& reference,
                       const tTenseGroupSpec& group, tGroupLines& lines,
                       const tConjugationOptions& options) {
-    for (tConjugationLine& line : lines) { // keeps the text buffers for the next group
-        line.shown = false;
-        line.bold = false;
-        line.text.clear();
-    }
+    clearLines(lines);
     const std::int8_t firstSubject = isCommand(group.tense) ? SUBJECT_TU : SUBJECT_YO;
+    std::string referenceText;
     for (std::int8_t subject = firstSubject; subject < SUBJECT_COUNT; ++subject) {
         tConjugationLine& line = lines[subject];
         line.shown = true;
-        line.text = lineText(verb, group, subject, options.spelling);
-        line.bold = line.text != lineText(reference, group, subject, options.spelling);
+        writeLineText(verb, group, subject, options.spelling, line.text);
+        writeLineText(reference, group, subject, options.spelling, referenceText);
+        line.bold = line.text != referenceText;
     }
 }
 
@@ -106,7 +131,7 @@ bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group
 
 bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
                       tGroupLines& lines, const tConjugationOptions& options) {
-    lines = tGroupLines{};
+    clearLines(lines);
     if (!isValidInfinitive(record.spanish.infinitive))
         return false;
     const tComplexSpanishVerb verb(record);

@@ -8,7 +8,7 @@ constexpr unsigned char multiplicationSign = 0xD7;
 
 // The endings that make a lower-cased text an infinitive: -ar, -er, -ir and
 // -ír, alone or followed by the reflexive "se".
-const char* const infinitiveEndings[] = {
+constexpr std::string_view infinitiveEndings[] = {
     "arse", "erse", "irse", "\xEDrse", // í is 0xED in Windows-1252
     "ar",   "er",   "ir",   "\xEDr",
 };
@@ -23,7 +23,7 @@ char lowerSpanishLetter(char c) {
 
 bool isValidInfinitive(const std::string& text) {
     const std::string lowered = lowerCaseSpanish(text);
-    for (const char* ending : infinitiveEndings)
+    for (const std::string_view ending : infinitiveEndings)
         if (endsWith(lowered, ending))
             return true;
     return false;
@@ -42,7 +42,7 @@ std::string foldAsciiLetters(std::string text) {
     return text;
 }
 
-bool endsWithNoCase(const std::string& suffix, const std::string& text) {
+bool endsWithNoCase(std::string_view suffix, std::string_view text) {
     if (text.size() < suffix.size())
         return false;
     const std::size_t start = text.size() - suffix.size();

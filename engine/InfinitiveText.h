@@ -14,7 +14,7 @@ bool isValidInfinitive(const std::string& text);
 std::string lowerCaseSpanish(const std::string& text);
 
 // True when text ends with suffix, folding only A-Z on both sides.
-bool endsWithNoCase(const std::string& suffix, const std::string& text);
+bool endsWithNoCase(std::string_view suffix, std::string_view text);
 
 // A-Z lowered; every other byte, accented capitals included, unchanged.
 inline char foldAsciiLetter(char c) {
@@ -25,9 +25,16 @@ inline char foldAsciiLetter(char c) {
 std::string foldAsciiLetters(std::string text);
 
 // True when text ends with ending, byte for byte: case and accents count.
-inline bool endsWith(const std::string& text, std::string_view ending) {
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+// The endings tested are a few letters long: a loop compares them without
+// a call to memcmp.
+inline bool endsWith(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size())
+        return false;
+    const char* tail = text.data() + (text.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        if (tail[i] != ending[i])
+            return false;
+    return true;
 }
 
 // True when text ends in the reflexive "se" (exact, lower case).

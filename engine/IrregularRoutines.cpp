@@ -1,10 +1,12 @@
 // The routines of the irregular model verbs and of the spelling families.
-// Each answers with a finished one-word form where its verb departs from
-// the regular conjugation, and with the empty text everywhere else, so that
-// the core goes on with the regular form.
+// Each answers with the pieces of a finished one-word form where its verb
+// departs from the regular conjugation, and with no pieces everywhere else,
+// so that the core goes on with the regular form. The pieces are views of
+// the verb's roots and of constant texts: a routine builds no text itself.
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "AccentedLetters.h"
 #include "Letters.h"
@@ -14,28 +16,30 @@
 namespace {
 
 // What a routine puts after its stem for one subject: a literal, or a
-// literal followed by the regular ending. A null text means the routine has
-// no form for that subject.
+// literal followed by the regular ending. A piece that does not exist means
+// the routine has no form for that subject.
 struct tPiece {
-    const char* text;
+    std::string_view text;
     bool takesEnding;
+    bool exists;
 };
-constexpr tPiece lit(const char* text) {
-    return {text, false};
+constexpr tPiece lit(std::string_view text) {
+    return {text, false, true};
 }
-constexpr tPiece plusEnding(const char* text) {
-    return {text, true};
+constexpr tPiece plusEnding(std::string_view text) {
+    return {text, true, true};
 }
-constexpr tPiece none{nullptr, false};
+constexpr tPiece none{std::string_view(), false, false};
 
 // One piece per subject: yo, tú, él, nosotros, vosotros, ellos.
 using tSubjectPieces = std::array<tPiece, SUBJECT_COUNT>;
 
-constexpr tSubjectPieces literals(const char* yo, const char* tu, const char* el,
-                                  const char* nosotros, const char* vosotros, const char* ellos) {
+constexpr tSubjectPieces literals(std::string_view yo, std::string_view tu, std::string_view el,
+                                  std::string_view nosotros, std::string_view vosotros,
+                                  std::string_view ellos) {
     return {lit(yo), lit(tu), lit(el), lit(nosotros), lit(vosotros), lit(ellos)};
 }
-constexpr tSubjectPieces everySubjectPlusEnding(const char* text) {
+constexpr tSubjectPieces everySubjectPlusEnding(std::string_view text) {
     return {plusEnding(text), plusEnding(text), plusEnding(text),
             plusEnding(text), plusEnding(text), plusEnding(text)};
 }
@@ -132,31 +136,42 @@ constexpr tSubjectPieces uirPresent = {
 };
 constexpr tSubjectPieces uirPreterite = {none, none, lit("y" O_ACUTE), none, none, lit("yeron")};
 
-// Builds one form from a stem and a table of pieces, with the regular
-// ending of the given type where the piece asks for it.
+// Gives one form as a stem and a piece of a table, with the regular ending
+// of the given type where the piece asks for it. The stem may come in two
+// parts (argu- is argü- without its last letter, then "u").
 class tFormMaker {
   public:
     tFormMaker(std::int8_t type, std::int8_t tense, std::int8_t subject,
                std::int32_t subjunctiveVariant)
         : type_(type), tense_(tense), subject_(subject), subjunctiveVariant_(subjunctiveVariant) {}
 
-    std::string operator()(const std::string& stem, const tSubjectPieces& pieces) const {
-        if (subject_ < 0 || subject_ >= SUBJECT_COUNT)
-            return std::string(); // the regular path reports the bad subject
-        const tPiece& piece = pieces[subject_];
-        if (piece.text == nullptr)
-            return std::string();
-        return piece.takesEnding ? withEnding(stem + piece.text) : stem + piece.text;
+    tFormParts operator()(std::string_view stem, const tSubjectPieces& pieces) const {
+        return (*this)(stem, std::string_view(), pieces);
     }
-    std::string withEnding(const std::string& stem) const {
-        return stem + regularEnding(type_, tense_, subject_, subjunctiveVariant_);
+    tFormParts operator()(std::string_view stem, std::string_view stemEnd,
+                          const tSubjectPieces& pieces) const {
+        if (subject_ < 0 || subject_ >= SUBJECT_COUNT)
+            return {}; // the regular path reports the bad subject
+        const tPiece& piece = pieces[subject_];
+        if (!piece.exists)
+            return {};
+        if (!piece.takesEnding)
+            return {stem, stemEnd, piece.text};
+        return {stem, stemEnd, piece.text, ending(type_)};
+    }
+    tFormParts withEnding(std::string_view stem, std::string_view stemEnd = {}) const {
+        return {stem, stemEnd, ending(type_)};
     }
     // andar, dar and estar take the -er imperfect subjunctive: anduviera.
-    std::string withErEnding(const std::string& stem) const {
-        return stem + regularEnding(TYPE_ER, tense_, subject_, subjunctiveVariant_);
+    tFormParts withErEnding(std::string_view stem, std::string_view stemEnd = {}) const {
+        return {stem, stemEnd, ending(TYPE_ER)};
     }
 
   private:
+    std::string_view ending(std::int8_t type) const {
+        return regularEndingView(type, tense_, subject_, subjunctiveVariant_);
+    }
+
     std::int8_t type_;
     std::int8_t tense_;
     std::int8_t subject_;
@@ -169,22 +184,28 @@ bool isFutureOrConditional(std::int8_t tense) {
 
 // Text without its last letters; the ending that chose the routine
 // guarantees they are there.
-std::string withoutLast(const std::string& text, std::size_t letters) {
+std::string_view withoutLast(std::string_view text, std::size_t letters) {
     return text.substr(0, text.size() - std::min(letters, text.size()));
 }
 
-bool holdsVowel(const std::string& text) {
+bool holdsVowel(std::string_view text) {
     return std::any_of(text.begin(), text.end(), isVowel);
 }
 
 // The tú command of tener, venir, poner: ten, ven, pon, but a prefixed
 // verb is stressed on the last syllable and writes the accent (contén,
 // prevén, compón).
-std::string tuCommand(const std::string& base, const char* plain, const char* accented) {
-    return base + (base.size() > 1 ? accented : plain);
+tFormParts tuCommand(std::string_view base, std::string_view plain, std::string_view accented) {
+    return {base, (base.size() > 1 ? accented : plain)};
 }
 
 } // namespace
+
+std::string_view tSpanishVerb::cutDefaultRoot(std::size_t letters,
+                                              const char* conditionText) const {
+    SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
+    return std::string_view(defaultRoot_).substr(0, defaultRoot_.size() - letters);
+}
 
 const tSpanishVerb::Routine tSpanishVerb::irregularRoutineTable[ROUTINE_COUNT] = {
     &tSpanishVerb::irregularAndar,  // ROUTINE_ANDAR
@@ -231,60 +252,60 @@ const tSpanishVerb::Routine tSpanishVerb::irregularRoutineTable[ROUTINE_COUNT] =
 // ---------------------------------------------------------------------------
 // The irregular model verbs
 
-std::string tSpanishVerb::irregularAndar(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularAndar(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     if (tense == TENSE_PRETERITE)
         return make(defaultRoot_, uvePreterite);
     if (tense == TENSE_IMPERFECT_SUBJUNCTIVE)
-        return make.withErEnding(defaultRoot_ + "uvi");
-    return std::string();
+        return make.withErEnding(defaultRoot_, "uvi");
+    return {};
 }
 
-std::string tSpanishVerb::irregularAsir(std::int8_t tense, std::int8_t subject,
-                                        std::int32_t /*subjunctiveVariant*/,
-                                        const std::string& root) const {
+tFormParts tSpanishVerb::irregularAsir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t /*subjunctiveVariant*/,
+                                       std::string_view root) const {
     if (tense == TENSE_PRESENT && subject == SUBJECT_YO)
-        return root + "go";
-    return std::string();
+        return {root, "go"};
+    return {};
 }
 
-std::string tSpanishVerb::irregularCaber(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
+tFormParts tSpanishVerb::irregularCaber(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     if (tense == TENSE_PRESENT && subject == SUBJECT_YO)
-        return base + "quepo";
+        return {base, "quepo"};
     if (tense == TENSE_PRETERITE)
         return make(base, caberPreterite);
     if (isFutureOrConditional(tense))
-        return make.withEnding(base + "cabr");
-    return std::string();
+        return make.withEnding(base, "cabr");
+    return {};
 }
 
-std::string tSpanishVerb::irregularCaer(std::int8_t tense, std::int8_t subject,
-                                        std::int32_t subjunctiveVariant,
-                                        const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularCaer(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? defaultRoot_ + "igo" : std::string();
+        return subject == SUBJECT_YO ? tFormParts(defaultRoot_, "igo") : tFormParts();
     case TENSE_PRETERITE:
         return make(defaultRoot_, yPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return defaultRoot_ + "yendo";
+        return {defaultRoot_, "yendo"};
     case TENSE_PAST_PARTICIPLE:
-        return defaultRoot_ + I_ACUTE "do";
+        return {defaultRoot_, I_ACUTE "do"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -294,16 +315,16 @@ std::string tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
     case TENSE_PRESENT_SUBJUNCTIVE:
         return make(defaultRoot_, darPresentSubjunctive);
     case TENSE_IMPERFECT_SUBJUNCTIVE:
-        return make.withErEnding(defaultRoot_ + "i");
+        return make.withErEnding(defaultRoot_, "i");
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularDecir(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularDecir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     // bendecir and maldecir keep the regular future and past participle.
     const bool blessOrCurse = infinitive_ == "bendecir" || infinitive_ == "maldecir";
@@ -314,21 +335,21 @@ std::string tSpanishVerb::irregularDecir(std::int8_t tense, std::int8_t subject,
         return make(base, decirPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return blessOrCurse ? std::string() : make.withEnding(base + "ir");
+        return blessOrCurse ? tFormParts() : make.withEnding(base, "ir");
     case TENSE_AFFIRMATIVE_COMMAND:
-        return (subject == SUBJECT_TU && infinitive_ == "decir") ? "di" : std::string();
+        return (subject == SUBJECT_TU && infinitive_ == "decir") ? tFormParts("di") : tFormParts();
     case TENSE_PRESENT_PARTICIPLE:
-        return base + "iciendo";
+        return {base, "iciendo"};
     case TENSE_PAST_PARTICIPLE:
-        return blessOrCurse ? std::string() : base + "icho";
+        return blessOrCurse ? tFormParts() : tFormParts(base, "icho");
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularEstar(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularEstar(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -338,16 +359,16 @@ std::string tSpanishVerb::irregularEstar(std::int8_t tense, std::int8_t subject,
     case TENSE_PRETERITE:
         return make(defaultRoot_, uvePreterite);
     case TENSE_IMPERFECT_SUBJUNCTIVE:
-        return make.withErEnding(defaultRoot_ + "uvi");
+        return make.withErEnding(defaultRoot_, "uvi");
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularHaber(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularHaber(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -358,39 +379,39 @@ std::string tSpanishVerb::irregularHaber(std::int8_t tense, std::int8_t subject,
         return make(base, haberPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "abr");
+        return make.withEnding(base, "abr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? base + "e" : std::string();
+        return subject == SUBJECT_TU ? tFormParts(base, "e") : tFormParts();
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularHacer(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularHacer(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? base + "ago" : std::string();
+        return subject == SUBJECT_YO ? tFormParts(base, "ago") : tFormParts();
     case TENSE_PRETERITE:
         return make(base, hacerPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "ar");
+        return make.withEnding(base, "ar");
     case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? base + "az" : std::string();
+        return subject == SUBJECT_TU ? tFormParts(base, "az") : tFormParts();
     case TENSE_PAST_PARTICIPLE:
-        return base + "echo";
+        return {base, "echo"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularIr(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularIr(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant,
+                                     std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -404,15 +425,15 @@ std::string tSpanishVerb::irregularIr(std::int8_t tense, std::int8_t subject,
     case TENSE_AFFIRMATIVE_COMMAND:
         return make(defaultRoot_, irAffirmativeCommand);
     case TENSE_PRESENT_PARTICIPLE:
-        return defaultRoot_ + "yendo";
+        return {defaultRoot_, "yendo"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularOir(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularOir(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -420,72 +441,72 @@ std::string tSpanishVerb::irregularOir(std::int8_t tense, std::int8_t subject,
     case TENSE_PRETERITE:
         return make(defaultRoot_, yPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return defaultRoot_ + "yendo";
+        return {defaultRoot_, "yendo"};
     case TENSE_PAST_PARTICIPLE:
-        return defaultRoot_ + I_ACUTE "do";
+        return {defaultRoot_, I_ACUTE "do"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularPoder(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularPoder(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRETERITE:
         return make(base, poderPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "odr");
+        return make.withEnding(base, "odr");
     case TENSE_PRESENT_PARTICIPLE:
-        return base + "udiendo";
+        return {base, "udiendo"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularPoner(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularPoner(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? base + "ongo" : std::string();
+        return subject == SUBJECT_YO ? tFormParts(base, "ongo") : tFormParts();
     case TENSE_PRETERITE:
         return make(base, ponerPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "ondr");
+        return make.withEnding(base, "ondr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? tuCommand(base, "on", O_ACUTE "n") : std::string();
+        return subject == SUBJECT_TU ? tuCommand(base, "on", O_ACUTE "n") : tFormParts();
     case TENSE_PAST_PARTICIPLE:
-        return base + "uesto";
+        return {base, "uesto"};
     default:
-        return std::string();
+        return {};
     }
 }
 
 // The present, the present subjunctive and the commands come from the
 // regular process with the verb's stem change: quiero, quiera.
-std::string tSpanishVerb::irregularQuerer(std::int8_t tense, std::int8_t subject,
-                                          std::int32_t subjunctiveVariant,
-                                          const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularQuerer(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     if (tense == TENSE_PRETERITE)
         return make(base, quererPreterite);
     if (isFutureOrConditional(tense))
-        return make.withEnding(base + "err");
-    return std::string();
+        return make.withEnding(base, "err");
+    return {};
 }
 
-std::string tSpanishVerb::irregularReir(std::int8_t tense, std::int8_t subject,
-                                        std::int32_t subjunctiveVariant,
-                                        const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
+tFormParts tSpanishVerb::irregularReir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -495,59 +516,59 @@ std::string tSpanishVerb::irregularReir(std::int8_t tense, std::int8_t subject,
     case TENSE_PRESENT_SUBJUNCTIVE:
         return make(base, reirPresentSubjunctive);
     case TENSE_PRESENT_PARTICIPLE:
-        return base + "iendo";
+        return {base, "iendo"};
     case TENSE_PAST_PARTICIPLE:
-        return base + "e" I_ACUTE "do";
+        return {base, "e" I_ACUTE "do"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularSaber(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularSaber(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? base + E_ACUTE : std::string();
+        return subject == SUBJECT_YO ? tFormParts(base, E_ACUTE) : tFormParts();
     case TENSE_PRESENT_SUBJUNCTIVE: // sepa cannot come from "sé"
         return make(base, everySubjectPlusEnding("ep"));
     case TENSE_PRETERITE:
         return make(base, saberPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "abr");
+        return make.withEnding(base, "abr");
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? defaultRoot_ + "go" : std::string();
+        return subject == SUBJECT_YO ? tFormParts(defaultRoot_, "go") : tFormParts();
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(defaultRoot_ + "dr");
+        return make.withEnding(defaultRoot_, "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
         // sal; an empty root gives no answer, and the regular command stands.
         // valer and its compounds, the -er verbs of this model, say vale.
         return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
-                   ? defaultRoot_
-                   : std::string();
+                   ? tFormParts(defaultRoot_)
+                   : tFormParts();
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularSer(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
+tFormParts tSpanishVerb::irregularSer(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(1, "STRLEN(defaultRoot)>=1");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -559,16 +580,16 @@ std::string tSpanishVerb::irregularSer(std::int8_t tense, std::int8_t subject,
     case TENSE_PRESENT_SUBJUNCTIVE:
         return make(base, everySubjectPlusEnding("se"));
     case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? base + "s" E_ACUTE : std::string();
+        return subject == SUBJECT_TU ? tFormParts(base, "s" E_ACUTE) : tFormParts();
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularTener(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularTener(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
@@ -577,42 +598,42 @@ std::string tSpanishVerb::irregularTener(std::int8_t tense, std::int8_t subject,
         return make(base, uvePreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return make.withEnding(base + "endr");
+        return make.withEnding(base, "endr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        return subject == SUBJECT_TU ? tuCommand(base, "en", E_ACUTE "n") : std::string();
+        return subject == SUBJECT_TU ? tuCommand(base, "en", E_ACUTE "n") : tFormParts();
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::irregularTraer(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularTraer(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return subject == SUBJECT_YO ? defaultRoot_ + "igo" : std::string();
+        return subject == SUBJECT_YO ? tFormParts(defaultRoot_, "igo") : tFormParts();
     case TENSE_PRETERITE:
         return make(defaultRoot_, traerPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return defaultRoot_ + "yendo";
+        return {defaultRoot_, "yendo"};
     case TENSE_PAST_PARTICIPLE:
-        return defaultRoot_ + I_ACUTE "do";
+        return {defaultRoot_, I_ACUTE "do"};
     default:
-        return std::string();
+        return {};
     }
 }
 
 // venir follows tener but for its preterite and its present participle.
-std::string tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t subjunctiveVariant,
-                                         const std::string& root) const {
-    const std::string base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
+tFormParts tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
+                                        std::int32_t subjunctiveVariant,
+                                        std::string_view root) const {
+    const std::string_view base = cutDefaultRoot(2, "STRLEN(defaultRoot)>=2");
     switch (tense) {
     case TENSE_PRETERITE:
         return tFormMaker(type_, tense, subject, subjunctiveVariant)(base, venirPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return base + "iniendo";
+        return {base, "iniendo"};
     default:
         return irregularTener(tense, subject, subjunctiveVariant, root);
     }
@@ -620,22 +641,22 @@ std::string tSpanishVerb::irregularVenir(std::int8_t tense, std::int8_t subject,
 
 // prever, entrever: the prefix gives the forms that ver writes without an
 // accent a second syllable, and the accent that goes with it (prevé, previó).
-std::string tSpanishVerb::irregularVer(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& /*root*/) const {
+tFormParts tSpanishVerb::irregularVer(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     const bool prefixed = holdsVowel(defaultRoot_);
     switch (tense) {
     case TENSE_PRESENT:
         return make(defaultRoot_, prefixed ? prefixedVerPresent : verPresent);
     case TENSE_IMPERFECT:
-        return make.withEnding(defaultRoot_ + "e");
+        return make.withEnding(defaultRoot_, "e");
     case TENSE_PRETERITE: // preví, previó are regular
-        return prefixed ? std::string() : make(defaultRoot_, plainIPreterite);
+        return prefixed ? tFormParts() : make(defaultRoot_, plainIPreterite);
     case TENSE_PAST_PARTICIPLE:
-        return defaultRoot_ + "isto";
+        return {defaultRoot_, "isto"};
     default:
-        return std::string();
+        return {};
     }
 }
 
@@ -658,152 +679,145 @@ bool isYoPresent(std::int8_t tense, std::int8_t subject) {
 
 } // namespace
 
-std::string tSpanishVerb::spellingCar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingCar(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     if (!beforeE(tense, subject))
-        return std::string();
+        return {};
     return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1) + "qu");
+        .withEnding(withoutLast(root, 1), "qu");
 }
 
-std::string tSpanishVerb::spellingGar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingGar(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     if (!beforeE(tense, subject))
-        return std::string();
-    return tFormMaker(type_, tense, subject, subjunctiveVariant).withEnding(root + "u");
+        return {};
+    return tFormMaker(type_, tense, subject, subjunctiveVariant).withEnding(root, "u");
 }
 
-std::string tSpanishVerb::spellingZar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingZar(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     if (!beforeE(tense, subject))
-        return std::string();
+        return {};
     return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1) + "c");
+        .withEnding(withoutLast(root, 1), "c");
 }
 
-std::string tSpanishVerb::spellingGuar(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& root) const {
+tFormParts tSpanishVerb::spellingGuar(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view root) const {
     if (!beforeE(tense, subject))
-        return std::string();
+        return {};
     return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1) + U_DIAERESIS);
+        .withEnding(withoutLast(root, 1), U_DIAERESIS);
 }
 
-std::string tSpanishVerb::spellingCerZo(std::int8_t tense, std::int8_t subject,
+tFormParts tSpanishVerb::spellingCerZo(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t /*subjunctiveVariant*/,
+                                       std::string_view root) const {
+    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "zo") : tFormParts();
+}
+
+tFormParts tSpanishVerb::spellingCerZco(std::int8_t tense, std::int8_t subject,
                                         std::int32_t /*subjunctiveVariant*/,
-                                        const std::string& root) const {
-    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "zo" : std::string();
+                                        std::string_view root) const {
+    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "zco") : tFormParts();
 }
 
-std::string tSpanishVerb::spellingCerZco(std::int8_t tense, std::int8_t subject,
-                                         std::int32_t /*subjunctiveVariant*/,
-                                         const std::string& root) const {
-    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "zco" : std::string();
+tFormParts tSpanishVerb::spellingGer(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t /*subjunctiveVariant*/,
+                                     std::string_view root) const {
+    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "jo") : tFormParts();
 }
 
-std::string tSpanishVerb::spellingGer(std::int8_t tense, std::int8_t subject,
+tFormParts tSpanishVerb::spellingGuir(std::int8_t tense, std::int8_t subject,
                                       std::int32_t /*subjunctiveVariant*/,
-                                      const std::string& root) const {
-    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "jo" : std::string();
+                                      std::string_view root) const {
+    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "o") : tFormParts();
 }
 
-std::string tSpanishVerb::spellingGuir(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t /*subjunctiveVariant*/,
-                                       const std::string& root) const {
-    return isYoPresent(tense, subject) ? withoutLast(root, 1) + "o" : std::string();
+tFormParts tSpanishVerb::spellingQuir(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t /*subjunctiveVariant*/,
+                                      std::string_view root) const {
+    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 2), "co") : tFormParts();
 }
 
-std::string tSpanishVerb::spellingQuir(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t /*subjunctiveVariant*/,
-                                       const std::string& root) const {
-    return isYoPresent(tense, subject) ? withoutLast(root, 2) + "co" : std::string();
-}
-
-std::string tSpanishVerb::spellingDucir(std::int8_t tense, std::int8_t subject,
-                                        std::int32_t subjunctiveVariant,
-                                        const std::string& /*root*/) const {
-    const std::string base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
+tFormParts tSpanishVerb::spellingDucir(std::int8_t tense, std::int8_t subject,
+                                       std::int32_t subjunctiveVariant,
+                                       std::string_view /*root*/) const {
+    const std::string_view base = cutDefaultRoot(3, "STRLEN(defaultRoot)>=3");
     if (isYoPresent(tense, subject))
-        return base + "duzco";
+        return {base, "duzco"};
     if (tense == TENSE_PRETERITE)
         return tFormMaker(type_, tense, subject, subjunctiveVariant)(base, ducirPreterite);
-    return std::string();
+    return {};
 }
 
-std::string tSpanishVerb::spellingEer(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& /*root*/) const {
+tFormParts tSpanishVerb::spellingEer(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant,
+                                     std::string_view /*root*/) const {
     switch (tense) {
     case TENSE_PRETERITE:
         return tFormMaker(type_, tense, subject, subjunctiveVariant)(defaultRoot_, yPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return defaultRoot_ + "yendo";
+        return {defaultRoot_, "yendo"};
     case TENSE_PAST_PARTICIPLE:
-        return defaultRoot_ + I_ACUTE "do";
+        return {defaultRoot_, I_ACUTE "do"};
     default:
-        return std::string();
+        return {};
     }
 }
 
-std::string tSpanishVerb::spellingAir(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingAir(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     if (tense == TENSE_PRESENT)
-        return subject == SUBJECT_NOSOTROS ? defaultRoot_ + I_ACUTE "mos" : std::string();
+        return subject == SUBJECT_NOSOTROS ? tFormParts(defaultRoot_, I_ACUTE "mos") : tFormParts();
     return spellingEer(tense, subject, subjunctiveVariant, root);
 }
 
 // envío, envías ..., but enviemos, enviéis: the subjunctive derived from
 // "envío" would keep the accent where the stress has moved on.
-std::string tSpanishVerb::spellingIar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingIar(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     if (tense == TENSE_PRESENT)
         return make(withoutLast(root, 1), accentedIPresent);
     if (tense == TENSE_PRESENT_SUBJUNCTIVE)
         return make(root, unstressedPresentSubjunctive);
-    return std::string();
+    return {};
 }
 
-std::string tSpanishVerb::spellingUar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
+tFormParts tSpanishVerb::spellingUar(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     if (tense == TENSE_PRESENT)
         return make(withoutLast(root, 1), accentedUPresent);
     if (tense == TENSE_PRESENT_SUBJUNCTIVE)
         return make(root, unstressedPresentSubjunctive);
-    return std::string();
+    return {};
 }
 
-std::string tSpanishVerb::spellingLlir(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant,
-                                       const std::string& root) const {
+tFormParts tSpanishVerb::spellingLlir(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant,
+                                      std::string_view root) const {
     if (tense == TENSE_PRETERITE)
         return tFormMaker(type_, tense, subject, subjunctiveVariant)(root, llirPreterite);
     if (tense == TENSE_PRESENT_PARTICIPLE)
-        return root + "endo";
-    return std::string();
+        return {root, "endo"};
+    return {};
 }
 
-std::string tSpanishVerb::spellingUir(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      const std::string& root) const {
-    const std::string stem = withoutLast(root, 1) + "u"; // argü- writes argu-: arguyo
+tFormParts tSpanishVerb::spellingUir(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, std::string_view root) const {
+    const std::string_view stem = withoutLast(root, 1); // argü- writes argu-: arguyo
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
     case TENSE_PRESENT:
-        return make(stem, uirPresent);
+        return make(stem, "u", uirPresent);
     case TENSE_PRETERITE:
-        return make(stem, uirPreterite);
+        return make(stem, "u", uirPreterite);
     case TENSE_PRESENT_PARTICIPLE:
-        return stem + "yendo";
+        return {stem, "u", "yendo"};
     default:
-        return std::string();
+        return {};
     }
 }

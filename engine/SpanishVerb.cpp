@@ -24,7 +24,7 @@ const char* const diaeresisDiphthong = U_DIAERESIS "e";
 constexpr int CHOOSE_CER_ROUTINE = -2; // -zo or -zco: decided by chooseCerRoutine
 struct tEndingTest {
     std::size_t minimumLetters;
-    const char* ending;
+    std::string_view ending;
     int routine;
 };
 const tEndingTest endingTests[] = {
@@ -147,6 +147,15 @@ const tHintRow hintRows[] = {
     {anyTense, anySubject, "creer", false, " (al estudiante)", nullptr},
 };
 
+// The tenses a routine may answer for. The others are built from forms of
+// those (the compound tenses, the progressive, the negative command) or are
+// the infinitive, so no routine is asked for them.
+constexpr unsigned routineTenses =
+    tenseBit(TENSE_PRESENT) | tenseBit(TENSE_IMPERFECT) | tenseBit(TENSE_PRETERITE) |
+    tenseBit(TENSE_FUTURE) | tenseBit(TENSE_CONDITIONAL) | tenseBit(TENSE_PRESENT_SUBJUNCTIVE) |
+    tenseBit(TENSE_IMPERFECT_SUBJUNCTIVE) | tenseBit(TENSE_AFFIRMATIVE_COMMAND) |
+    tenseBit(TENSE_PRESENT_PARTICIPLE) | tenseBit(TENSE_PAST_PARTICIPLE);
+
 bool tenseMatches(unsigned tenses, std::int8_t tense) {
     if (tenses == anyTense)
         return true;
@@ -176,6 +185,11 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
     preteriteRoot_ = defaultRoot_;
     applyStemChange();
     routineIndex_ = chooseRoutine();
+    // Every compound form ends in the past participle: made once here, and
+    // replaced by tComplexSpanishVerb where it has an irregular one.
+    tFormBuffer participle;
+    tSpanishVerb::writeForm(TENSE_PAST_PARTICIPLE, SUBJECT_YO, 0, participle);
+    pastParticiple_ = participle.view();
 }
 
 // Stored data may hold any stem-change value. A kind without vowels (8 or a
@@ -232,80 +246,126 @@ const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject)
 
 std::string tSpanishVerb::form(std::int8_t tense, std::int8_t subject,
                                std::int32_t subjunctiveVariant) const {
-    return conjugate(tense, subject, subjunctiveVariant, rootFor(tense, subject));
+    tFormBuffer text;
+    writeForm(tense, subject, subjunctiveVariant, text);
+    return std::string(text.view());
+}
+
+void tSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string& out) const {
+    tFormBuffer text;
+    writeForm(tense, subject, subjunctiveVariant, text);
+    out += text.view();
+}
+
+void tSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, tFormBuffer& out) const {
+    writeConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject), out);
 }
 
 std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
                                     std::int32_t subjunctiveVariant,
                                     const std::string& root) const {
-    if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT) {
+    tFormBuffer text;
+    writeConjugated(tense, subject, subjunctiveVariant, root, text);
+    return std::string(text.view());
+}
+
+// The parts of a form are written one after the other; a form that builds
+// on another (the subjunctives, the compound tenses, the commands) writes
+// that one and trims or extends it where it stands.
+void tSpanishVerb::writeConjugated(std::int8_t tense, std::int8_t subject,
+                                   std::int32_t subjunctiveVariant, std::string_view root,
+                                   tFormBuffer& out) const {
+    if (routineIndex_ >= 0 && routineIndex_ < ROUTINE_COUNT && tenseMatches(routineTenses, tense)) {
         const Routine routine = irregularRoutineTable[routineIndex_];
-        std::string irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
-        if (!irregular.empty())
-            return irregular;
+        const tFormParts irregular = (this->*routine)(tense, subject, subjunctiveVariant, root);
+        if (!irregular.empty()) {
+            irregular.appendTo(out);
+            return;
+        }
     }
     switch (tense) {
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
-        return root + regularEnding(type_, TENSE_INFINITIVE, subject, 0) +
-               ending(tense, subject, subjunctiveVariant);
+        out.append(root);
+        out.append(regularEndingView(type_, TENSE_INFINITIVE, subject, 0));
+        out.append(ending(tense, subject, subjunctiveVariant));
+        return;
     case TENSE_PRESENT_SUBJUNCTIVE:
-        return presentSubjunctive(subject, root);
+        writePresentSubjunctive(subject, root, out);
+        return;
     case TENSE_IMPERFECT_SUBJUNCTIVE:
-        return imperfectSubjunctive(subject, subjunctiveVariant);
+        writeImperfectSubjunctive(subject, subjunctiveVariant, out);
+        return;
     case TENSE_PRESENT_PERFECT:
     case TENSE_PLUPERFECT:
     case TENSE_FUTURE_PERFECT:
     case TENSE_CONDITIONAL_PERFECT:
     case TENSE_PERFECT_SUBJUNCTIVE:
     case TENSE_PLUPERFECT_SUBJUNCTIVE:
-        return compoundForm(tense, subject, subjunctiveVariant);
+        writeCompoundForm(tense, subject, subjunctiveVariant, out);
+        return;
     case TENSE_GERUND:
-        return estarAuxiliary().form(TENSE_PRESENT, subject, 0) + " " +
-               form(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant);
+        out.append(estarAuxiliaryForm(TENSE_PRESENT, subject, 0));
+        out.append(' ');
+        writeForm(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant, out);
+        return;
     case TENSE_AFFIRMATIVE_COMMAND:
-        return affirmativeCommand(subject);
+        writeAffirmativeCommand(subject, out);
+        return;
     case TENSE_NEGATIVE_COMMAND:
-        return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        return;
     case TENSE_INFINITIVE:
-        return infinitive_;
+        out.append(infinitive_);
+        return;
     default: // present, imperfect, preterite and the participles
-        return root + ending(tense, subject, subjunctiveVariant);
+        out.append(root);
+        out.append(ending(tense, subject, subjunctiveVariant));
+        return;
     }
 }
 
 // Follows the yo present of the same root: tengo -> tenga, duermo ->
 // duerma, and with the -ir root durmamos.
-std::string tSpanishVerb::presentSubjunctive(std::int8_t subject, const std::string& root) const {
-    std::string yoPresent = conjugate(TENSE_PRESENT, SUBJECT_YO, 0, root);
-    SPAN_ASSERT(!yoPresent.empty(), "STRLEN(str)>0");
-    yoPresent.pop_back();
-    return yoPresent + ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+void tSpanishVerb::writePresentSubjunctive(std::int8_t subject, std::string_view root,
+                                           tFormBuffer& out) const {
+    const std::size_t start = out.size();
+    writeConjugated(TENSE_PRESENT, SUBJECT_YO, 0, root, out);
+    SPAN_ASSERT(out.size() > start, "STRLEN(str)>0");
+    out.dropLast(1);
+    out.append(ending(TENSE_PRESENT_SUBJUNCTIVE, subject, 0));
 }
 
 // Follows the ellos preterite (durmieron -> durmiera) with the verb's own ending.
-std::string tSpanishVerb::imperfectSubjunctive(std::int8_t subject,
-                                               std::int32_t subjunctiveVariant) const {
-    const std::string ellosPreterite = form(TENSE_PRETERITE, SUBJECT_ELLOS, 0);
-    SPAN_ASSERT(ellosPreterite.size() >= 4, "STRLEN(str)>=4");
-    return ellosPreterite.substr(0, ellosPreterite.size() - 4) +
-           ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant);
+void tSpanishVerb::writeImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                             tFormBuffer& out) const {
+    const std::size_t start = out.size();
+    writeForm(TENSE_PRETERITE, SUBJECT_ELLOS, 0, out);
+    SPAN_ASSERT(out.size() - start >= 4, "STRLEN(str)>=4");
+    out.dropLast(4);
+    out.append(ending(TENSE_IMPERFECT_SUBJUNCTIVE, subject, subjunctiveVariant));
 }
 
 // haber in the matching simple tense, then this verb's own past participle.
-std::string tSpanishVerb::compoundForm(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t subjunctiveVariant) const {
+void tSpanishVerb::writeCompoundForm(std::int8_t tense, std::int8_t subject,
+                                     std::int32_t subjunctiveVariant, tFormBuffer& out) const {
     const std::int8_t haberTense = haberTenses[tense - TENSE_PRESENT_PERFECT];
-    return haberAuxiliary().form(haberTense, subject, subjunctiveVariant) + " " +
-           form(TENSE_PAST_PARTICIPLE, subject, 0);
+    out.append(haberAuxiliaryForm(haberTense, subject, subjunctiveVariant));
+    out.append(' ');
+    out.append(pastParticiple_);
 }
 
-std::string tSpanishVerb::affirmativeCommand(std::int8_t subject) const {
-    if (subject == SUBJECT_TU)
-        return form(TENSE_PRESENT, SUBJECT_EL, 0);
-    if (subject == SUBJECT_VOSOTROS)
-        return infinitive_.substr(0, infinitive_.size() - 1) + "d";
-    return form(TENSE_PRESENT_SUBJUNCTIVE, subject, 0);
+void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const {
+    if (subject == SUBJECT_TU) {
+        writeForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
+    } else if (subject == SUBJECT_VOSOTROS) {
+        out.append(std::string_view(infinitive_).substr(0, infinitive_.size() - 1));
+        out.append('d');
+    } else {
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+    }
 }
 
 std::string tSpanishVerb::moodPrompt(std::int8_t tense) const {
@@ -344,12 +404,7 @@ int tSpanishVerb::variantCount(std::int8_t tense) const {
 // ---------------------------------------------------------------------------
 // Helpers of the routines
 
-std::string tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
-                                 std::int32_t subjunctiveVariant) const {
-    return regularEnding(type_, tense, subject, subjunctiveVariant);
-}
-
-std::string tSpanishVerb::cutDefaultRoot(std::size_t letters, const char* conditionText) const {
-    SPAN_ASSERT(defaultRoot_.size() >= letters, conditionText);
-    return defaultRoot_.substr(0, defaultRoot_.size() - letters);
+std::string_view tSpanishVerb::ending(std::int8_t tense, std::int8_t subject,
+                                      std::int32_t subjunctiveVariant) const {
+    return regularEndingView(type_, tense, subject, subjunctiveVariant);
 }

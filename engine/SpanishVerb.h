@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "FormBuffer.h"
 #include "Vocabulary.h"
 
 // Positions in the routine table: the 22 model verbs, then the spelling
@@ -61,6 +63,29 @@ enum : int {
 // editor describes its options with the same tests.
 int routineIndexForEnding(const std::string& infinitive);
 
+// A form as the pieces of text that make it, in order, none of them owned:
+// what a routine answers, without building a text of its own. No pieces,
+// or only empty ones, mean the routine leaves the form to the regular
+// conjugation.
+class tFormParts {
+  public:
+    tFormParts() = default;
+    tFormParts(std::string_view first, std::string_view second = {}, std::string_view third = {},
+               std::string_view fourth = {})
+        : pieces_{first, second, third, fourth} {}
+
+    bool empty() const {
+        return pieces_[0].empty() && pieces_[1].empty() && pieces_[2].empty() && pieces_[3].empty();
+    }
+    void appendTo(tFormBuffer& out) const {
+        for (const std::string_view piece : pieces_)
+            out.append(piece);
+    }
+
+  private:
+    std::string_view pieces_[4];
+};
+
 class tSpanishVerb {
   public:
     tSpanishVerb(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule);
@@ -69,8 +94,11 @@ class tSpanishVerb {
     tSpanishVerb& operator=(const tSpanishVerb&) = default;
 
     // One conjugated form, without a pronoun before it.
-    virtual std::string form(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant) const;
+    std::string form(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant) const;
+    // The same form appended to out, which keeps its buffer from form to
+    // form: the way to ask for many forms without a text allocated for each.
+    void appendForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                    std::string& out) const;
     // The lead-in put before a subjunctive form in a question.
     virtual std::string moodPrompt(std::int8_t tense) const;
     // The text put after a form in a question.
@@ -92,16 +120,24 @@ class tSpanishVerb {
     // Index into the routine table, or -1 when the verb has no routine.
     int routineIndex() const { return routineIndex_; }
 
-    using Routine = std::string (tSpanishVerb::*)(std::int8_t tense, std::int8_t subject,
-                                                  std::int32_t subjunctiveVariant,
-                                                  const std::string& root) const;
+    using Routine = tFormParts (tSpanishVerb::*)(std::int8_t tense, std::int8_t subject,
+                                                 std::int32_t subjunctiveVariant,
+                                                 std::string_view root) const;
 
   protected:
+    // The form written at the end of out: what form() gives, and what a
+    // derived verb changes.
+    virtual void writeForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           tFormBuffer& out) const;
+
     int routineIndex_ = -1;
     std::string defaultRoot_;
     std::string stemChangedRoot_;
     std::string preteriteRoot_;
     std::string infinitive_;
+    // The form writeForm gives for the past participle, whatever the
+    // subject: set by the constructor of the verb's own class.
+    std::string pastParticiple_;
     std::int8_t type_ = TYPE_AR;
     std::int8_t rule_ = RULE_BY_ENDING;
     std::int8_t stemChange_ = STEM_CHANGE_NONE;
@@ -110,97 +146,101 @@ class tSpanishVerb {
     void applyStemChange();
     int chooseRoutine() const;
     const std::string& rootFor(std::int8_t tense, std::int8_t subject) const;
-    std::string presentSubjunctive(std::int8_t subject, const std::string& root) const;
-    std::string imperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant) const;
-    std::string compoundForm(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant) const;
-    std::string affirmativeCommand(std::int8_t subject) const;
+    void writeConjugated(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                         std::string_view root, tFormBuffer& out) const;
+    void writePresentSubjunctive(std::int8_t subject, std::string_view root,
+                                 tFormBuffer& out) const;
+    void writeImperfectSubjunctive(std::int8_t subject, std::int32_t subjunctiveVariant,
+                                   tFormBuffer& out) const;
+    void writeCompoundForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           tFormBuffer& out) const;
+    void writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const;
 
     // Helpers shared by the routines.
-    std::string ending(std::int8_t tense, std::int8_t subject,
-                       std::int32_t subjunctiveVariant) const;
-    std::string cutDefaultRoot(std::size_t letters, const char* conditionText) const;
+    std::string_view ending(std::int8_t tense, std::int8_t subject,
+                            std::int32_t subjunctiveVariant) const;
+    std::string_view cutDefaultRoot(std::size_t letters, const char* conditionText) const;
 
     // The routine table: one entry per ROUTINE_ value.
     static const Routine irregularRoutineTable[ROUTINE_COUNT];
 
     // The irregular model verbs.
-    std::string irregularAndar(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularAsir(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularCaber(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularCaer(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularDar(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularDecir(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularEstar(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularHaber(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularHacer(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularIr(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string irregularOir(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularPoder(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularPoner(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularQuerer(std::int8_t tense, std::int8_t subject,
-                                std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularReir(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularSaber(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularSalir(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularSer(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularTener(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularTraer(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularVenir(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string irregularVer(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
+    tFormParts irregularAndar(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularAsir(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularCaber(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularCaer(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularDar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts irregularDecir(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularEstar(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularHaber(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularHacer(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularIr(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts irregularOir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts irregularPoder(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularPoner(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularQuerer(std::int8_t tense, std::int8_t subject,
+                               std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularReir(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularSaber(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularSalir(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularSer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts irregularTener(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularTraer(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularVenir(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts irregularVer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
 
     // The spelling families.
-    std::string spellingCar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingGar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingZar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingGuar(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingCerZo(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingCerZco(std::int8_t tense, std::int8_t subject,
-                               std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingGer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingGuir(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingQuir(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingDucir(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingEer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingAir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingIar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingUar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
-    std::string spellingLlir(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, const std::string& root) const;
-    std::string spellingUir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            const std::string& root) const;
+    tFormParts spellingCar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingGar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingZar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingGuar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts spellingCerZo(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts spellingCerZco(std::int8_t tense, std::int8_t subject,
+                              std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts spellingGer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingGuir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts spellingQuir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts spellingDucir(std::int8_t tense, std::int8_t subject,
+                             std::int32_t subjunctiveVariant, std::string_view root) const;
+    tFormParts spellingEer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingAir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingIar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingUar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
+    tFormParts spellingLlir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                            std::string_view root) const;
+    tFormParts spellingUir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
+                           std::string_view root) const;
 };

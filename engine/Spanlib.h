@@ -15,6 +15,7 @@
 //   VerbCollection.h    duplicate verbs and merging two databases
 //   FormSearch.h        finding verbs by infinitive, English text or any form shown
 //   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
+//   VerbForms.h         every form of one verb at once, in a reused buffer
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
@@ -38,6 +39,7 @@
 #include "StemChanges.h"
 #include "VerbCollection.h"
 #include "VerbFile.h"
+#include "VerbForms.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
 #include "Voseo.h"

@@ -1,7 +1,5 @@
 #include "Stress.h"
 
-#include <vector>
-
 #include "InfinitiveText.h"
 #include "Letters.h"
 
@@ -26,36 +24,45 @@ bool splitsSyllables(char left, char right) {
            (isStrongVowel(left) && isAccentedWeakVowel(right));
 }
 
-std::vector<tNucleus> vowelNuclei(const std::string& word) {
-    std::vector<tNucleus> nuclei;
+// Calls visit with each nucleus of the word, left to right. The nuclei are
+// walked rather than gathered: attaching a pronoun needs only a count and
+// the last two, and must not allocate.
+template <typename Visit> void forEachNucleus(std::string_view word, Visit visit) {
+    bool open = false;
+    tNucleus nucleus{0, 0};
     for (std::size_t i = 0; i < word.size(); ++i) {
         if (!isVowel(word[i]))
             continue;
-        if (i > 0 && isVowel(word[i - 1]) && !splitsSyllables(word[i - 1], word[i]))
-            nuclei.back().last = i;
-        else
-            nuclei.push_back({i, i});
+        if (i > 0 && isVowel(word[i - 1]) && !splitsSyllables(word[i - 1], word[i])) {
+            nucleus.last = i;
+            continue;
+        }
+        if (open)
+            visit(nucleus);
+        nucleus = {i, i};
+        open = true;
     }
-    return nuclei;
+    if (open)
+        visit(nucleus);
 }
 
 // The vowel of a syllable that takes its accent: the strong one, or of two
 // weak vowels the second (cuídate, enviúdate).
-std::size_t accentSeat(const std::string& word, const tNucleus& nucleus) {
+std::size_t accentSeat(std::string_view word, const tNucleus& nucleus) {
     for (std::size_t i = nucleus.first; i <= nucleus.last; ++i)
         if (isAccentedVowel(word[i]) || isStrongVowel(word[i]))
             return i;
     return nucleus.last;
 }
 
-bool endsInVowelNOrS(const std::string& word) {
+bool endsInVowelNOrS(std::string_view word) {
     if (word.empty())
         return false;
     const char last = foldAsciiLetter(word.back());
     return isVowel(last) || last == 'n' || last == 's';
 }
 
-std::size_t writtenAccent(const std::string& word) {
+std::size_t writtenAccent(std::string_view word) {
     for (std::size_t i = word.size(); i-- > 0;)
         if (isAccentedVowel(word[i]))
             return i;
@@ -64,7 +71,7 @@ std::size_t writtenAccent(const std::string& word) {
 
 // syllablesAfter counts the syllables after the stressed one: 0 for an
 // aguda, 1 for a llana, more for an esdrújula or a sobresdrújula.
-bool generalRuleWritesAccent(const std::string& word, std::size_t syllables,
+bool generalRuleWritesAccent(std::string_view word, std::size_t syllables,
                              std::size_t syllablesAfter) {
     if (syllablesAfter >= 2)
         return true;
@@ -75,7 +82,7 @@ bool generalRuleWritesAccent(const std::string& word, std::size_t syllables,
 
 // An accented í or ú beside a strong vowel marks a hiatus that no general
 // rule would show: ríe, reír, oírlo.
-bool breaksDiphthong(const std::string& word, std::size_t vowel) {
+bool breaksDiphthong(std::string_view word, std::size_t vowel) {
     if (!isAccentedWeakVowel(word[vowel]))
         return false;
     const bool strongBefore = vowel > 0 && isStrongVowel(word[vowel - 1]);
@@ -85,29 +92,43 @@ bool breaksDiphthong(const std::string& word, std::size_t vowel) {
 
 } // namespace
 
-std::size_t stressedVowel(const std::string& word) {
+std::size_t stressedVowel(std::string_view word) {
     const std::size_t accented = writtenAccent(word);
     if (accented != std::string::npos)
         return accented;
-    const std::vector<tNucleus> nuclei = vowelNuclei(word);
-    if (nuclei.empty())
+    std::size_t syllables = 0;
+    tNucleus last{0, 0};
+    tNucleus nextToLast{0, 0};
+    forEachNucleus(word, [&](const tNucleus& nucleus) {
+        ++syllables;
+        nextToLast = last;
+        last = nucleus;
+    });
+    if (syllables == 0)
         return std::string::npos;
-    const bool nextToLast = endsInVowelNOrS(word) && nuclei.size() >= 2;
-    return accentSeat(word, nuclei[nuclei.size() - (nextToLast ? 2 : 1)]);
+    const bool onNextToLast = endsInVowelNOrS(word) && syllables >= 2;
+    return accentSeat(word, onNextToLast ? nextToLast : last);
 }
 
 std::string spelledWithStressOn(const std::string& word, std::size_t vowel) {
-    if (vowel >= word.size() || !isVowel(word[vowel]))
-        return word;
-    const std::vector<tNucleus> nuclei = vowelNuclei(word);
+    std::string spelled = word;
+    if (vowel < word.size())
+        spelled[vowel] = letterWithStressOn(word, vowel);
+    return spelled;
+}
+
+char letterWithStressOn(std::string_view word, std::size_t vowel) {
+    if (!isVowel(word[vowel]))
+        return word[vowel];
+    std::size_t syllables = 0;
     std::size_t syllablesAfter = 0;
-    for (const tNucleus& nucleus : nuclei)
+    forEachNucleus(word, [&](const tNucleus& nucleus) {
+        ++syllables;
         if (nucleus.first > vowel)
             ++syllablesAfter;
-    const bool accent = generalRuleWritesAccent(word, nuclei.size(), syllablesAfter) ||
-                        breaksDiphthong(word, vowel);
-    std::string spelled = word;
+    });
+    const bool accent =
+        generalRuleWritesAccent(word, syllables, syllablesAfter) || breaksDiphthong(word, vowel);
     const char plain = removeAccent(word[vowel]);
-    spelled[vowel] = accent ? accentVowel(plain) : plain;
-    return spelled;
+    return accent ? accentVowel(plain) : plain;
 }

@@ -5,11 +5,12 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The vowel that carries the stress: the one with a written accent, else
 // the next-to-last syllable of a word ending in a vowel, n or s and the
 // last syllable of any other. npos when the word has no vowel.
-std::size_t stressedVowel(const std::string& word);
+std::size_t stressedVowel(std::string_view word);
 
 // word, stressed on the vowel at position vowel, with the written accent
 // placed by the general rules: always on an esdrújula, on a llana that does
@@ -17,3 +18,7 @@ std::size_t stressedVowel(const std::string& word);
 // does; and kept on an í or ú that stands apart from a strong vowel (ríete,
 // reírse). Every other accent of the word is left as it is.
 std::string spelledWithStressOn(const std::string& word, std::size_t vowel);
+
+// The letter that spelledWithStressOn writes at position vowel, a position
+// of word: the letter itself where it is no vowel.
+char letterWithStressOn(std::string_view word, std::size_t vowel);

@@ -5,8 +5,12 @@
 // model verb stand in StemChanges.h and ModelVerbs.h. Every value is held and passed as a signed
 // 8-bit integer.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "SpanAssert.h"
 
 enum : std::int8_t {
     TENSE_PRESENT = 0,
@@ -94,3 +98,22 @@ extern const char* const tenseNames[TENSE_COUNT];     // "present", ...
 // subjunctiveVariant is read only for the imperfect subjunctive: 0 gives -ra, else -se.
 std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subject,
                           std::int32_t subjunctiveVariant);
+
+// The table behind regularEndingView, by variant (0: -ra, 1: -se), type,
+// tense and subject.
+constexpr int REGULAR_ENDING_COUNT = 2 * TYPE_COUNT * TENSE_COUNT * SUBJECT_COUNT;
+constexpr int regularEndingIndex(int type, int tense, int subject, int variant) {
+    return ((variant * TYPE_COUNT + type) * TENSE_COUNT + tense) * SUBJECT_COUNT + subject;
+}
+extern const std::array<std::string_view, REGULAR_ENDING_COUNT> regularEndingTable;
+
+// The same ending as a view of a constant text, for building forms in place.
+// Inline: every form asks for one or more.
+inline std::string_view regularEndingView(std::int8_t type, std::int8_t tense, std::int8_t subject,
+                                          std::int32_t subjunctiveVariant) {
+    SPAN_ASSERT(type >= 0 && type < TYPE_COUNT, "type>=0 && type<TYPE_COUNT");
+    SPAN_ASSERT(tense >= 0 && tense < TENSE_COUNT, "tense>=0 && tense<TENSE_COUNT");
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    return regularEndingTable[regularEndingIndex(type, tense, subject,
+                                                 subjunctiveVariant == 0 ? 0 : 1)];
+}

@@ -1,5 +1,6 @@
-// The engine's cost per verb: every form of one verb, and the lines of the
-// conjugation pages with their regular reference.
+// The engine's cost per verb: every form of one verb (asked one by one, and
+// filled in at once), and the lines of the conjugation pages with their
+// regular reference.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,23 @@ void BM_FullFormSet(benchmark::State& state) {
     state.SetItemsProcessed(forms);
 }
 BENCHMARK(BM_FullFormSet)->DenseRange(0, 3);
+
+// The same forms through tVerbForms, refilled for every verb: what a caller
+// that goes through many verbs (an index, a comparison) does.
+void BM_VerbFormsFill(benchmark::State& state) {
+    const BenchVerb& bench = benchVerbs[state.range(0)];
+    state.SetLabel(bench.label);
+    tVerbForms forms;
+    std::int64_t count = 0;
+    for (auto _ : state) {
+        const tComplexSpanishVerb verb(bench.infinitive, bench.stemChange, bench.rule, "");
+        forms.fill(verb);
+        benchmark::DoNotOptimize(forms);
+        count += static_cast<std::int64_t>(forms.size());
+    }
+    state.SetItemsProcessed(count);
+}
+BENCHMARK(BM_VerbFormsFill)->DenseRange(0, 3);
 
 // All groups of the five pages for one record, two verbs built per group as
 // the window does.

@@ -122,4 +122,23 @@ TEST(InfinitiveText, EndsWithNoCaseFoldsOnlyAsciiLetters) {
     }
 }
 
+// endsWith compares bytes as they are: case and accents count.
+const tSuffixRow exactSuffixRows[] = {
+    {"ir", "vivir", true},     // the bytes themselves
+    {"ir", "vivIR", false},    // case counts
+    {"\xEDr", "o\xEDr", true}, // oír
+    {"\xEDr", "oir", false},   // and so does the accent
+    {"ducir", "ducir", true},  // the whole text
+    {"ducir", "ucir", false},  // shorter than the ending
+    {"", "hablar", true},      // an empty ending ends every text
+    {"r", "", false},          // an empty text ends in nothing else
+};
+
+TEST(InfinitiveText, EndsWithComparesEveryByte) {
+    for (const tSuffixRow& row : exactSuffixRows) {
+        SCOPED_TRACE("ending '" + row.suffix + "', text '" + row.text + "'");
+        EXPECT_EQ(endsWith(row.text, row.suffix), row.endsWith);
+    }
+}
+
 } // namespace

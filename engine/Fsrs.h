@@ -12,7 +12,10 @@
 // weights w0 .. w20 are the published FSRS-6 defaults of py-fsrs 6 / fsrs-rs.
 // The learning steps (1 and 10 minutes), the relearning step (10 minutes) and
 // the maximum interval (36500 days) are py-fsrs's defaults as well. There is
-// no fuzz: the same reviews always give the same due times.
+// no fuzz: the same reviews always give the same due times. Elapsed time is
+// counted to the second, not in whole days as the reference code does; both
+// agree whenever reviews fall whole days apart, and a review less than a day
+// after the last one takes the same-day stability update either way.
 //
 // Everything in a card state is a plain value so it can be stored in a
 // database row as it is; times are seconds since the epoch and the caller

@@ -288,6 +288,12 @@ void TVerbListModel::setTexts(tRow& row, tRowTexts texts) {
     row.indexed = -1;
 }
 
+std::size_t TVerbListModel::unindexedRows() const {
+    return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const auto& row) {
+        return row->record && row->indexed < 0;
+    }));
+}
+
 void TVerbListModel::forgetIndexed(int row) {
     if (row < 0 || row >= rowCount())
         return;

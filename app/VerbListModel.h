@@ -103,6 +103,8 @@ class TVerbListModel : public QAbstractTableModel {
     // The rows whose records are as in the snapshot with these serials take
     // their number in it; the others stay unknown to the index.
     void markIndexed(const std::vector<std::uint64_t>& serials);
+    // How many rows with a record the index does not know.
+    std::size_t unindexedRows() const;
     // The row's record changed without its texts: the index no longer knows it.
     void forgetIndexed(int row);
 

@@ -74,13 +74,10 @@ void TMain::applySearch(bool selectBest) {
         verbFilter_->setFilter({});
     } else {
         verbFilter_->setFilter([this] {
-            const std::vector<tFinderRow> rows = verbModel_->finderRows();
-            std::size_t unindexed = 0;
-            for (const tFinderRow& row : rows)
-                unindexed += row.indexed < 0 ? 1 : 0;
+            const bool conjugate = verbModel_->unindexedRows() <= conjugatedUnindexed;
             std::vector<TVerbFilterModel::tShownRow> shown;
-            for (const tFoundRow& found : finder_.find(rows, tSearchQuery(searchText_), filters_,
-                                                       unindexed <= conjugatedUnindexed))
+            for (const tFoundRow& found : finder_.find(
+                     verbModel_->finderRows(), tSearchQuery(searchText_), filters_, conjugate))
                 shown.push_back({found.row, found.match});
             return shown;
         });
@@ -148,10 +145,7 @@ void TMain::showMatchLine() {
 // rows removed are only never shown again; only many (a merge) are worth
 // conjugating every verb again for.
 void TMain::scheduleFormIndex() {
-    std::size_t unindexed = 0;
-    for (const tFinderRow& row : verbModel_->finderRows())
-        unindexed += row.record && row.indexed < 0 ? 1 : 0;
-    if (unindexed <= conjugatedUnindexed)
+    if (verbModel_->unindexedRows() <= conjugatedUnindexed)
         return;
     indexCurrent_ = false;
     indexTimer_->start();

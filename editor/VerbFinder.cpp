@@ -1,13 +1,9 @@
 #include "VerbFinder.h"
 
+#include "InfinitiveText.h"
 #include "SpanishVerb.h"
 
 namespace {
-
-bool isReflexiveInfinitive(const std::string& infinitive) {
-    const std::size_t size = infinitive.size();
-    return size > 2 && infinitive.compare(size - 2, 2, "se") == 0;
-}
 
 bool wanted(int filter, int value) {
     return filter == tVerbFilters::ANY || filter == value;
@@ -35,7 +31,7 @@ bool tVerbFinder::passes(const tFinderRow& row, const tVerbFilters& filters) con
     const tVerbContainer& record = *row.record;
     if (!wanted(filters.difficulty, record.difficulty) ||
         !wanted(filters.stemChange, record.spanish.stemChange) ||
-        !wanted(filters.reflexive, isReflexiveInfinitive(record.spanish.infinitive) ? 1 : 0))
+        !wanted(filters.reflexive, endsInReflexiveSe(record.spanish.infinitive) ? 1 : 0))
         return false;
     const bool indexed = index_ && row.indexed >= 0;
     const auto verb = static_cast<std::size_t>(row.indexed);

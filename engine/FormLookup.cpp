@@ -12,17 +12,6 @@
 
 namespace {
 
-// The simple tenses in row order, the subjunctives included.
-const std::int8_t simpleTenses[] = {
-    TENSE_PRESENT,
-    TENSE_IMPERFECT,
-    TENSE_PRETERITE,
-    TENSE_FUTURE,
-    TENSE_CONDITIONAL,
-    TENSE_PRESENT_SUBJUNCTIVE,
-    TENSE_IMPERFECT_SUBJUNCTIVE,
-};
-
 // How many leading bytes two texts share, folded.
 std::size_t sharedFoldedLength(const std::string& a, const std::string& b) {
     const std::size_t length = std::min(a.size(), b.size());
@@ -66,7 +55,8 @@ void lookupForms(const tComplexSpanishVerb& verb, bool attachedOnly,
         forms.push_back({tense, subject, variant, std::move(form)});
     };
     if (!attachedOnly)
-        for (const std::int8_t tense : simpleTenses) {
+        // The simple tenses in row order, the subjunctives included.
+        for (std::int8_t tense = TENSE_PRESENT; tense <= TENSE_IMPERFECT_SUBJUNCTIVE; ++tense) {
             const int variants = verb.variantCount(tense);
             for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject)
                 for (std::int8_t variant = 0; variant < variants; ++variant)

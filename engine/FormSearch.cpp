@@ -481,23 +481,23 @@ std::string matchDescription(const tVerbContainer& record, const tSearchMatch& m
     }
     if (group < 0 || group >= TENSE_GROUP_COUNT)
         return std::string();
-    const tTenseGroupSpec& spec = tenseGroups[group];
-    if (isCompound(spec.tense) || spec.tense == TENSE_GERUND)
+    const tTenseGroupSpec& tenseGroup = tenseGroups[group];
+    if (isCompound(tenseGroup.tense) || tenseGroup.tense == TENSE_GERUND)
         return std::string(); // their words are the participles above
-    const std::int32_t variant = lineVariant(spec);
+    const std::int32_t variant = lineVariant(tenseGroup);
     std::string form;
     std::string subjectName;
-    if (subject == tFormPlace::SUBJECT_VOS && vosTenseDiffers(spec.tense)) {
-        form = vosForm(verb, spec.tense, variant);
+    if (subject == tFormPlace::SUBJECT_VOS && vosTenseDiffers(tenseGroup.tense)) {
+        form = vosForm(verb, tenseGroup.tense, variant);
         subjectName = vosSubjectName;
-    } else if (subject >= (isCommand(spec.tense) ? SUBJECT_TU : SUBJECT_YO) &&
+    } else if (subject >= (isCommand(tenseGroup.tense) ? SUBJECT_TU : SUBJECT_YO) &&
                subject < SUBJECT_COUNT) {
-        form = verb.form(spec.tense, subject, variant);
+        form = verb.form(tenseGroup.tense, subject, variant);
         subjectName = subjectNames[subject];
     } else {
         return std::string();
     }
-    return form + dash + spec.caption + ", " + subjectName;
+    return form + dash + tenseGroup.caption + ", " + subjectName;
 }
 
 // ---------------------------------------------------------------------------

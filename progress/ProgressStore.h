@@ -1,0 +1,64 @@
+#pragma once
+// The practice progress file: progress.sqlite beside the verb database,
+// through Qt SQL's SQLite driver. Never lexidata.dat: the verb file stays as
+// it is.
+//
+// Every answer is one transaction, committed at once in WAL mode, so a
+// killed program loses at most the question on screen. The schema carries
+// its version (PRAGMA user_version) and an application id; older versions
+// are migrated forward in place. A file that is damaged or not ours is
+// renamed aside as a backup and a fresh one started; a file that can't be
+// written is read and nothing saved; a file of a newer program is left
+// untouched and nothing saved.
+//
+// Cards are keyed by the infinitive's text, tense, person and direction,
+// never by a position in the database, so renaming or deleting a verb
+// leaves the file whole: the old cards are simply no longer asked.
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "PracticeSession.h"
+#include "PracticeStatistics.h"
+
+class TProgressStore : public tProgressBook {
+  public:
+    enum class tState {
+        Closed,
+        Saving,   // opened or created; answers are stored
+        ReadOnly, // cards read, answers not stored (file or folder read-only, newer program)
+        Unsaved,  // nothing could be opened or created; answers are not stored
+    };
+    struct tOpening {
+        tState state = tState::Closed;
+        QString message;    // for the user; empty when all is well
+        QString backupPath; // where a damaged or foreign file was kept aside
+    };
+
+    static constexpr int SCHEMA_VERSION = 1;
+    static QString fileBeside(const QString& dataFile); // <folder of dataFile>/progress.sqlite
+
+    TProgressStore();
+    ~TProgressStore() override;
+    TProgressStore(const TProgressStore&) = delete;
+    TProgressStore& operator=(const TProgressStore&) = delete;
+
+    tOpening open(const QString& path);
+    void close();
+    tState state() const { return state_; }
+    const QString& path() const { return path_; }
+
+    std::vector<tStoredCard> storedCards(tPracticeDirection direction) override;
+    bool saveReview(const tStoredCard& card, const tReviewRecord& review) override;
+
+    // The statistics page's figures; due counts are those at now.
+    tPracticeStatistics statistics(std::int64_t now);
+
+  private:
+    struct tConnection;
+    tConnection* connection_ = nullptr;
+    tState state_ = tState::Closed;
+    QString path_;
+};

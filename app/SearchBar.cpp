@@ -7,40 +7,12 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "Spanlib.h"
-#include "TextCodec.h"
+#include "FilterChoices.h"
 
 namespace {
 
 constexpr int filterButtonWidth = 62;
 constexpr int gap = 3;
-
-using tChoices = std::vector<std::pair<QString, int>>;
-
-tChoices difficultyChoices() {
-    tChoices choices;
-    for (int difficulty = 1; difficulty <= 4; ++difficulty)
-        choices.emplace_back(QString::number(difficulty), difficulty);
-    return choices;
-}
-
-tChoices stemChangeChoices() {
-    tChoices choices;
-    for (const tStemChangeKind& kind : stemChangeKinds)
-        choices.emplace_back(fromCp1252(kind.caption), kind.kind);
-    return choices;
-}
-
-// The model verbs, then the spelling families, as the rule group names them.
-tChoices routineChoices() {
-    tChoices choices{{QStringLiteral("Regular (no model or spelling rule)"), ROUTINE_NONE}};
-    for (const tModelVerb& model : modelVerbs)
-        choices.emplace_back(QStringLiteral("Like %1").arg(fromCp1252(model.name)), model.routine);
-    for (const tSpellingFamily& family : spellingFamilies)
-        if (family.routine != ROUTINE_NIR) // the same routine as -llir
-            choices.emplace_back(fromCp1252(family.caption), family.routine);
-    return choices;
-}
 
 } // namespace
 
@@ -63,7 +35,7 @@ TSearchBar::TSearchBar(QWidget* parent) : QWidget(parent) {
 }
 
 QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const char* title, const char* name,
-                                         const tChoices& choices) {
+                                         const std::vector<std::pair<QString, int>>& choices) {
     QMenu* submenu = menu.addMenu(QLatin1String(title));
     auto* group = new QActionGroup(submenu);
     group->setExclusive(true);
@@ -90,22 +62,9 @@ QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const char* title, const c
 void TSearchBar::buildFilterMenu() {
     auto* menu = new QMenu(btFilters_);
     menu->setObjectName(QStringLiteral("mnFilters"));
-    filterGroups_ = {
-        {addFilterGroup(*menu, "Difficulty", "Difficulty", difficultyChoices()),
-         &tVerbFilters::difficulty},
-        {addFilterGroup(*menu, "Stem Change", "Stem", stemChangeChoices()),
-         &tVerbFilters::stemChange},
-        {addFilterGroup(*menu, "Model Verb or Spelling Rule", "Rule", routineChoices()),
-         &tVerbFilters::routine},
-        {addFilterGroup(*menu, "Reflexive", "Reflexive",
-                        {{QStringLiteral("Reflexive verbs"), 1},
-                         {QStringLiteral("Verbs that are not reflexive"), 0}}),
-         &tVerbFilters::reflexive},
-        {addFilterGroup(*menu, "Irregular Forms", "Irregular",
-                        {{QStringLiteral("Verbs with irregular forms"), 1},
-                         {QStringLiteral("Verbs without irregular forms"), 0}}),
-         &tVerbFilters::irregular},
-    };
+    for (const tFilterGroup& group : filterGroups())
+        filterGroups_.emplace_back(addFilterGroup(*menu, group.title, group.name, group.choices),
+                                   group.member);
     menu->addSeparator();
     QAction* clear = menu->addAction(QStringLiteral("Clear Filters"));
     clear->setObjectName(QStringLiteral("acClearFilters"));

@@ -19,16 +19,9 @@
 
 namespace {
 
-struct tLetterButton {
-    int left;
-    int tag; // the letter's Windows-1252 code
-    const char* hint;
-};
-
-const tLetterButton letterButtons[] = {
-    {8, 225, "Ctrl+A"},  {26, 233, "Ctrl+E"}, {44, 237, "Ctrl+I"},        {62, 241, "Ctrl+N"},
-    {80, 243, "Ctrl+O"}, {98, 250, "Ctrl+U"}, {116, 252, "Ctrl+Shift+U"},
-};
+// The letter buttons stand in a row under the infinitive box.
+constexpr int firstLetterLeft = 8;
+constexpr int letterStep = 18;
 
 // The stored difficulty is the item index + 1.
 const char* const difficultyItems[] = {
@@ -121,14 +114,14 @@ bool TSpanishTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSpanishTab::buildLetterButtons() {
-    for (std::size_t i = 0; i < std::size(letterButtons); ++i) {
-        const tLetterButton& letter = letterButtons[i];
+    for (std::size_t i = 0; i < std::size(accentKeys); ++i) {
+        const tAccentKey& letter = accentKeys[i];
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        button->setGeometry(letter.left, 48, 16, 16);
-        button->setText(QString(QChar(letter.tag)));
-        button->setToolTip(QString::fromLatin1(letter.hint));
-        button->setProperty("Tag", letter.tag);
+        button->setGeometry(firstLetterLeft + letterStep * static_cast<int>(i), 48, 16, 16);
+        button->setText(QString(QChar(letter.letter)));
+        button->setToolTip(QString::fromLatin1(letter.keys));
+        button->setProperty("Tag", letter.letter);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this,
                 [this, button] { insertLetter(button->property("Tag").toInt()); });

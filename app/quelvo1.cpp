@@ -244,6 +244,7 @@ void TMain::buildPages() {
         {{"btNew", "New", {5, 444, 108, 25}}, [this] { addVerb(); }},
         {{"btCopy", "Duplicate", {113, 444, 108, 25}}, [this] { duplicateVerb(); }},
         {{"btDelete", "Delete", {221, 444, 108, 25}}, [this] { deleteVerb(); }},
+        {{"btPractice", "Practice", {333, 444, 68, 25}}, [this] { openPractice(); }},
         {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
         {{"btAbout", "About", {581, 444, 75, 25}},
          [this] {

@@ -13,6 +13,7 @@
 //   quelvo1_history.cpp  undo and redo
 //   quelvo1_options.cpp  the pages' spelling rules and vos forms
 //   quelvo1_search.cpp   the search box, the filters and the form index
+//   quelvo1_practice.cpp the Practice button and its window
 
 #include <QString>
 #include <QThreadPool>
@@ -41,6 +42,7 @@ class QTreeView;
 class QTimer;
 class QUndoStack;
 class TAbout;
+class TPractice;
 class TSearchBar;
 class TVerbFilterModel;
 struct tFoundForm;
@@ -88,6 +90,9 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
 
     // The search box and filter menu, and the rows they leave in the list.
     TSearchBar* searchBar() const { return searchBar_; }
+    // Practice (Ctrl+R): the window, made when first opened.
+    void openPractice();
+    TPractice* practiceWindow() const { return practice_; }
     TVerbFilterModel* shownRows() const { return verbFilter_; }
     // Whether the form index is built and no build is due: the rows it
     // lacks (new or edited since) are few, and matched directly.
@@ -193,6 +198,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     // Forms and rule filters look at the changed record directly until the
     // index is built again.
     void recordChanged(tEditorField field, const tVerbContainer& record) override;
+    std::vector<const tVerbContainer*> allRecords() const;
+    std::vector<const tVerbContainer*> shownRecords() const;
 
     tEditorController editor_;
     QUndoStack* history_ = nullptr;
@@ -222,6 +229,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     TEnglishTab* englishTab_ = nullptr;
     std::array<TConjugationPage*, 5> conjugationPages_{};
     TAbout* about_ = nullptr; // hidden until About is clicked
+    TPractice* practice_ = nullptr;
+    QString practiceProgressFile_; // the progress file practice_ has open
     bool startupFailed_ = false;
     QString dataFile_;
     // Each widget's place at the design size and how it follows the window.

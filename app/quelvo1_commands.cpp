@@ -32,6 +32,7 @@ void TMain::buildCommands() {
         {"scNew", Qt::CTRL | Qt::Key_N, [this] { addVerb(); }},
         {"scDuplicate", Qt::CTRL | Qt::Key_D, [this] { duplicateVerb(); }},
         {"scQuit", Qt::CTRL | Qt::Key_Q, [this] { close(); }},
+        {"scPractice", Qt::CTRL | Qt::Key_R, [this] { openPractice(); }},
     };
     for (const auto& shortcut : shortcuts) {
         auto* key = new QShortcut(QKeySequence(shortcut.keys), this);

@@ -44,6 +44,7 @@ void TMain::recordDesignPlaces() {
         {"btNew", tAcross::Stays, false, true},
         {"btCopy", tAcross::Stays, false, true},
         {"btDelete", tAcross::Stays, false, true},
+        {"btPractice", tAcross::Stays, false, true},
         {"btFile", tAcross::FollowsRight, false, true},
         {"btSaveChanges", tAcross::FollowsRight, false, true},
         {"btAbout", tAcross::FollowsRight, false, true},

@@ -7,6 +7,17 @@
 
 #include <QLineEdit>
 
+// The letters the buttons beside a Spanish box insert, in button order: the
+// letter's Windows-1252 code and the keys that type it in the box.
+struct tAccentKey {
+    int letter;
+    const char* keys;
+};
+inline constexpr tAccentKey accentKeys[] = {
+    {225, "Ctrl+A"}, {233, "Ctrl+E"}, {237, "Ctrl+I"},       {241, "Ctrl+N"},
+    {243, "Ctrl+O"}, {250, "Ctrl+U"}, {252, "Ctrl+Shift+U"},
+};
+
 class TSpanishEdit : public QLineEdit {
     Q_OBJECT
 

@@ -42,6 +42,7 @@ TPractice::TPractice(tPracticeSource source, QWidget* parent)
     resize(780, 600);
 
     pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("stPages"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
 

@@ -19,9 +19,12 @@ namespace {
 
 const char* const settingsGroup = "Practice";
 
-// "Present Subjunctive" gives cbTensePresentSubjunctive.
+// "Affirmative command" gives cbTenseAffirmativeCommand.
 QString tenseBoxName(const tPracticeTense& tense) {
-    return QStringLiteral("cbTense") + QString::fromLatin1(tense.caption).remove(QLatin1Char(' '));
+    QString name = QStringLiteral("cbTense");
+    for (const QString& word : QString::fromLatin1(tense.caption).split(QLatin1Char(' ')))
+        name += word.left(1).toUpper() + word.mid(1);
+    return name;
 }
 
 const char* const personBoxNames[PERSON_COUNT] = {

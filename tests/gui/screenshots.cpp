@@ -2,9 +2,15 @@
 //   quelvora-screenshots DATABASE OUTPUT-FOLDER
 // spanish-tab.png: the Spanish tab with a verb of the database selected;
 // indicative-page.png: the Indicative page of an irregular verb, its
-// irregular forms in bold.
+// irregular forms in bold; practice-question.png, practice-correction.png
+// and practice-statistics.png: the practice window after three weeks of
+// sessions (played here with a clock of its own), a question, a wrong
+// answer corrected, and the statistics.
+#include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -13,6 +19,10 @@
 #include <string>
 
 #include "GuiTestSupport.h"
+#include "Practice.h"
+#include "PracticeSession.h"
+#include "SpanishEdit.h"
+#include "TextCodec.h"
 #include "VerbListModel.h"
 #include "quelvo1.h"
 
@@ -52,6 +62,73 @@ bool shoot(TMain& main, const std::string& infinitive, QWidget* page, const QStr
     return true;
 }
 
+bool save(QWidget& window, const QString& path) {
+    QCoreApplication::processEvents();
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
+void answer(TPractice& practice, const QString& text) {
+    auto* box = child<TSpanishEdit>(practice, "edAnswer");
+    box->setText(text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Three weeks of daily sessions, more of them right as the days go on.
+void playSessions(TPractice& practice, std::int64_t& now) {
+    for (int day = 0; day < 21; ++day) {
+        if (!practice.startSession())
+            return;
+        const int questions = 8 + (day * 7) % 13;
+        for (int i = 0; i < questions && practice.inSession(); ++i) {
+            const tPracticeQuestion& question = practice.session()->question();
+            const bool right = (i * 37 + day * 11) % 100 < 55 + day * 2;
+            answer(practice, right ? fromCp1252(question.accepted.front()) : QStringLiteral("x"));
+            QTest::keyClick(&practice, Qt::Key_Return);
+            now += 40;
+        }
+        QTest::keyClick(&practice, Qt::Key_Escape);
+        now += 86400 - 40 * questions;
+    }
+}
+
+bool shootPractice(TMain& main, const QDir& output) {
+    main.openPractice();
+    TPractice& practice = *main.practiceWindow();
+    practice.resize(780, 560);
+    std::int64_t now = QDateTime::currentSecsSinceEpoch() - 21 * 86400;
+    practice.setClock([&now] { return now; });
+    for (const char* tense : {"cbTensePreterite", "cbTensePresentSubjunctive"})
+        child<QCheckBox>(practice, tense)->setChecked(true);
+    child<QRadioButton>(practice, "rbVerbsAll")->setChecked(true);
+    playSessions(practice, now);
+
+    now += 3600;
+    if (!practice.startSession())
+        return false;
+    // A question with a mood lead-in and an English meaning reads best.
+    for (int i = 0; i < 40 && practice.session()->question().moodPrompt.empty(); ++i) {
+        answer(practice, fromCp1252(practice.session()->question().accepted.front()));
+        QTest::keyClick(&practice, Qt::Key_Return);
+    }
+    const tPracticeQuestion question = practice.session()->question();
+    std::string typed = question.accepted.front();
+    typed.back() = typed.back() == 'n' ? 's' : 'n';
+    child<TSpanishEdit>(practice, "edAnswer")->setText(fromCp1252(typed));
+    if (!save(practice, output.filePath(QStringLiteral("practice-question.png"))))
+        return false;
+    QTest::keyClick(child<TSpanishEdit>(practice, "edAnswer"), Qt::Key_Return);
+    if (!save(practice, output.filePath(QStringLiteral("practice-correction.png"))))
+        return false;
+    QTest::keyClick(&practice, Qt::Key_Escape);
+    practice.showStatistics();
+    return save(practice, output.filePath(QStringLiteral("practice-statistics.png")));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +150,8 @@ int main(int argc, char** argv) {
     const bool written = shoot(main, "conocer", child<QWidget>(main, "tsSpanish"),
                                output.filePath(QStringLiteral("spanish-tab.png"))) &&
                          shoot(main, "tener", child<QWidget>(main, "tsIndicative"),
-                               output.filePath(QStringLiteral("indicative-page.png")));
+                               output.filePath(QStringLiteral("indicative-page.png"))) &&
+                         shootPractice(main, output);
     main.setModified(false); // nothing is saved
     return written ? 0 : 1;
 }

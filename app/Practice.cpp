@@ -181,7 +181,7 @@ bool TPractice::startSession() {
     std::vector<tVerbContainer> verbs = chosenVerbs();
     if (verbs.empty()) {
         pages_->setCurrentWidget(setup_);
-        setup_->setStoreMessage(QStringLiteral("No verbs to practise: the choice holds none."));
+        setup_->showStartProblem(QStringLiteral("No verbs to practise: the choice holds none."));
         return false;
     }
     std::random_device entropy;
@@ -191,7 +191,8 @@ bool TPractice::startSession() {
     if (!session_->next(clock_())) {
         session_.reset();
         pages_->setCurrentWidget(setup_);
-        setup_->setStoreMessage(QStringLiteral("Nothing to ask: these verbs have no such forms."));
+        setup_->showStartProblem(QStringLiteral("Nothing to practise now: every card of these "
+                                                "choices has been asked, and none is due yet."));
         return false;
     }
     pages_->setCurrentWidget(question_);

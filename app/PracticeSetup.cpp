@@ -209,6 +209,10 @@ void TPracticeSetup::setStoreMessage(const QString& message) {
     laStoreMessage_->setVisible(!message.isEmpty());
 }
 
+void TPracticeSetup::showStartProblem(const QString& text) {
+    laProblem_->setText(text);
+}
+
 tVerbChoice TPracticeSetup::verbChoice() const {
     if (rbVerbsAll_->isChecked())
         return tVerbChoice::All;

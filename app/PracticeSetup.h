@@ -32,6 +32,8 @@ class TPracticeSetup : public QWidget {
     void setVoseo(bool voseo);
     void setDueCount(int due);
     void setStoreMessage(const QString& message);
+    // Why the last Start asked nothing; cleared by the next change of choice.
+    void showStartProblem(const QString& text);
 
     tVerbChoice verbChoice() const;
     tVerbFilters filters() const; // for tVerbChoice::Filtered

@@ -172,6 +172,9 @@ struct TProgressStore::tConnection {
             release(connection);
             return nullptr;
         }
+        // Room for the whole cards table of a long learner (about 6 MB at
+        // 100,000 cards), so the statistics' passes over it stay in memory.
+        connection->exec(QStringLiteral("PRAGMA cache_size = -16384"));
         return connection;
     }
 
@@ -629,8 +632,10 @@ tPracticeStatistics TProgressStore::statistics(std::int64_t now) {
                     result.byTense.push_back({tense, accuracy});
     }
 
+    // One pass over the table and a sort beats walking the key index, which
+    // visits the rows in a scattered order.
     q.prepare(QStringLiteral("SELECT infinitive, SUM(answered), SUM(right_count), COUNT(*), "
-                             "SUM(due <= ?) FROM cards GROUP BY infinitive "
+                             "SUM(due <= ?) FROM cards NOT INDEXED GROUP BY infinitive "
                              "ORDER BY SUM(answered) DESC, infinitive"));
     q.bindValue(0, qint64(now));
     if (q.exec())

@@ -131,7 +131,7 @@ enum class tFileKind {
     Failed,  // could not be read just now (locked, input/output error)
 };
 
-struct tInspection {
+struct tFinding {
     tFileKind kind = tFileKind::Failed;
     int version = 0;
     QString error;
@@ -241,12 +241,11 @@ struct TProgressStore::tConnection {
     }
 
     // What the open file is; reads only.
-    tInspection inspect() const {
-        const tConnection& connection = *this;
-        tInspection result;
+    tFinding examine() const {
+        tFinding result;
         QSqlError error;
         {
-            QSqlQuery q = connection.query();
+            QSqlQuery q = query();
             if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
                 result.kind = meansDamage(q.lastError()) ? tFileKind::Damaged : tFileKind::Failed;
                 result.error = q.lastError().text();
@@ -257,10 +256,10 @@ struct TProgressStore::tConnection {
                 return result;
             }
         }
-        const QVariant appId = connection.scalar(QStringLiteral("PRAGMA application_id"), &error);
-        const QVariant version = connection.scalar(QStringLiteral("PRAGMA user_version"), &error);
+        const QVariant appId = scalar(QStringLiteral("PRAGMA application_id"), &error);
+        const QVariant version = scalar(QStringLiteral("PRAGMA user_version"), &error);
         std::set<QString> tables;
-        QSqlQuery q = connection.query();
+        QSqlQuery q = query();
         if (!appId.isValid() || !version.isValid() ||
             !q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
             const QSqlError& cause = q.lastError().isValid() ? q.lastError() : error;
@@ -293,8 +292,7 @@ struct TProgressStore::tConnection {
     }
 
     bool migrate(int from, QSqlError& error) const {
-        const tConnection& connection = *this;
-        if (!connection.exec(QStringLiteral("BEGIN IMMEDIATE"), &error))
+        if (!exec(QStringLiteral("BEGIN IMMEDIATE"), &error))
             return false;
         bool ok = true;
         for (int version = from; ok && version < TProgressStore::SCHEMA_VERSION; ++version) {
@@ -306,21 +304,19 @@ struct TProgressStore::tConnection {
             if (!ok)
                 break;
             for (const char* statement : step->statements)
-                if (!connection.exec(QString::fromUtf8(statement), &error)) {
+                if (!exec(QString::fromUtf8(statement), &error)) {
                     ok = false;
                     break;
                 }
         }
         ok = ok &&
-             connection.exec(
-                 QStringLiteral("PRAGMA application_id = %1").arg(TProgressStore::APPLICATION_ID),
-                 &error) &&
-             connection.exec(
-                 QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION),
-                 &error) &&
-             connection.exec(QStringLiteral("COMMIT"), &error);
+             exec(QStringLiteral("PRAGMA application_id = %1").arg(TProgressStore::APPLICATION_ID),
+                  &error) &&
+             exec(QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION),
+                  &error) &&
+             exec(QStringLiteral("COMMIT"), &error);
         if (!ok)
-            connection.exec(QStringLiteral("ROLLBACK"));
+            exec(QStringLiteral("ROLLBACK"));
         return ok;
     }
 
@@ -328,13 +324,11 @@ struct TProgressStore::tConnection {
     // whole. NORMAL: a commit survives the program's end; only a power cut may
     // take the last few.
     bool setWritingPragmas(QSqlError& error) const {
-        const tConnection& connection = *this;
-        const QVariant mode =
-            connection.scalar(QStringLiteral("PRAGMA journal_mode = WAL"), &error);
+        const QVariant mode = scalar(QStringLiteral("PRAGMA journal_mode = WAL"), &error);
         if (mode.toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
             return false;
-        return connection.exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &error) &&
-               connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"), &error);
+        return exec(QStringLiteral("PRAGMA synchronous = NORMAL"), &error) &&
+               exec(QStringLiteral("PRAGMA foreign_keys = ON"), &error);
     }
 
     // One answer inside an open transaction.
@@ -438,15 +432,15 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
         QString error;
         std::unique_ptr<tConnection> connection =
             tConnection::make(path, tConnection::tMode::ReadOnly, error);
-        tInspection found;
+        tFinding found;
         if (connection)
-            found = connection->inspect();
+            found = connection->examine();
         if (!connection || found.kind == tFileKind::Failed) {
             // A WAL file in a read-only folder: no -shm can be made beside it.
             tConnection::release(connection);
             connection = tConnection::make(path, tConnection::tMode::Immutable, error);
             if (connection)
-                found = connection->inspect();
+                found = connection->examine();
         }
         if (!connection || found.kind == tFileKind::Failed || found.kind == tFileKind::Damaged ||
             found.kind == tFileKind::Foreign) {
@@ -495,7 +489,7 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
         tConnection::make(path, tConnection::tMode::ReadWrite, error);
     if (!connection)
         return openReadOnly(cannotWrite);
-    const tInspection found = connection->inspect();
+    const tFinding found = connection->examine();
     switch (found.kind) {
     case tFileKind::Ours:
     case tFileKind::Older: {

@@ -38,6 +38,9 @@ class TProgressStore : public tProgressBook {
     };
 
     static constexpr int SCHEMA_VERSION = 1;
+    // PRAGMA application_id of our files ("QVLP"): tells ours from another
+    // program's SQLite file.
+    static constexpr std::int32_t APPLICATION_ID = 0x51564C50;
     static QString fileBeside(const QString& dataFile); // <folder of dataFile>/progress.sqlite
 
     TProgressStore();
@@ -52,6 +55,14 @@ class TProgressStore : public tProgressBook {
 
     std::vector<tStoredCard> storedCards(tPracticeDirection direction) override;
     bool saveReview(const tStoredCard& card, const tReviewRecord& review) override;
+
+    // Many answers in one transaction, all or none (an import, a benchmark's
+    // fill); each card as it stands after its own review.
+    struct tAnswerRecord {
+        tStoredCard card;
+        tReviewRecord review;
+    };
+    bool saveReviews(const std::vector<tAnswerRecord>& answers);
 
     // The statistics page's figures; due counts are those at now.
     tPracticeStatistics statistics(std::int64_t now);

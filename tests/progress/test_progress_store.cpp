@@ -1,0 +1,594 @@
+// The progress file: what it stores and gives back, and what happens to a
+// file that is damaged, not ours, read-only, from a newer program, or left
+// by a program killed while writing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ProgressStore.h"
+
+namespace {
+
+using tState = TProgressStore::tState;
+
+// "reír" and "sentarse" as the records hold them: Windows-1252.
+const std::string REIR = "re\xEDr";
+const std::string SENTARSE = "sentarse";
+
+tStoredCard makeCard(const std::string& infinitive, std::int8_t tense, std::int8_t person,
+                     tPracticeDirection direction, int answered, int right) {
+    tStoredCard card;
+    card.key = {infinitive, tense, person, direction};
+    card.state.stability = 3.25 + answered;
+    card.state.difficulty = 6.5;
+    card.state.lastReview = 1700000000 + answered;
+    card.state.due = 1700086400 + answered;
+    card.state.reviews = answered;
+    card.state.lapses = answered - right;
+    card.state.phase = tCardPhase::Review;
+    card.state.step = 1;
+    card.answered = answered;
+    card.right = right;
+    return card;
+}
+
+tReviewRecord makeReview(std::int64_t day, bool right, const std::string& answer = "x") {
+    tReviewRecord review;
+    review.at = day * SECONDS_PER_DAY + 3600;
+    review.day = day;
+    review.rating = right ? tRating::Good : tRating::Again;
+    review.verdict = right ? tVerdict::Right : tVerdict::Wrong;
+    review.answer = answer;
+    return review;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A plain connection of the test's own, to look inside or to make files.
+class tRawDb {
+  public:
+    explicit tRawDb(const QString& path) {
+        static int counter = 0;
+        name_ = QStringLiteral("raw-%1").arg(++counter);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        ok_ = db.open();
+    }
+    ~tRawDb() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    tRawDb(const tRawDb&) = delete;
+    tRawDb& operator=(const tRawDb&) = delete;
+
+    bool ok() const { return ok_; }
+    bool exec(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        return q.exec(sql);
+    }
+    QVariant scalar(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        if (!q.exec(sql) || !q.next())
+            return {};
+        return q.value(0);
+    }
+
+  private:
+    QString name_;
+    bool ok_ = false;
+};
+
+void expectSameCard(const tStoredCard& got, const tStoredCard& want) {
+    EXPECT_EQ(got.key, want.key);
+    EXPECT_EQ(got.state.stability, want.state.stability);
+    EXPECT_EQ(got.state.difficulty, want.state.difficulty);
+    EXPECT_EQ(got.state.lastReview, want.state.lastReview);
+    EXPECT_EQ(got.state.due, want.state.due);
+    EXPECT_EQ(got.state.reviews, want.state.reviews);
+    EXPECT_EQ(got.state.lapses, want.state.lapses);
+    EXPECT_EQ(got.state.phase, want.state.phase);
+    EXPECT_EQ(got.state.step, want.state.step);
+    EXPECT_EQ(got.answered, want.answered);
+    EXPECT_EQ(got.right, want.right);
+}
+
+class ProgressStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("progress.sqlite"));
+    }
+
+    // A store of ours holding a few answers, closed again.
+    void makeStore(int answers = 3) {
+        TProgressStore store;
+        ASSERT_EQ(store.open(path_).state, tState::Saving);
+        for (int i = 0; i < answers; ++i)
+            ASSERT_TRUE(store.saveReview(
+                makeCard("hablar", TENSE_PRESENT, std::int8_t(i % 6), tPracticeDirection::Produce,
+                         i / 6 + 1, i / 6 + 1),
+                makeReview(19000, true, "hablo una respuesta de unas cuantas palabras")));
+    }
+
+    // The store works: an answer is saved and read back after reopening.
+    void expectWorkingStore() {
+        {
+            TProgressStore store;
+            ASSERT_EQ(store.open(path_).state, tState::Saving);
+            EXPECT_TRUE(store.saveReview(
+                makeCard("comer", TENSE_FUTURE, SUBJECT_TU, tPracticeDirection::Produce, 1, 1),
+                makeReview(19001, true)));
+        }
+        TProgressStore store;
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_EQ(opening.state, tState::Saving);
+        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
+        const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards[0].key.infinitive, "comer");
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(ProgressStoreTest, CardsAndReviewsSurviveReopening) {
+    const std::vector<tStoredCard> produce = {
+        makeCard(REIR, TENSE_PRESENT_SUBJUNCTIVE, SUBJECT_NOSOTROS, tPracticeDirection::Produce, 4,
+                 1),
+        makeCard(SENTARSE, TENSE_PRESENT_PERFECT, PERSON_VOS, tPracticeDirection::Produce, 2, 2),
+    };
+    tStoredCard recognise = makeCard(REIR, TENSE_PRESENT_SUBJUNCTIVE, SUBJECT_NOSOTROS,
+                                     tPracticeDirection::Recognise, 1, 0);
+    recognise.state.phase = tCardPhase::Relearning;
+    recognise.state.due = 100; // long due
+    {
+        TProgressStore store;
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_EQ(opening.state, tState::Saving);
+        EXPECT_TRUE(opening.message.isEmpty());
+        EXPECT_TRUE(opening.backupPath.isEmpty());
+        // An earlier state of the first card, then its present one.
+        tStoredCard earlier = produce[0];
+        earlier.answered = 3;
+        earlier.state.stability = 1.0;
+        EXPECT_TRUE(store.saveReview(earlier, makeReview(19000, false, REIR)));
+        EXPECT_TRUE(store.saveReview(produce[0], makeReview(19002, true, "ri\xE1is")));
+        EXPECT_TRUE(store.saveReview(produce[1], makeReview(19002, true)));
+        EXPECT_TRUE(store.saveReview(recognise, makeReview(19003, false, "re\xEDr, Present, yo")));
+    }
+    TProgressStore store;
+    const TProgressStore::tOpening opening = store.open(path_);
+    EXPECT_EQ(opening.state, tState::Saving);
+    EXPECT_TRUE(opening.message.isEmpty());
+
+    std::vector<tStoredCard> got = store.storedCards(tPracticeDirection::Produce);
+    ASSERT_EQ(got.size(), produce.size());
+    std::sort(got.begin(), got.end(),
+              [](const tStoredCard& a, const tStoredCard& b) { return a.key < b.key; });
+    expectSameCard(got[0], produce[0]);
+    expectSameCard(got[1], produce[1]);
+    got = store.storedCards(tPracticeDirection::Recognise);
+    ASSERT_EQ(got.size(), 1u);
+    expectSameCard(got[0], recognise);
+
+    const tPracticeStatistics stats = store.statistics(1700086400 + 3);
+    EXPECT_EQ(stats.total.answered, 4 + 2 + 1);
+    EXPECT_EQ(stats.total.right, 1 + 2 + 0);
+    // practiceTenses order: the present perfect before the present subjunctive.
+    ASSERT_EQ(stats.byTense.size(), 2u);
+    EXPECT_EQ(stats.byTense[0].tense, TENSE_PRESENT_PERFECT);
+    EXPECT_EQ(stats.byTense[0].accuracy.answered, 2);
+    EXPECT_EQ(stats.byTense[1].tense, TENSE_PRESENT_SUBJUNCTIVE);
+    EXPECT_EQ(stats.byTense[1].accuracy.answered, 5);
+    EXPECT_EQ(stats.byTense[1].accuracy.right, 1);
+    ASSERT_EQ(stats.byVerb.size(), 2u);
+    EXPECT_EQ(stats.byVerb[0].infinitive, REIR);
+    EXPECT_EQ(stats.byVerb[0].accuracy.answered, 5);
+    EXPECT_EQ(stats.byVerb[0].cards, 2);
+    // The recognise card is long due; the produce one falls due a second later.
+    EXPECT_EQ(stats.byVerb[0].due, 1);
+    EXPECT_EQ(stats.byVerb[1].infinitive, SENTARSE);
+    EXPECT_EQ(stats.byVerb[1].due, 1);
+    ASSERT_EQ(stats.weakest.size(), 2u);
+    EXPECT_EQ(stats.weakest[0].key, produce[0].key);
+    EXPECT_EQ(stats.weakest[0].lapses, 3);
+    EXPECT_EQ(stats.weakest[1].key, produce[1].key);
+    // Every answer counts in its day, the overwritten one too.
+    ASSERT_EQ(stats.days.size(), 3u);
+    EXPECT_EQ(stats.days[0].day, 19000);
+    EXPECT_EQ(stats.days[0].accuracy.answered, 1);
+    EXPECT_EQ(stats.days[0].accuracy.right, 0);
+    EXPECT_EQ(stats.days[1].day, 19002);
+    EXPECT_EQ(stats.days[1].accuracy.answered, 2);
+    EXPECT_EQ(stats.days[1].accuracy.right, 2);
+    EXPECT_EQ(stats.days[2].day, 19003);
+    store.close();
+
+    // The file holds UTF-8, and the whole log.
+    tRawDb raw(path_);
+    ASSERT_TRUE(raw.ok());
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 4);
+    EXPECT_EQ(
+        raw.scalar(QStringLiteral("SELECT count(*) FROM cards WHERE infinitive = 're\u00EDr'"))
+            .toInt(),
+        2);
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT answer FROM reviews WHERE verdict = 0 AND day = "
+                                        "19002 AND answer LIKE 'ri%'"))
+                  .toString(),
+              QStringLiteral("ri\u00E1is"));
+}
+
+TEST_F(ProgressStoreTest, WeakestAreTheWorstAnsweredTwiceOrMore) {
+    TProgressStore store;
+    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    struct tCase {
+        const char* infinitive;
+        int answered;
+        int right;
+        int lapses;
+    };
+    const tCase cases[] = {
+        {"once", 1, 0, 5},           // answered once: not weak yet
+        {"half", 4, 2, 1},           // 50%
+        {"halfMoreLapses", 2, 1, 3}, // 50%, more lapses: before "half"
+        {"worst", 3, 0, 0},          // 0%
+        {"good", 5, 5, 0},           // 100%, still listed
+    };
+    for (const tCase& c : cases) {
+        tStoredCard card = makeCard(c.infinitive, TENSE_PRESENT, SUBJECT_YO,
+                                    tPracticeDirection::Produce, c.answered, c.right);
+        card.state.lapses = c.lapses;
+        ASSERT_TRUE(store.saveReview(card, makeReview(1, true)));
+    }
+    std::vector<std::string> order;
+    for (const tFormAccuracy& form : store.statistics(0).weakest)
+        order.push_back(form.key.infinitive);
+    EXPECT_THAT(order, ::testing::ElementsAre("worst", "halfMoreLapses", "half", "good"));
+}
+
+TEST_F(ProgressStoreTest, WeakestStopsAtTwenty) {
+    TProgressStore store;
+    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    std::vector<TProgressStore::tAnswerRecord> answers;
+    for (int i = 0; i < 30; ++i)
+        answers.push_back({makeCard("v" + std::to_string(i), TENSE_PRESENT, SUBJECT_YO,
+                                    tPracticeDirection::Produce, 2, i % 3),
+                           makeReview(1, true)});
+    ASSERT_TRUE(store.saveReviews(answers));
+    const tPracticeStatistics stats = store.statistics(0);
+    EXPECT_EQ(stats.weakest.size(), 20u);
+    EXPECT_EQ(stats.weakest.front().accuracy.right, 0);
+    EXPECT_EQ(stats.weakest.back().accuracy.right, 1);
+    EXPECT_EQ(stats.days.at(0).accuracy.answered, 30);
+}
+
+TEST_F(ProgressStoreTest, NewFileCarriesVersionAndApplicationId) {
+    makeStore();
+    tRawDb raw(path_);
+    ASSERT_TRUE(raw.ok());
+    EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(),
+              TProgressStore::SCHEMA_VERSION);
+    EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA application_id")).toLongLong(),
+              TProgressStore::APPLICATION_ID);
+    EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+TEST_F(ProgressStoreTest, OlderOrEmptyFilesAreMigratedInPlace) {
+    struct tCase {
+        const char* name;
+        QStringList statements; // run on a fresh SQLite file; none: a 0-byte file
+    };
+    const tCase cases[] = {
+        {"zero bytes", {}},
+        {"an empty database", {QStringLiteral("PRAGMA user_version = 0")}},
+        {"ours at version 0",
+         {QStringLiteral("PRAGMA application_id = %1").arg(TProgressStore::APPLICATION_ID)}},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path_);
+        if (c.statements.isEmpty()) {
+            writeBytes(path_, {});
+        } else {
+            tRawDb raw(path_);
+            ASSERT_TRUE(raw.ok());
+            for (const QString& statement : c.statements)
+                ASSERT_TRUE(raw.exec(statement));
+        }
+        {
+            TProgressStore store;
+            const TProgressStore::tOpening opening = store.open(path_);
+            EXPECT_EQ(opening.state, tState::Saving);
+            EXPECT_TRUE(opening.message.isEmpty());
+            EXPECT_TRUE(opening.backupPath.isEmpty());
+            EXPECT_TRUE(store.saveReview(
+                makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+                makeReview(3, true)));
+        }
+        tRawDb raw(path_);
+        EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(),
+                  TProgressStore::SCHEMA_VERSION);
+        EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM days")).toInt(), 1);
+        EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.damaged-*")}).size(), 0);
+    }
+}
+
+// A file that is not a sound progress file of ours is kept aside under a
+// dated name, byte for byte, and a fresh one started.
+TEST_F(ProgressStoreTest, DamagedOrForeignFilesAreKeptAsideAndReplaced) {
+    std::mt19937 random(7);
+    QByteArray noise(20000, '\0');
+    for (char& byte : noise)
+        byte = char(random());
+
+    makeStore(300);
+    QByteArray real = fileBytes(path_);
+    ASSERT_GT(real.size(), 3 * 4096);
+    ASSERT_FALSE(QFileInfo::exists(path_ + QStringLiteral("-wal")));
+    QFile::remove(path_);
+
+    struct tCase {
+        const char* name;
+        QByteArray bytes;       // written as the file; empty: made by statements
+        QStringList statements; // run on a fresh SQLite file
+    };
+    const tCase cases[] = {
+        {"random bytes", noise, {}},
+        {"a real file cut short", real.left(real.size() / 2), {}},
+        {"a real file with a page overwritten",
+         real.left(2 * 4096) + noise.left(4096) + real.mid(3 * 4096),
+         {}},
+        {"another program's database",
+         {},
+         {QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)"),
+          QStringLiteral("INSERT INTO notes (text) VALUES ('keep me')")}},
+        {"another program's id",
+         {},
+         {QStringLiteral("PRAGMA application_id = 1234"),
+          QStringLiteral("CREATE TABLE cards (x)")}},
+        {"our id without our tables",
+         {},
+         {QStringLiteral("PRAGMA application_id = %1").arg(TProgressStore::APPLICATION_ID),
+          QStringLiteral("PRAGMA user_version = 1"), QStringLiteral("CREATE TABLE cards (x)")}},
+    };
+    const QRegularExpression backupName(
+        QStringLiteral("^progress\\.sqlite\\.damaged-\\d{8}-\\d{6}(-\\d+)?$"));
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& old : QDir(dir_.path()).entryList(QDir::Files))
+            QFile::remove(dir_.filePath(old));
+        if (c.statements.isEmpty()) {
+            writeBytes(path_, c.bytes);
+        } else {
+            tRawDb raw(path_);
+            ASSERT_TRUE(raw.ok());
+            for (const QString& statement : c.statements)
+                ASSERT_TRUE(raw.exec(statement));
+        }
+        const QByteArray original = fileBytes(path_);
+        {
+            TProgressStore store;
+            const TProgressStore::tOpening opening = store.open(path_);
+            EXPECT_EQ(opening.state, tState::Saving);
+            ASSERT_FALSE(opening.backupPath.isEmpty());
+            const QString backup = QFileInfo(opening.backupPath).fileName();
+            EXPECT_TRUE(backupName.match(backup).hasMatch()) << backup.toStdString();
+            EXPECT_TRUE(opening.message.contains(backup)) << opening.message.toStdString();
+            EXPECT_EQ(fileBytes(opening.backupPath), original);
+            EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
+        }
+        expectWorkingStore();
+    }
+}
+
+TEST_F(ProgressStoreTest, BackupsWithinOneSecondGetTheirOwnNames) {
+    QStringList backups;
+    for (int i = 0; i < 3; ++i) {
+        writeBytes(path_, QByteArray(5000, 'x'));
+        TProgressStore store;
+        backups << store.open(path_).backupPath;
+    }
+    backups.removeDuplicates();
+    EXPECT_EQ(backups.size(), 3);
+    for (const QString& backup : backups)
+        EXPECT_EQ(fileBytes(backup), QByteArray(5000, 'x'));
+}
+
+// chmod does not stop root: such a check is skipped, not failed.
+bool writableDespiteMode(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        QFile probe(QDir(path).filePath(QStringLiteral("probe")));
+        const bool made = probe.open(QIODevice::WriteOnly);
+        if (made)
+            probe.remove();
+        return made;
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite);
+}
+
+class ProgressStoreReadOnlyTest : public ProgressStoreTest {
+  protected:
+    void TearDown() override {
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // Opened read-only: the cards are there, nothing is saved, the bytes stay.
+    void expectReadOnly() {
+        const QByteArray before = fileBytes(path_);
+        {
+            TProgressStore store;
+            const TProgressStore::tOpening opening = store.open(path_);
+            EXPECT_EQ(opening.state, tState::ReadOnly);
+            EXPECT_EQ(opening.message.toStdString(),
+                      "progress.sqlite can't be written: practice works, but this session's "
+                      "answers are not saved.");
+            EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
+            EXPECT_EQ(store.statistics(0).total.answered, 3);
+            EXPECT_FALSE(store.saveReview(
+                makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+                makeReview(3, true)));
+        }
+        EXPECT_EQ(fileBytes(path_), before);
+    }
+};
+
+TEST_F(ProgressStoreReadOnlyTest, ReadOnlyFile) {
+    makeStore();
+    ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadGroup));
+    if (writableDespiteMode(path_))
+        GTEST_SKIP() << "a file without write permission is still writable here (root?)";
+    expectReadOnly();
+}
+
+TEST_F(ProgressStoreReadOnlyTest, ReadOnlyFolder) {
+    makeStore();
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (writableDespiteMode(dir_.path()))
+        GTEST_SKIP() << "a folder without write permission is still writable here (root?)";
+    expectReadOnly();
+}
+
+TEST_F(ProgressStoreTest, NewerFileIsReadAndLeftUntouched) {
+    makeStore();
+    {
+        tRawDb raw(path_);
+        ASSERT_TRUE(raw.exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION + 1)));
+    }
+    const QByteArray before = fileBytes(path_);
+    {
+        TProgressStore store;
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_EQ(opening.state, tState::ReadOnly);
+        EXPECT_TRUE(opening.message.contains(QStringLiteral("newer version")))
+            << opening.message.toStdString();
+        EXPECT_TRUE(opening.backupPath.isEmpty());
+        EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
+        EXPECT_FALSE(store.saveReview(
+            makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+            makeReview(3, true)));
+    }
+    EXPECT_EQ(fileBytes(path_), before);
+}
+
+TEST_F(ProgressStoreTest, FolderThatCannotHoldTheFileLeavesTheStoreUnsaved) {
+    TProgressStore store;
+    const TProgressStore::tOpening opening =
+        store.open(dir_.filePath(QStringLiteral("missing/progress.sqlite")));
+    EXPECT_EQ(opening.state, tState::Unsaved);
+    EXPECT_TRUE(opening.message.contains(QStringLiteral("answers are not saved")));
+    EXPECT_FALSE(store.saveReview(
+        makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+        makeReview(3, true)));
+    EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
+    EXPECT_EQ(store.statistics(0).total.answered, 0);
+}
+
+TEST_F(ProgressStoreTest, ClosedStoreSavesNothing) {
+    TProgressStore store;
+    EXPECT_EQ(store.state(), tState::Closed);
+    EXPECT_FALSE(store.saveReview(
+        makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+        makeReview(3, true)));
+}
+
+TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
+    const int seen = 40;
+    QProcess writer;
+    writer.start(QStringLiteral(QUELVORA_PROGRESS_WRITER), {path_, QStringLiteral("1000000")});
+    ASSERT_TRUE(writer.waitForStarted());
+    int lines = 0;
+    QByteArray pending;
+    while (lines < seen) {
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << writer.readAllStandardError().toStdString();
+        pending += writer.readAllStandardOutput();
+        lines = int(pending.count('\n'));
+    }
+    writer.kill(); // SIGKILL, to the process this test started
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_EQ(writer.exitStatus(), QProcess::CrashExit);
+
+    {
+        TProgressStore store;
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_EQ(opening.state, tState::Saving);
+        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
+        EXPECT_TRUE(opening.backupPath.isEmpty());
+        const tPracticeStatistics stats = store.statistics(0);
+        EXPECT_GE(stats.total.answered, lines);
+        int byDay = 0;
+        for (const tDayActivity& day : stats.days)
+            byDay += day.accuracy.answered;
+        EXPECT_EQ(byDay, stats.total.answered);
+    }
+    tRawDb raw(path_);
+    const int reviews = raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt();
+    EXPECT_GE(reviews, lines);
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM cards")).toInt(), reviews);
+    EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+}
+
+// Cards are keyed by text: a renamed verb's old cards stay in the file and
+// are read as they were; the new name starts cards of its own.
+TEST_F(ProgressStoreTest, RenamedVerbKeepsItsOldCards) {
+    makeStore();
+    TProgressStore store;
+    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_TRUE(store.saveReview(
+        makeCard("hablarse", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+        makeReview(19001, true)));
+    const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
+    EXPECT_EQ(cards.size(), 4u);
+    const tPracticeStatistics stats = store.statistics(0);
+    ASSERT_EQ(stats.byVerb.size(), 2u);
+    EXPECT_EQ(stats.byVerb[0].infinitive, "hablar");
+    EXPECT_EQ(stats.byVerb[0].cards, 3);
+    EXPECT_EQ(stats.byVerb[1].infinitive, "hablarse");
+}
+
+TEST(ProgressStoreFile, SitsBesideTheDataFile) {
+    EXPECT_EQ(TProgressStore::fileBeside(QStringLiteral("/data/verbs/lexidata.dat")),
+              QStringLiteral("/data/verbs/progress.sqlite"));
+    EXPECT_EQ(TProgressStore::fileBeside(QStringLiteral("lexidata.dat")),
+              QDir::current().filePath(QStringLiteral("progress.sqlite")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

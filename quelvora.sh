@@ -8,7 +8,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 
 PACKAGES=(
   cmake ninja-build g++ ccache
-  qt6-base-dev libqt6sql6-sqlite qt6-charts-dev fonts-dejavu-core fonts-liberation
+  qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-es libhunspell-dev
   clang libclang-rt-14-dev clang-format

@@ -147,8 +147,8 @@ void TPracticeQuestionPage::buildLetterButtons(QWidget* row) {
         button->setText(QString(QChar(letter.letter)));
         button->setToolTip(QString::fromLatin1(letter.keys));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, letter = letter.letter] {
-            edAnswer_->insertAtLastCaret(QString(QChar(letter)));
+        connect(button, &QToolButton::clicked, this, [this, letter = QChar(letter.letter)] {
+            edAnswer_->insertAtLastCaret(QString(letter));
         });
         layout->addWidget(button);
     }

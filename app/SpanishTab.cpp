@@ -121,7 +121,8 @@ void TSpanishTab::buildLetterButtons() {
         button->setGeometry(firstLetterLeft + letterStep * static_cast<int>(i), 48, 16, 16);
         button->setText(QString(QChar(letter.letter)));
         button->setToolTip(QString::fromLatin1(letter.keys));
-        button->setProperty("Tag", letter.letter);
+        button->setProperty("Tag",
+                            static_cast<int>(letter.letter)); // Latin-1: the Windows-1252 code
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this,
                 [this, button] { insertLetter(button->property("Tag").toInt()); });

@@ -4,22 +4,6 @@
 
 namespace {
 
-struct tAccentKey {
-    int key;
-    char16_t letter;        // with Ctrl
-    char16_t shiftedLetter; // with Ctrl+Shift
-};
-
-// Only lower-case letters are produced; Shift matters for U alone.
-constexpr tAccentKey accentKeys[] = {
-    {Qt::Key_A, u'\u00E1', u'\u00E1'}, // á
-    {Qt::Key_E, u'\u00E9', u'\u00E9'}, // é
-    {Qt::Key_I, u'\u00ED', u'\u00ED'}, // í
-    {Qt::Key_N, u'\u00F1', u'\u00F1'}, // ñ
-    {Qt::Key_O, u'\u00F3', u'\u00F3'}, // ó
-    {Qt::Key_U, u'\u00FA', u'\u00FC'}, // ú, ü
-};
-
 constexpr Qt::KeyboardModifiers relevantModifiers =
     Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
 
@@ -39,10 +23,17 @@ QChar TSpanishEdit::accentedLetterFor(int key, Qt::KeyboardModifiers modifiers) 
     const bool shifted = held == (Qt::ControlModifier | Qt::ShiftModifier);
     if (held != Qt::ControlModifier && !shifted)
         return QChar();
-    for (const tAccentKey& accent : accentKeys)
-        if (accent.key == key)
-            return QChar(shifted ? accent.shiftedLetter : accent.letter);
-    return QChar();
+    // Shift changes only the keys that have a shifted letter of their own.
+    QChar letter;
+    for (const tAccentKey& accent : accentKeys) {
+        if (accent.key != key)
+            continue;
+        if (accent.shifted == shifted)
+            return QChar(accent.letter);
+        if (!accent.shifted)
+            letter = QChar(accent.letter);
+    }
+    return letter;
 }
 
 bool TSpanishEdit::event(QEvent* event) {

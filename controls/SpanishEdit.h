@@ -7,15 +7,25 @@
 
 #include <QLineEdit>
 
-// The letters the buttons beside a Spanish box insert, in button order: the
-// letter's Windows-1252 code and the keys that type it in the box.
+#include <Qt>
+
+// The Spanish letters of the box, in the order of the buttons beside it: the
+// key typed with Ctrl (and Shift for shifted), the letter, and the keys as
+// a button's tool tip names them.
 struct tAccentKey {
-    int letter;
+    int key;
+    char16_t letter;
+    bool shifted;
     const char* keys;
 };
 inline constexpr tAccentKey accentKeys[] = {
-    {225, "Ctrl+A"}, {233, "Ctrl+E"}, {237, "Ctrl+I"},       {241, "Ctrl+N"},
-    {243, "Ctrl+O"}, {250, "Ctrl+U"}, {252, "Ctrl+Shift+U"},
+    {Qt::Key_A, u'\u00E1', false, "Ctrl+A"},      // á
+    {Qt::Key_E, u'\u00E9', false, "Ctrl+E"},      // é
+    {Qt::Key_I, u'\u00ED', false, "Ctrl+I"},      // í
+    {Qt::Key_N, u'\u00F1', false, "Ctrl+N"},      // ñ
+    {Qt::Key_O, u'\u00F3', false, "Ctrl+O"},      // ó
+    {Qt::Key_U, u'\u00FA', false, "Ctrl+U"},      // ú
+    {Qt::Key_U, u'\u00FC', true, "Ctrl+Shift+U"}, // ü
 };
 
 class TSpanishEdit : public QLineEdit {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AnswerCheck.h"
@@ -117,4 +118,5 @@ class tMemoryProgressBook : public tProgressBook {
   private:
     std::vector<tStoredCard> cards_;
     std::vector<tReviewRecord> reviews_;
+    std::unordered_map<tCardKey, std::size_t, tCardKeyHash> index_; // into cards_
 };

@@ -48,14 +48,15 @@ struct tPracticeSession::tState {
 
     // The valid verbs, each infinitive once, and where each stands.
     std::vector<tVerbContainer> verbs;
-    std::unordered_map<std::string, std::uint32_t> verbIndex;
+    std::unordered_map<std::string_view, std::uint32_t> verbIndex; // views into verbs
     // The tense x person pairs chosen that have a form, in page order.
     std::vector<std::pair<std::int8_t, std::int8_t>> pairs;
     std::array<std::int16_t, TENSE_COUNT * PERSON_COUNT> pairPlace{}; // -1: not chosen
 
     // The stored cards of the chosen set, the new cards asked, and how many
     // cards of each verb are one or the other (a full verb is skipped whole).
-    std::unordered_map<tCardCode, tStoredCard> stored;
+    std::vector<tStoredCard> cards;
+    std::unordered_map<tCardCode, std::uint32_t> stored; // into cards
     std::unordered_set<tCardCode> seen;
     std::vector<std::uint16_t> usedPerVerb;
     std::uint64_t usedTotal = 0;
@@ -112,13 +113,17 @@ void tPracticeSession::tState::choosePairs() {
 // A record whose infinitive the engine can't conjugate has no card; a
 // second record of the same infinitive would share the first one's cards.
 void tPracticeSession::tState::chooseVerbs(std::vector<tVerbContainer> records) {
+    // Reserved once, so the views the index keeps stay valid.
     verbs.reserve(records.size());
+    verbIndex.reserve(records.size());
     for (tVerbContainer& record : records) {
         if (!isValidInfinitive(record.spanish.infinitive))
             continue;
+        if (verbIndex.count(record.spanish.infinitive) != 0)
+            continue;
         const auto place = static_cast<std::uint32_t>(verbs.size());
-        if (verbIndex.emplace(record.spanish.infinitive, place).second)
-            verbs.push_back(std::move(record));
+        verbs.push_back(std::move(record));
+        verbIndex.emplace(verbs.back().spanish.infinitive, place);
     }
     usedPerVerb.assign(verbs.size(), 0);
 }
@@ -126,8 +131,11 @@ void tPracticeSession::tState::chooseVerbs(std::vector<tVerbContainer> records) 
 void tPracticeSession::tState::loadStored() {
     if (pairs.empty() || verbs.empty())
         return;
-    std::vector<tStoredCard> cards = book.storedCards(choice.direction);
+    // The book's cards are kept in place: those of the chosen set move to
+    // the front.
+    cards = book.storedCards(choice.direction);
     stored.reserve(cards.size());
+    std::size_t kept = 0;
     for (tStoredCard& card : cards) {
         if (card.key.direction != choice.direction)
             continue;
@@ -143,12 +151,16 @@ void tPracticeSession::tState::loadStored() {
             continue;
         const tCardCode cardCode = code(verb->second, std::size_t(pair));
         const std::int64_t due = card.state.due;
-        if (stored.emplace(cardCode, std::move(card)).second) {
+        if (stored.emplace(cardCode, static_cast<std::uint32_t>(kept)).second) {
+            if (&cards[kept] != &card)
+                cards[kept] = std::move(card);
+            ++kept;
             ++usedPerVerb[verb->second];
             ++usedTotal;
             dueHeap.push_back({due, cardCode});
         }
     }
+    cards.resize(kept);
     std::make_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
 }
 
@@ -165,7 +177,7 @@ bool tPracticeSession::tState::takeDue(std::int64_t now, tCardCode& card) {
     while (!dueHeap.empty()) {
         const tDueEntry top = dueHeap.front();
         const auto found = stored.find(top.code);
-        const bool stale = found == stored.end() || found->second.state.due != top.due ||
+        const bool stale = found == stored.end() || cards[found->second].state.due != top.due ||
                            missedWaiting.count(top.code) != 0;
         if (!stale && top.due > now)
             return false;
@@ -237,7 +249,8 @@ tAnswerOutcome tPracticeSession::tState::finish(tAnswerOutcome outcome,
     outcome.rating = ratingForOutcome(drill);
 
     const auto found = stored.find(current);
-    tStoredCard card = found != stored.end() ? found->second : tStoredCard{question.key, {}, 0, 0};
+    tStoredCard card =
+        found != stored.end() ? cards[found->second] : tStoredCard{question.key, {}, 0, 0};
     card.state = scheduler.review(card.state, outcome.rating, now);
     ++card.answered;
     if (outcome.countsAsRight)
@@ -250,7 +263,12 @@ tAnswerOutcome tPracticeSession::tState::finish(tAnswerOutcome outcome,
     review.answer = answerText;
     outcome.saved = book.saveReview(card, review);
     outcome.card = card;
-    stored[current] = std::move(card);
+    if (found != stored.end()) {
+        cards[found->second] = std::move(card);
+    } else {
+        stored.emplace(current, static_cast<std::uint32_t>(cards.size()));
+        cards.push_back(std::move(card));
+    }
 
     ++summary.asked;
     if (outcome.countsAsRight) {
@@ -372,8 +390,8 @@ tAnswerOutcome tPracticeSession::answerRecognise(std::string_view infinitive, st
 
 std::size_t tPracticeSession::dueCount(std::int64_t now) const {
     std::size_t count = 0;
-    for (const auto& entry : state_->stored)
-        if (entry.second.state.due <= now)
+    for (const tStoredCard& card : state_->cards)
+        if (card.state.due <= now)
             ++count;
     return count;
 }
@@ -392,6 +410,7 @@ std::size_t tPracticeSession::verbCount() const {
 
 std::vector<tStoredCard> tMemoryProgressBook::storedCards(tPracticeDirection direction) {
     std::vector<tStoredCard> cards;
+    cards.reserve(cards_.size());
     for (const tStoredCard& card : cards_)
         if (card.key.direction == direction)
             cards.push_back(card);

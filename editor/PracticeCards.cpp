@@ -69,5 +69,6 @@ std::size_t tCardKeyHash::operator()(const tCardKey& key) const {
     const std::size_t small = static_cast<std::size_t>(static_cast<std::uint8_t>(key.tense)) |
                               static_cast<std::size_t>(static_cast<std::uint8_t>(key.person)) << 8 |
                               static_cast<std::size_t>(key.direction) << 16;
-    return std::hash<std::string>()(key.infinitive) ^ (small * 0x9E3779B97F4A7C15ull);
+    return std::hash<std::string>()(key.infinitive) ^
+           (small * static_cast<std::size_t>(0x9E3779B97F4A7C15ull));
 }

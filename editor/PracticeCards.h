@@ -68,7 +68,8 @@ struct tStoredCard {
 
 struct tPracticeQuestion {
     tCardKey key;
-    // Produce. The parts of the question, in order: "(Es posible que...) ",
+    // Produce (filled for Recognise too, for the correction). The parts of
+    // the question, in order: "(Es posible que...) ",
     // "ellos", the blank, "(tener)", the hint (" (ayer)", " Ud."), and the
     // English meaning "they may have"; text joins them:
     // "(Es posible que...) ellos ______ (tener) — they may have".

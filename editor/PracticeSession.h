@@ -92,6 +92,9 @@ class tPracticeSession {
     // Checks the answer to the current question, schedules the card and
     // tells the book. Once per question; the next call is next().
     tAnswerOutcome answer(std::string_view typed, std::int64_t now, std::int64_t day);
+    // Recognise: the infinitive as the record has it, "se" included (the
+    // pronoun stands in the form shown); tense and person right when they are
+    // one of question().readings.
     tAnswerOutcome answerRecognise(std::string_view infinitive, std::int8_t tense,
                                    std::int8_t person, std::int64_t now, std::int64_t day);
 
@@ -99,7 +102,7 @@ class tPracticeSession {
     std::size_t dueCount(std::int64_t now) const;
     tSessionSummary summary() const;
     const tPracticeChoice& choice() const;
-    std::size_t verbCount() const;
+    std::size_t verbCount() const; // valid infinitives, each once
 
   private:
     struct tState;

@@ -1,5 +1,6 @@
 #include "PracticeCards.h"
 
+#include <functional>
 #include <tuple>
 
 #include "Voseo.h"
@@ -62,4 +63,12 @@ bool operator==(const tCardKey& a, const tCardKey& b) {
 bool operator<(const tCardKey& a, const tCardKey& b) {
     return std::tie(a.infinitive, a.tense, a.person, a.direction) <
            std::tie(b.infinitive, b.tense, b.person, b.direction);
+}
+
+std::size_t tCardKeyHash::operator()(const tCardKey& key) const {
+    const std::size_t small = static_cast<std::size_t>(static_cast<std::uint8_t>(key.tense)) |
+                              static_cast<std::size_t>(static_cast<std::uint8_t>(key.person)) << 8 |
+                              static_cast<std::size_t>(key.direction) << 16;
+    return std::hash<std::string>()(key.infinitive) ^
+           (small * static_cast<std::size_t>(0x9E3779B97F4A7C15ull));
 }

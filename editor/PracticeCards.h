@@ -4,6 +4,7 @@
 // No Qt; texts are Windows-1252 like the records.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ struct tCardKey {
 };
 bool operator==(const tCardKey& a, const tCardKey& b);
 bool operator<(const tCardKey& a, const tCardKey& b);
+// For the hash maps of a session and of the memory progress book.
+struct tCardKeyHash {
+    std::size_t operator()(const tCardKey& key) const;
+};
 
 // A card as the progress file keeps it: its key, its schedule, and how
 // often it was answered and answered right (both for the statistics).
@@ -63,7 +68,8 @@ struct tStoredCard {
 
 struct tPracticeQuestion {
     tCardKey key;
-    // Produce. The parts of the question, in order: "(Es posible que...) ",
+    // Produce (filled for Recognise too, for the correction). The parts of
+    // the question, in order: "(Es posible que...) ",
     // "ellos", the blank, "(tener)", the hint (" (ayer)", " Ud."), and the
     // English meaning "they may have"; text joins them:
     // "(Es posible que...) ellos ______ (tener) — they may have".

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AnswerCheck.h"
@@ -91,6 +92,9 @@ class tPracticeSession {
     // Checks the answer to the current question, schedules the card and
     // tells the book. Once per question; the next call is next().
     tAnswerOutcome answer(std::string_view typed, std::int64_t now, std::int64_t day);
+    // Recognise: the infinitive as the record has it, "se" included (the
+    // pronoun stands in the form shown); tense and person right when they are
+    // one of question().readings.
     tAnswerOutcome answerRecognise(std::string_view infinitive, std::int8_t tense,
                                    std::int8_t person, std::int64_t now, std::int64_t day);
 
@@ -98,7 +102,7 @@ class tPracticeSession {
     std::size_t dueCount(std::int64_t now) const;
     tSessionSummary summary() const;
     const tPracticeChoice& choice() const;
-    std::size_t verbCount() const;
+    std::size_t verbCount() const; // valid infinitives, each once
 
   private:
     struct tState;
@@ -117,4 +121,5 @@ class tMemoryProgressBook : public tProgressBook {
   private:
     std::vector<tStoredCard> cards_;
     std::vector<tReviewRecord> reviews_;
+    std::unordered_map<tCardKey, std::size_t, tCardKeyHash> index_; // into cards_
 };

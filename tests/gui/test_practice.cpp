@@ -3,8 +3,10 @@
 // what progress.sqlite holds afterwards, and a damaged progress file.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "EnglishForms.h"
 #include "GuiTestSupport.h"
 #include "Practice.h"
 #include "PracticeSession.h"
@@ -53,8 +56,20 @@ void press(QWidget* widget, Qt::Key key) {
     QCoreApplication::processEvents();
 }
 
+// Types into the answer box. QTest types ASCII only: accented answers are
+// inserted as the accent keys would (those are typed for real by the
+// desktop check).
+void typeAnswer(QLineEdit* box, const QString& text) {
+    box->insert(text);
+}
+
 // Opens the practice window with Ctrl+R, the clock fixed.
 TPractice& openPractice(TMain& main) {
+    // The offscreen platform leaves a hidden window active; a window
+    // manager would give the main window the keys back.
+    QApplication::setActiveWindow(&main);
+    if (!QTest::qWaitForWindowActive(&main))
+        qFatal("the main window is not active");
     QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
     TPractice* practice = main.practiceWindow();
     if (practice == nullptr)
@@ -121,6 +136,7 @@ void TestPractice::practiceOpensFromButtonAndKey() {
 // summary; the progress file holds both answers, committed.
 void TestPractice::sessionAnsweredByKeyboardIsStored() {
     TWindowFixture fixture(fixtureVerbs());
+    const std::string verbFile = fixture.fileBytes();
     TMain& main = fixture.openShown();
     TPractice& practice = openPractice(main);
     press(&practice, Qt::Key_Return);
@@ -132,7 +148,7 @@ void TestPractice::sessionAnsweredByKeyboardIsStored() {
 
     const tPracticeQuestion first = practice.session()->question();
     QCOMPARE(first.key.tense, TENSE_PRESENT);
-    QTest::keyClicks(answer, fromCp1252(first.accepted.front()).toUpper() + QLatin1String("  "));
+    typeAnswer(answer, fromCp1252(first.accepted.front()).toUpper() + QLatin1String("  "));
     press(answer, Qt::Key_Return);
     QCOMPARE(child<QLabel>(practice, "laVerdict")->text().contains(QLatin1String("Right.")), true);
     press(answer, Qt::Key_Return);
@@ -160,7 +176,7 @@ void TestPractice::sessionAnsweredByKeyboardIsStored() {
     QCOMPARE(column(progress, QStringLiteral("SELECT answer FROM reviews ORDER BY rowid")).last(),
              QStringLiteral("xyz"));
     // The verb file is never written by practice.
-    QCOMPARE(fixture.fileBytes(), savedForm(fixtureVerbs()));
+    QCOMPARE(fixture.fileBytes(), verbFile);
 }
 
 void TestPractice::wrongAnswerShowsMarkedCorrectionAndTense() {
@@ -173,7 +189,7 @@ void TestPractice::wrongAnswerShowsMarkedCorrectionAndTense() {
     // The right form with its last letter changed: that letter is marked.
     std::string typed = question.accepted.front();
     typed.back() = typed.back() == 'x' ? 'y' : 'x';
-    QTest::keyClicks(answer, fromCp1252(typed));
+    typeAnswer(answer, fromCp1252(typed));
     press(answer, Qt::Key_Return);
     const QString correction = child<QLabel>(practice, "laCorrection")->text();
     QVERIFY2(correction.contains(QLatin1String("text-decoration:underline")),
@@ -202,7 +218,7 @@ void TestPractice::recogniseAsksForInfinitiveTenseAndPerson() {
     tense->setCurrentIndex(tense->findData(question.readings.front().first));
     person->setCurrentIndex(person->findData(question.readings.front().second));
     auto* answer = child<TSpanishEdit>(practice, "edAnswer");
-    QTest::keyClicks(answer, fromCp1252(question.key.infinitive));
+    typeAnswer(answer, fromCp1252(question.key.infinitive));
     press(answer, Qt::Key_Return);
     QVERIFY2(child<QLabel>(practice, "laVerdict")->text().contains(QLatin1String("Right.")),
              qPrintable(child<QLabel>(practice, "laVerdict")->text()));
@@ -251,7 +267,7 @@ void TestPractice::damagedProgressFileIsKeptAsideAndPracticeStarts() {
 
     press(&practice, Qt::Key_Return);
     auto* answer = child<TSpanishEdit>(practice, "edAnswer");
-    QTest::keyClicks(answer, fromCp1252(practice.session()->question().accepted.front()));
+    typeAnswer(answer, fromCp1252(practice.session()->question().accepted.front()));
     press(answer, Qt::Key_Return);
     QCOMPARE(column(fixture.filePath(QStringLiteral("progress.sqlite")),
                     QStringLiteral("SELECT COUNT(*) FROM reviews")),
@@ -272,7 +288,7 @@ void TestPractice::shownVerbsFollowTheMainListSearch() {
     for (int i = 0; i < 6 && practice.inSession(); ++i) {
         QCOMPARE(practice.session()->question().key.infinitive, std::string("tener"));
         auto* answer = child<TSpanishEdit>(practice, "edAnswer");
-        QTest::keyClicks(answer, fromCp1252(practice.session()->question().accepted.front()));
+        typeAnswer(answer, fromCp1252(practice.session()->question().accepted.front()));
         press(answer, Qt::Key_Return);
         press(answer, Qt::Key_Return);
     }

@@ -39,7 +39,7 @@ TPractice::TPractice(tPracticeSource source, QWidget* parent)
     setWindowTitle(QStringLiteral("Practice"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    resize(780, 600);
+    resize(820, 640);
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName(QStringLiteral("stPages"));

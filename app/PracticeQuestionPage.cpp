@@ -212,6 +212,8 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
             if (i != check.answer)
                 correction += QStringLiteral("  <span style=\"color:gray\">or %1</span>")
                                   .arg(escaped(question.accepted[i]));
+        correction += QStringLiteral("<br><span style=\"color:gray\">You typed: %1</span>")
+                          .arg(typedAnswer().toHtmlEscaped());
     } else {
         const QString infinitive = check.answer == tAnswerCheck::NO_ANSWER
                                        ? escaped(question.key.infinitive)

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,8 +67,8 @@ TPracticeStatisticsView::TPracticeStatisticsView(QWidget* parent) : QWidget(pare
     chDays_ = new QChartView(this);
     chDays_->setObjectName(QStringLiteral("chDays"));
     chDays_->setRenderHint(QPainter::Antialiasing);
-    chDays_->setMinimumHeight(190);
-    layout->addWidget(chDays_, 2);
+    chDays_->setMinimumHeight(230);
+    layout->addWidget(chDays_, 3);
 
     auto* tables = new QHBoxLayout;
     twByTense_ =
@@ -81,10 +82,10 @@ TPracticeStatisticsView::TPracticeStatisticsView(QWidget* parent) : QWidget(pare
         table("twWeakest",
               {QStringLiteral("Weakest forms"), QStringLiteral("Answers"), QStringLiteral("Right")},
               this);
-    tables->addWidget(twByTense_);
-    tables->addWidget(twByVerb_);
-    tables->addWidget(twWeakest_, 1);
-    layout->addLayout(tables, 3);
+    tables->addWidget(twByTense_, 2);
+    tables->addWidget(twByVerb_, 2);
+    tables->addWidget(twWeakest_, 3);
+    layout->addLayout(tables, 2);
 
     auto* buttons = new QHBoxLayout;
     auto* back = new QPushButton(QStringLiteral("Back"), this);
@@ -145,7 +146,7 @@ void TPracticeStatisticsView::showChart(const std::vector<tDayActivity>& days, s
         }
         *answers << answered;
         most = std::max(most, answered);
-        categories << QDate::fromJulianDay(d).toString(QStringLiteral("d MMM"));
+        categories << QDate::fromJulianDay(d).toString(QStringLiteral("d/M"));
     }
     auto* bars = new QBarSeries;
     bars->append(answers);
@@ -158,12 +159,14 @@ void TPracticeStatisticsView::showChart(const std::vector<tDayActivity>& days, s
     auto* dayAxis = new QBarCategoryAxis;
     dayAxis->append(categories);
     dayAxis->setLabelsAngle(-90);
+    QFont small = dayAxis->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    dayAxis->setLabelsFont(small);
     chart->addAxis(dayAxis, Qt::AlignBottom);
     bars->attachAxis(dayAxis);
     auto* countAxis = new QValueAxis;
     countAxis->setRange(0, std::max(most, 5));
     countAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setTitleText(QStringLiteral("Answers"));
     chart->addAxis(countAxis, Qt::AlignLeft);
     bars->attachAxis(countAxis);
     // The line's points are slots 0 .. CHART_DAYS - 1, the bars' centres.
@@ -175,10 +178,10 @@ void TPracticeStatisticsView::showChart(const std::vector<tDayActivity>& days, s
     auto* percentAxis = new QValueAxis;
     percentAxis->setRange(0, 100);
     percentAxis->setLabelFormat(QStringLiteral("%d%%"));
-    percentAxis->setTitleText(QStringLiteral("Right"));
     chart->addAxis(percentAxis, Qt::AlignRight);
     accuracy->attachAxis(percentAxis);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->setMargins(QMargins(4, 4, 4, 4));
 
     QChart* old = chDays_->chart();
     chDays_->setChart(chart);

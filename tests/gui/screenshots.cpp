@@ -99,7 +99,7 @@ void playSessions(TPractice& practice, std::int64_t& now) {
 bool shootPractice(TMain& main, const QDir& output) {
     main.openPractice();
     TPractice& practice = *main.practiceWindow();
-    practice.resize(780, 560);
+    practice.resize(820, 640);
     std::int64_t now = QDateTime::currentSecsSinceEpoch() - 21 * 86400;
     practice.setClock([&now] { return now; });
     for (const char* tense : {"cbTensePreterite", "cbTensePresentSubjunctive"})

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -29,7 +31,10 @@
 #include <vector>
 
 #include "MessageBoxes.h"
+#include "Practice.h"
+#include "PracticeSession.h"
 #include "QuelvoraApplication.h"
+#include "TextCodec.h"
 #include "VerbFile.h"
 #include "quelvo1.h"
 
@@ -111,6 +116,36 @@ void timeSearch(TMain& main, tFigures& figures) {
     figures.add("filter: cleared", milliseconds([&] { clear->trigger(); }));
 }
 
+// As a key reaches the focus widget: what it leaves goes on to the window.
+void pressKey(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Over every verb of the database: opening the window, starting, and each
+// Enter of a session as the window handles it, repaint included.
+void timePractice(TMain& main, tFigures& figures) {
+    figures.add("practice: window opened", milliseconds([&] { main.openPractice(); }));
+    TPractice& practice = *main.practiceWindow();
+    practice.findChild<QRadioButton*>(QStringLiteral("rbVerbsAll"))->setChecked(true);
+    figures.add("practice: session started", milliseconds([&] { practice.startSession(); }));
+    auto* answer = practice.findChild<QLineEdit*>(QStringLiteral("edAnswer"));
+    for (int question = 0; question < 20 && practice.inSession(); ++question) {
+        const tPracticeQuestion& asked = practice.session()->question();
+        answer->setText(question % 3 == 0 ? QStringLiteral("x")
+                                          : fromCp1252(asked.accepted.front()));
+        figures.add("practice: Enter to check",
+                    milliseconds([&] { pressKey(answer, Qt::Key_Return); }));
+        figures.add("practice: Enter to the next question",
+                    milliseconds([&] { pressKey(answer, Qt::Key_Return); }));
+    }
+    pressKey(answer, Qt::Key_Escape);
+    figures.add("practice: statistics opened", milliseconds([&] { practice.showStatistics(); }));
+    practice.close();
+}
+
 void runPass(tFigures& figures) {
     TMain* main = nullptr;
     figures.add("start-up, first row selected", milliseconds([&] { main = new TMain; }));
@@ -126,6 +161,7 @@ void runPass(tFigures& figures) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     figures.add("form index ready (background)", static_cast<double>(sinceStart.elapsed()));
     timeSearch(*main, figures);
+    timePractice(*main, figures);
 
     const std::pair<const char*, std::function<void()>> sorts[] = {
         {"sort: Spanish Infinitive", [&] { button(*main, "btSpanish")->click(); }},

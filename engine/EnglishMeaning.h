@@ -14,5 +14,4 @@
 // "they") starts the text, except in the commands ("speak!", "let's speak",
 // "don't speak!"). A reflexive record adds "myself" .. "themselves"; the
 // clarifier, when there is one, follows in brackets.
-std::string englishMeaning(const tEnglishContainer& english, std::int8_t tense,
-                           std::int8_t person);
+std::string englishMeaning(const tEnglishContainer& english, std::int8_t tense, std::int8_t person);

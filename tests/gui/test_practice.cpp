@@ -111,6 +111,7 @@ class TestPractice : public QObject {
     void setupProblemsKeepStartOff();
     void damagedProgressFileIsKeptAsideAndPracticeStarts();
     void shownVerbsFollowTheMainListSearch();
+    void progressFileOfANewerVersionIsReadButNeverWritten();
 };
 
 void TestPractice::practiceOpensFromButtonAndKey() {
@@ -292,6 +293,50 @@ void TestPractice::shownVerbsFollowTheMainListSearch() {
         press(answer, Qt::Key_Return);
         press(answer, Qt::Key_Return);
     }
+}
+
+// What any progress file that can't be written gets (a read-only one, as
+// well): a message, practice with the cards it holds, nothing saved, and
+// the summary saying so. A newer version's file shows it even as root.
+void TestPractice::progressFileOfANewerVersionIsReadButNeverWritten() {
+    TWindowFixture fixture(fixtureVerbs());
+    const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
+    {
+        TProgressStore store;
+        QCOMPARE(store.open(progress).state, TProgressStore::tState::Saving);
+        tStoredCard card;
+        card.key = {"hablar", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce};
+        card.state.due = practiceTime - 60; // due when practice starts
+        card.state.phase = tCardPhase::Review;
+        card.state.stability = 3;
+        card.state.difficulty = 5;
+        card.answered = card.right = 1;
+        QVERIFY(store.saveReview(
+            card, {practiceTime - 86400, 0, tRating::Good, tVerdict::Right, "hablo"}));
+    }
+    column(progress,
+           QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION + 1));
+    const std::string before = fixture.fileBytes(QStringLiteral("progress.sqlite"));
+
+    TMain& main = fixture.openShown();
+    TPractice& practice = openPractice(main);
+    auto* message = child<QLabel>(practice, "laStoreMessage");
+    QVERIFY2(message->isVisible() && message->text().contains(QLatin1String("newer")),
+             qPrintable(message->text()));
+    QCOMPARE(practice.store().state(), TProgressStore::tState::ReadOnly);
+    press(&practice, Qt::Key_Return);
+    QVERIFY(practice.inSession());
+    // The stored card is due: it comes first.
+    QCOMPARE(practice.session()->question().key.infinitive, std::string("hablar"));
+    auto* answer = child<TSpanishEdit>(practice, "edAnswer");
+    typeAnswer(answer, QStringLiteral("hablo"));
+    press(answer, Qt::Key_Return);
+    QVERIFY(child<QLabel>(practice, "laVerdict")->text().contains(QLatin1String("Right.")));
+    press(answer, Qt::Key_Escape);
+    QVERIFY(child<QLabel>(practice, "laSummary")->text().contains(QLatin1String("not saved")));
+    practice.close();
+    fixture.closeWindow();
+    QCOMPARE(fixture.fileBytes(QStringLiteral("progress.sqlite")), before);
 }
 
 QUELVORA_GUI_TEST_MAIN(TestPractice)

@@ -113,12 +113,25 @@ void TPractice::openProgress(const QString& path) {
 }
 
 void TPractice::showSetup() {
-    setup_->setVerbCounts(static_cast<int>(source_.shownVerbs().size()),
-                          static_cast<int>(source_.allVerbs().size()));
-    setup_->setVoseo(source_.formOptions().voseo);
+    showVerbCounts();
     showDue();
     pages_->setCurrentWidget(setup_);
     setup_->setFocus(Qt::OtherFocusReason);
+}
+
+void TPractice::showVerbCounts() {
+    setup_->setVerbCounts(static_cast<int>(source_.shownVerbs().size()),
+                          static_cast<int>(source_.allVerbs().size()));
+    setup_->setVoseo(source_.formOptions().voseo);
+}
+
+// The main window stays usable: its search, filters and options may have
+// changed while this one was in the background.
+void TPractice::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        pages_->currentWidget() == setup_)
+        showVerbCounts();
+    QDialog::changeEvent(event);
 }
 
 // Cards of verbs deleted from the database are never asked: they don't count.
@@ -250,7 +263,8 @@ void TPractice::showSummary() {
         text += QStringLiteral("</ul>");
     }
     const std::size_t due = session_->dueCount(clock_());
-    text += QStringLiteral("<p>%1 of these cards due now.</p>").arg(due);
+    text += due == 1 ? QStringLiteral("<p>1 card of these choices is due now.</p>")
+                     : QStringLiteral("<p>%1 cards of these choices are due now.</p>").arg(due);
     if (store_.state() != TProgressStore::tState::Saving)
         text += QStringLiteral("<p>These answers were not saved.</p>");
     laSummary_->setText(text);

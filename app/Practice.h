@@ -62,6 +62,7 @@ class TPractice : public QDialog {
     static std::int64_t dayOf(std::int64_t seconds);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -74,6 +75,7 @@ class TPractice : public QDialog {
     void showSummary();
     int dueAmongDatabase(const tPracticeStatistics& statistics) const;
     void showDue();
+    void showVerbCounts();
 
     tPracticeSource source_;
     TProgressStore store_;

@@ -279,8 +279,14 @@ void TestPractice::damagedProgressFileIsKeptAsideAndPracticeStarts() {
 void TestPractice::shownVerbsFollowTheMainListSearch() {
     TWindowFixture fixture(fixtureVerbs());
     TMain& main = fixture.openShown();
-    QTest::keyClicks(main.searchBar()->edit(), QStringLiteral("tener"));
     TPractice& practice = openPractice(main);
+    QCOMPARE(child<QRadioButton>(practice, "rbVerbsShown")->text(),
+             QStringLiteral("The verbs the list shows (3)"));
+    // The practice window stays open while the list is searched.
+    QApplication::setActiveWindow(&main);
+    QTest::keyClicks(main.searchBar()->edit(), QStringLiteral("tener"));
+    QApplication::setActiveWindow(&practice);
+    QVERIFY(QTest::qWaitForWindowActive(&practice));
     QCOMPARE(child<QRadioButton>(practice, "rbVerbsShown")->text(),
              QStringLiteral("The verbs the list shows (1)"));
     press(&practice, Qt::Key_Return);

@@ -1,0 +1,85 @@
+#pragma once
+// What a teacher prints or exports: the conjugation of chosen verbs in
+// chosen tense groups and persons, as a block per verb like the pages, or as
+// a grid of verbs x persons for one tense group; optionally a worksheet with
+// blanks in place of the forms and an answer key. No Qt.
+//
+// The model holds Windows-1252 texts like the records; every writer gives
+// UTF-8. The window's HTML, CSV and Markdown exports and the terminal tool's
+// --format use the same writers, so both give the same text.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ConjugationPages.h"
+#include "VerbRecord.h"
+#include "Vocabulary.h"
+
+enum class tHandoutLayout : std::uint8_t {
+    Blocks, // a block per verb: its groups, a line per person, as on the pages
+    Grid,   // one tense group (the first chosen): a row per verb, a column per person
+};
+
+enum class tWorksheet : std::uint8_t {
+    None,
+    AllForms,       // every form a blank
+    IrregularForms, // only the forms that differ from the regular conjugation
+};
+
+enum class tHandoutFormat : std::uint8_t { Text, Tsv, Csv, Markdown, Html };
+
+struct tHandoutChoice {
+    std::vector<int> groups; // indices into tenseGroups, in the order given
+    std::array<bool, SUBJECT_COUNT> persons{true, true, true, true, true, true};
+    bool english = true;       // the English meaning beside each infinitive
+    bool boldIrregular = true; // irregular forms marked (bold, or "* " in text)
+    tWorksheet worksheet = tWorksheet::None;
+    tHandoutLayout layout = tHandoutLayout::Blocks;
+    tConjugationOptions forms; // spelling; voseo adds the vos line where vos has its own form
+};
+
+struct tHandoutLine {
+    std::int8_t person = SUBJECT_YO; // SUBJECT_YO .. SUBJECT_ELLOS, or SUBJECT_COUNT for vos
+    std::string pronoun;             // "yo", "vos"; empty in the commands
+    std::string form;                // the line without its pronoun: "tengo", "¡ten!", "me lavo"
+    std::string text;                // the page's whole line: "yo tengo"
+    bool irregular = false;          // differs from the regular conjugation
+    bool blank = false;              // a worksheet blank
+};
+
+struct tHandoutGroup {
+    int group = 0;       // index into tenseGroups
+    std::string caption; // "Imperfect Subjunctive #1"
+    std::vector<tHandoutLine> lines;
+};
+
+struct tHandoutBlock {
+    std::string infinitive; // "tener"
+    std::string english;    // "to have", with the clarifier; empty without English
+    std::vector<tHandoutGroup> groups;
+};
+
+struct tHandout {
+    tHandoutChoice choice;
+    std::vector<tHandoutBlock> blocks; // records with an invalid infinitive are left out
+    bool hasBlanks() const;
+};
+
+tHandout makeHandout(const std::vector<tVerbContainer>& verbs, const tHandoutChoice& choice);
+
+// The whole handout in one format, UTF-8. Text, Markdown and HTML write a
+// worksheet's answer key after it (HTML on a page of its own); answerKey
+// alone writes only the key. TSV and CSV are one row per form, for other
+// tools: verb, English, tense, person, form, irregular (blanks never apply).
+std::string writeHandout(const tHandout& handout, tHandoutFormat format);
+std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format);
+
+// Flashcards of the chosen verbs, groups and persons, one card per form:
+// Anki's notes as tab-separated text (front: infinitive, tense and person
+// with the English meaning; back: the form; tags: tense, model, difficulty),
+// or a comma-separated "term,definition" file as Quizlet-like tools import.
+enum class tFlashcardFormat : std::uint8_t { AnkiTsv, QuizletCsv };
+std::string writeFlashcards(const std::vector<tVerbContainer>& verbs,
+                            const tHandoutChoice& choice, tFlashcardFormat format);

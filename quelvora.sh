@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-es libhunspell-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick sqlite3
+  xvfb xauth xdotool imagemagick sqlite3 poppler-utils
 )
 
 install_missing_packages() {

@@ -49,6 +49,33 @@ QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, bool b
     return label;
 }
 
+// The selectable layer over a column: every line, in the plain or bold font
+// of the label that shows it, drawn transparent; only a selection shows.
+QLabel* makeSelectionLabel(QGroupBox* box, const QString& name, QRect place) {
+    auto* label = new QLabel(box);
+    label->setObjectName(name);
+    label->setFont(windowFont(QStringLiteral("Arial"), linePixelSize));
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setCursor(Qt::IBeamCursor);
+    label->setGeometry(place);
+    return label;
+}
+
+QString selectableColumn(const tGroupLines& lines, int firstSubject) {
+    QStringList column;
+    for (int subject = firstSubject; subject < firstSubject + 3; ++subject) {
+        const tConjugationLine& line = lines[subject];
+        const QString text = line.shown ? fromCp1252(line.text).toHtmlEscaped() : QString();
+        column << (line.bold ? QStringLiteral("<b>%1</b>").arg(text) : text);
+    }
+    return QStringLiteral("<span style=\"color:transparent; white-space:pre\">%1</span>")
+        .arg(column.join(QStringLiteral("<br>")));
+}
+
 // Three line positions: line k holds subject first + k when it is shown and
 // its boldness is the wanted one, and is empty otherwise.
 QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
@@ -101,12 +128,15 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
         group.singularBold = makeColumnLabel(box, labelName + "S2", singular, true);
         group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, false);
         group.pluralBold = makeColumnLabel(box, labelName + "P2", plural, true);
+        group.singularText = makeSelectionLabel(box, labelName + "TextS", singular);
+        group.pluralText = makeSelectionLabel(box, labelName + "TextP", plural);
         groups_.push_back(group);
     }
 }
 
 void TConjugationPage::showRecord(const tVerbContainer* record) {
-    for (const tGroup& group : groups_)
+    infinitive_ = record ? record->spanish.infinitive : std::string();
+    for (tGroup& group : groups_)
         showGroup(group, record);
     fitLines();
 }
@@ -161,8 +191,8 @@ void TConjugationPage::fitLines() {
         QRect place = group.box->geometry();
         place.setWidth(boxWidth);
         group.box->setGeometry(place);
-        for (QLabel* label :
-             {group.singularPlain, group.singularBold, group.pluralPlain, group.pluralBold}) {
+        for (QLabel* label : {group.singularPlain, group.singularBold, group.pluralPlain,
+                              group.pluralBold, group.singularText, group.pluralText}) {
             QFont font = label->font();
             font.setPixelSize(pixelSize);
             label->setFont(font);
@@ -174,23 +204,45 @@ void TConjugationPage::fitLines() {
         group.singularBold->setGeometry(singular);
         group.pluralPlain->setGeometry(plural);
         group.pluralBold->setGeometry(plural);
+        group.singularText->setGeometry(singular);
+        group.pluralText->setGeometry(plural);
     }
 }
 
-void TConjugationPage::showGroup(const tGroup& group, const tVerbContainer* record) {
+void TConjugationPage::showGroup(tGroup& group, const tVerbContainer* record) {
     QLabel* const labels[] = {group.singularPlain, group.singularBold, group.pluralPlain,
-                              group.pluralBold};
-    tGroupLines lines;
-    if (record == nullptr || !conjugationLines(*record, *group.definition, lines, options_)) {
+                              group.pluralBold,    group.singularText, group.pluralText};
+    tGroupLines& lines = group.lines;
+    group.shown =
+        record != nullptr && conjugationLines(*record, *group.definition, lines, options_);
+    if (!group.shown) {
         for (QLabel* label : labels)
             label->hide();
         return;
     }
     addVosLine(*record, *group.definition, options_, lines);
+    group.singularText->setText(selectableColumn(lines, SUBJECT_YO));
+    group.pluralText->setText(selectableColumn(lines, SUBJECT_NOSOTROS));
     group.singularPlain->setText(columnText(lines, SUBJECT_YO, false));
     group.singularBold->setText(columnText(lines, SUBJECT_YO, true));
     group.pluralPlain->setText(columnText(lines, SUBJECT_NOSOTROS, false));
     group.pluralBold->setText(columnText(lines, SUBJECT_NOSOTROS, true));
     for (QLabel* label : labels)
         label->show();
+}
+
+QString TConjugationPage::pageText() const {
+    QStringList text;
+    for (const tGroup& group : groups_) {
+        if (!group.shown)
+            continue;
+        if (text.isEmpty())
+            text << QStringLiteral("%1 \u2014 %2")
+                        .arg(fromCp1252(infinitive_), QLatin1String(group.definition->page));
+        text << QString() << fromCp1252(group.definition->caption);
+        for (const tConjugationLine& line : group.lines)
+            if (line.shown)
+                text << fromCp1252(line.text);
+    }
+    return text.isEmpty() ? QString() : text.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

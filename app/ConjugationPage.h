@@ -30,6 +30,9 @@ class TConjugationPage : public QWidget {
     // The spelling rules, and whether the tú line adds the vos form where
     // vos has one of its own; the next showRecord follows them.
     void setOptions(const tConjugationOptions& options) { options_ = options; }
+    // What Ctrl+C copies: a heading, then each group's caption and its
+    // lines, one per form; empty when no verb is shown.
+    QString pageText() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,10 +45,17 @@ class TConjugationPage : public QWidget {
         QLabel* singularBold = nullptr;  // la<Name>S2
         QLabel* pluralPlain = nullptr;   // la<Name>P1
         QLabel* pluralBold = nullptr;    // la<Name>P2
+        // Over each column, the whole column as invisible text that the
+        // mouse selects and copies: la<Name>TextS, la<Name>TextP.
+        QLabel* singularText = nullptr;
+        QLabel* pluralText = nullptr;
+        tGroupLines lines;
+        bool shown = false;
     };
-    void showGroup(const tGroup& group, const tVerbContainer* record);
+    void showGroup(tGroup& group, const tVerbContainer* record);
     void fitLines();
 
     std::vector<tGroup> groups_;
     tConjugationOptions options_;
+    std::string infinitive_; // of the verb shown
 };

@@ -18,6 +18,9 @@ const char* const dataFileFilter = "Verb databases (*.dat);;All files (*)";
 QString askFileName(QWidget* parent, const TFileRequest& request) {
     if (const TFileAnswerer& answerer = installedAnswerer())
         return answerer(request);
+    if (request.question == TFileQuestion::Export)
+        return QFileDialog::getSaveFileName(parent, request.caption, request.folder,
+                                            request.filter + QStringLiteral(";;All files (*)"));
     const QString filter = QLatin1String(dataFileFilter);
     if (request.question == TFileQuestion::SaveAs)
         return QFileDialog::getSaveFileName(parent, request.caption, request.folder, filter);

@@ -8,12 +8,13 @@
 
 class QWidget;
 
-enum class TFileQuestion { Open, SaveAs, Merge };
+enum class TFileQuestion { Open, SaveAs, Merge, Export };
 
 struct TFileRequest {
     TFileQuestion question = TFileQuestion::Open;
     QString caption;
-    QString folder; // where the dialog starts
+    QString folder; // where the dialog starts (Export: the suggested file)
+    QString filter; // Export: "PDF files (*.pdf)"; the others offer verb databases
 };
 
 // The path chosen, or an empty string when the user cancelled. For SaveAs

@@ -241,10 +241,12 @@ void TMain::buildPages() {
         tButtonSpec button;
         std::function<void()> command;
     } commandButtons[] = {
-        {{"btNew", "New", {5, 444, 108, 25}}, [this] { addVerb(); }},
-        {{"btCopy", "Duplicate", {113, 444, 108, 25}}, [this] { duplicateVerb(); }},
-        {{"btDelete", "Delete", {221, 444, 108, 25}}, [this] { deleteVerb(); }},
-        {{"btPractice", "Practice", {333, 444, 68, 25}}, [this] { openPractice(); }},
+        // New, Duplicate and Delete gave up width for Practice and Print / Export.
+        {{"btNew", "New", {5, 444, 80, 25}}, [this] { addVerb(); }},
+        {{"btCopy", "Duplicate", {85, 444, 80, 25}}, [this] { duplicateVerb(); }},
+        {{"btDelete", "Delete", {165, 444, 80, 25}}, [this] { deleteVerb(); }},
+        {{"btPractice", "Practice", {249, 444, 64, 25}}, [this] { openPractice(); }},
+        {{"btExport", "Print / Export...", {315, 444, 86, 25}}, [this] { openExport(); }},
         {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
         {{"btAbout", "About", {581, 444, 75, 25}},
          [this] {

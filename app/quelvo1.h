@@ -13,7 +13,7 @@
 //   quelvo1_history.cpp  undo and redo
 //   quelvo1_options.cpp  the pages' spelling rules and vos forms
 //   quelvo1_search.cpp   the search box, the filters and the form index
-//   quelvo1_practice.cpp the Practice button and its window
+//   quelvo1_practice.cpp the Practice and Print / Export buttons and their windows
 
 #include <QString>
 #include <QThreadPool>
@@ -43,6 +43,7 @@ class QTimer;
 class QUndoStack;
 class TAbout;
 class TPractice;
+class TExportDialog;
 class TSearchBar;
 class TVerbFilterModel;
 struct tFoundForm;
@@ -92,6 +93,11 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     TSearchBar* searchBar() const { return searchBar_; }
     // Practice (Ctrl+R): the window, made when first opened.
     void openPractice();
+    // Print / Export (Ctrl+P): the dialog, made when first opened.
+    void openExport();
+    TExportDialog* exportDialog() const { return export_; }
+    // Ctrl+C on a conjugation page: the page's text to the clipboard.
+    void copyCurrentPage();
     TPractice* practiceWindow() const { return practice_; }
     TVerbFilterModel* shownRows() const { return verbFilter_; }
     // Whether the form index is built and no build is due: the rows it
@@ -230,6 +236,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     std::array<TConjugationPage*, 5> conjugationPages_{};
     TAbout* about_ = nullptr; // hidden until About is clicked
     TPractice* practice_ = nullptr;
+    TExportDialog* export_ = nullptr;
     QString practiceProgressFile_; // the progress file practice_ has open
     bool startupFailed_ = false;
     QString dataFile_;

@@ -2,13 +2,18 @@
 // status line under the list.
 #include "quelvo1.h"
 
+#include <QClipboard>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
+#include <QTabWidget>
 
 #include <functional>
+
+#include "ConjugationPage.h"
 
 namespace {
 
@@ -33,12 +38,30 @@ void TMain::buildCommands() {
         {"scDuplicate", Qt::CTRL | Qt::Key_D, [this] { duplicateVerb(); }},
         {"scQuit", Qt::CTRL | Qt::Key_Q, [this] { close(); }},
         {"scPractice", Qt::CTRL | Qt::Key_R, [this] { openPractice(); }},
+        {"scCopyPage", Qt::CTRL | Qt::Key_C, [this] { copyCurrentPage(); }},
+        {"scExport", Qt::CTRL | Qt::Key_P, [this] { openExport(); }},
     };
     for (const auto& shortcut : shortcuts) {
         auto* key = new QShortcut(QKeySequence(shortcut.keys), this);
         key->setObjectName(QLatin1String(shortcut.name));
         key->setContext(Qt::WindowShortcut);
         connect(key, &QShortcut::activated, this, shortcut.command);
+    }
+}
+
+// A text box or a selection on the page takes Ctrl+C first; this copies
+// the whole page shown.
+void TMain::copyCurrentPage() {
+    for (TConjugationPage* page : conjugationPages_) {
+        if (page != pcSetup_->currentWidget())
+            continue;
+        const QString text = page->pageText();
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+            laStatus_->setText(QStringLiteral("The %1 page is copied")
+                                   .arg(pcSetup_->tabText(pcSetup_->currentIndex())));
+            laStatus_->setToolTip(laStatus_->text());
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 // TMain: the Practice button (Ctrl+R) and the practice window it opens over
-// the database, with its progress file beside the data file.
+// the database, with its progress file beside the data file; the Print /
+// Export button (Ctrl+P) and its dialog.
 #include <QFileInfo>
 
+#include "ExportDialog.h"
 #include "Practice.h"
 #include "VerbFilterModel.h"
 #include "quelvo1.h"
@@ -46,4 +48,20 @@ void TMain::openPractice() {
     practice_->show();
     practice_->raise();
     practice_->activateWindow();
+}
+
+void TMain::openExport() {
+    if (export_ == nullptr) {
+        tExportSource source;
+        source.selectedVerb = [this]() -> const tVerbContainer* { return selectedRecord(); };
+        source.shownVerbs = [this] { return shownRecords(); };
+        source.allVerbs = [this] { return allRecords(); };
+        source.formOptions = [this] { return formOptions(); };
+        source.folder = [this] { return QFileInfo(dataFile_).absolutePath(); };
+        export_ = new TExportDialog(std::move(source), this);
+    }
+    export_->refresh();
+    export_->show();
+    export_->raise();
+    export_->activateWindow();
 }

@@ -45,6 +45,7 @@ void TMain::recordDesignPlaces() {
         {"btCopy", tAcross::Stays, false, true},
         {"btDelete", tAcross::Stays, false, true},
         {"btPractice", tAcross::Stays, false, true},
+        {"btExport", tAcross::Stays, false, true},
         {"btFile", tAcross::FollowsRight, false, true},
         {"btSaveChanges", tAcross::FollowsRight, false, true},
         {"btAbout", tAcross::FollowsRight, false, true},

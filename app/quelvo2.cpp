@@ -24,6 +24,8 @@ const char* const shortcutsText = "Keyboard shortcuts:\n"
                                   "Ctrl+D   duplicate the selected verb\n"
                                   "Ctrl+F   find a verb by any of its forms\n"
                                   "Ctrl+R   practise the verbs\n"
+                                  "Ctrl+P   print or export handouts and flashcards\n"
+                                  "Ctrl+C   on a conjugation page: copy the page\n"
                                   "Ctrl+Q   quit (asks to save changes)\n"
                                   "Delete   in the list: delete the selected verb";
 

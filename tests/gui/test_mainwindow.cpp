@@ -141,9 +141,11 @@ void TestMainWindow::formMatchesDesign_data() {
     QTest::newRow("btSpanishSuffix")
         << "btSpanishSuffix" << QRect(212, 17, 100, 32) << "Spanish Suffix";
     QTest::newRow("pcSetup") << "pcSetup" << QRect(335, 16, 401, 421) << "";
-    QTest::newRow("btNew") << "btNew" << QRect(5, 444, 108, 25) << "New";
-    QTest::newRow("btCopy") << "btCopy" << QRect(113, 444, 108, 25) << "Duplicate";
-    QTest::newRow("btDelete") << "btDelete" << QRect(221, 444, 108, 25) << "Delete";
+    QTest::newRow("btNew") << "btNew" << QRect(5, 444, 80, 25) << "New";
+    QTest::newRow("btCopy") << "btCopy" << QRect(85, 444, 80, 25) << "Duplicate";
+    QTest::newRow("btDelete") << "btDelete" << QRect(165, 444, 80, 25) << "Delete";
+    QTest::newRow("btPractice") << "btPractice" << QRect(249, 444, 64, 25) << "Practice";
+    QTest::newRow("btExport") << "btExport" << QRect(315, 444, 86, 25) << "Print / Export...";
     QTest::newRow("btSaveChanges") << "btSaveChanges" << QRect(485, 444, 91, 25) << "Save Changes";
     QTest::newRow("btAbout") << "btAbout" << QRect(581, 444, 75, 25) << "About";
     QTest::newRow("btExit") << "btExit" << QRect(661, 444, 75, 25) << "Exit";

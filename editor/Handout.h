@@ -67,12 +67,19 @@ struct tHandout {
     bool hasBlanks() const;
 };
 
+// The vos line stands right after the tú line and is chosen with tú.
 tHandout makeHandout(const std::vector<tVerbContainer>& verbs, const tHandoutChoice& choice);
 
 // The whole handout in one format, UTF-8. Text, Markdown and HTML write a
 // worksheet's answer key after it (HTML on a page of its own); answerKey
 // alone writes only the key. TSV and CSV are one row per form, for other
 // tools: verb, English, tense, person, form, irregular (blanks never apply).
+//
+// The answer key holds exactly the blanked lines, filled in, in the sheet's
+// order and layout (groups and verbs without a blank are left out). Text
+// marks an irregular line with a leading "* " and, in the grid, an irregular
+// cell with "*"; Markdown and HTML put the form in bold. CSV follows RFC 4180
+// with LF line ends; a TSV field's tabs and line breaks become blanks.
 std::string writeHandout(const tHandout& handout, tHandoutFormat format);
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format);
 
@@ -80,6 +87,15 @@ std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format);
 // Anki's notes as tab-separated text (front: infinitive, tense and person
 // with the English meaning; back: the form; tags: tense, model, difficulty),
 // or a comma-separated "term,definition" file as Quizlet-like tools import.
+// Anki's text starts with its #separator, #html and #tags column header
+// lines; the CSV has no header row. The front carries the English meaning
+// when choice.english is set and the record has English; the tags are the
+// group's key, "model-" and the model verb (or "regular"), "difficulty-N".
 enum class tFlashcardFormat : std::uint8_t { AnkiTsv, QuizletCsv };
-std::string writeFlashcards(const std::vector<tVerbContainer>& verbs,
-                            const tHandoutChoice& choice, tFlashcardFormat format);
+std::string writeFlashcards(const std::vector<tVerbContainer>& verbs, const tHandoutChoice& choice,
+                            tFlashcardFormat format);
+
+// A tense group's caption as one lower-case word, for tags and the terminal
+// tool's --tense: "preterite", "imperfect-subjunctive-1". Empty for an index
+// out of range.
+std::string tenseGroupKey(int group);

@@ -106,15 +106,15 @@ bool TMain::openDataFile() {
             return false;
     }
     const QString path =
-        askFileName(this, {TFileQuestion::Open, QStringLiteral("Open"), folderOf(dataFile_)});
+        askFileName(this, {TFileQuestion::Open, QStringLiteral("Open"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     return readDataFile(path);
 }
 
 bool TMain::saveDataFileAs() {
-    const QString path =
-        askFileName(this, {TFileQuestion::SaveAs, QStringLiteral("Save As"), folderOf(dataFile_)});
+    const QString path = askFileName(
+        this, {TFileQuestion::SaveAs, QStringLiteral("Save As"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     return saveVerbsTo(path, true);
@@ -122,7 +122,7 @@ bool TMain::saveDataFileAs() {
 
 bool TMain::mergeDataFile() {
     const QString path =
-        askFileName(this, {TFileQuestion::Merge, QStringLiteral("Merge"), folderOf(dataFile_)});
+        askFileName(this, {TFileQuestion::Merge, QStringLiteral("Merge"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     std::vector<tVerbContainer> theirs;

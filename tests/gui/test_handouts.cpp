@@ -1,0 +1,286 @@
+// Handouts from the real window: Print / Export writes what the editor's
+// handout writers give (the terminal tool's text), the PDF holds the forms
+// on numbered pages with the answer key on a page of its own, the
+// flashcards, and Ctrl+C and the mouse on a conjugation page.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <string>
+#include <vector>
+
+#include "EnglishForms.h"
+#include "ExportDialog.h"
+#include "FileDialogs.h"
+#include "GuiTestSupport.h"
+#include "Handout.h"
+#include "Spanlib.h"
+#include "TextCodec.h"
+#include "quelvo1.h"
+
+namespace {
+
+std::vector<tVerbContainer> fixtureVerbs() {
+    std::vector<tVerbContainer> verbs = {
+        makeVerb("tener", "have", STEM_CHANGE_NONE, 4, RULE_LIKE_TENER),
+        makeVerb("hablar", "speak", STEM_CHANGE_NONE, 1, RULE_REGULAR),
+        makeVerb("ta\xF1"
+                 "er",
+                 "play (music)", STEM_CHANGE_NONE, 3, RULE_BY_ENDING),
+    };
+    for (tVerbContainer& verb : verbs) {
+        const tAutoFillForms forms = autoFillForms(verb.english.infinitive);
+        verb.english.presentTense = forms.presentTense;
+        verb.english.pastTense = forms.pastTense;
+        verb.english.pastParticiple = forms.pastParticiple;
+        verb.english.presentParticiple = forms.presentParticiple;
+    }
+    return verbs;
+}
+
+TExportDialog& openExport(TMain& main) {
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+    TExportDialog* dialog = main.exportDialog();
+    if (dialog == nullptr || !dialog->isVisible())
+        qFatal("Ctrl+P opened no export dialog");
+    return *dialog;
+}
+
+// The next file question is answered with this file of the fixture's folder.
+void answerFileWith(const TWindowFixture& fixture, const QString& name) {
+    const QString path = fixture.filePath(name);
+    setFileAnswerer([path](const TFileRequest& request) {
+        return request.question == TFileQuestion::Export ? path : QString();
+    });
+}
+
+std::string run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+    return process.readAllStandardOutput().toStdString();
+}
+
+int pageCount(const QString& pdf) {
+    const QString info = QString::fromStdString(run(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pageText(const QString& pdf, int page) {
+    return QString::fromStdString(
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+} // namespace
+
+class TestHandouts : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is needed to read the PDFs back");
+    }
+    void cleanup() { setFileAnswerer({}); }
+    void exportButtonAndKeyOpenTheDialog();
+    void textFormatsAreTheSharedWritersOutput_data();
+    void textFormatsAreTheSharedWritersOutput();
+    void pdfHoldsTheFormsOnNumberedPages();
+    void worksheetPdfPutsTheKeyOnAPageOfItsOwn();
+    void flashcardsAreWritten();
+    void nothingChosenKeepsTheButtonsOff();
+    void ctrlCCopiesTheConjugationPage();
+    void pageLinesCanBeSelectedWithTheMouse();
+};
+
+void TestHandouts::exportButtonAndKeyOpenTheDialog() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    QCOMPARE(child<QPushButton>(main, "btExport")->text(), QStringLiteral("Print / Export..."));
+    QTest::mouseClick(child<QPushButton>(main, "btExport"), Qt::LeftButton);
+    QVERIFY(main.exportDialog() != nullptr && main.exportDialog()->isVisible());
+    QCOMPARE(main.exportDialog()->windowTitle(), QStringLiteral("Print / Export"));
+    QCOMPARE(child<QRadioButton>(*main.exportDialog(), "rbExportAll")->text(),
+             QStringLiteral("All verbs (3)"));
+    main.exportDialog()->close();
+    QApplication::setActiveWindow(&main);
+    QCOMPARE(&openExport(main), main.exportDialog());
+}
+
+void TestHandouts::textFormatsAreTheSharedWritersOutput_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("csv") << int(tHandoutFormat::Csv) << "btSaveCsv"
+                         << "verbs.csv";
+    QTest::newRow("markdown") << int(tHandoutFormat::Markdown) << "btSaveMarkdown"
+                              << "verbs.md";
+    QTest::newRow("html") << int(tHandoutFormat::Html) << "btSaveHtml"
+                          << "verbs.html";
+}
+
+// The window writes exactly what the editor's writer gives for the same
+// verbs and choice, in UTF-8 (ñ as two bytes).
+void TestHandouts::textFormatsAreTheSharedWritersOutput() {
+    QFETCH(int, format);
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    child<QCheckBox>(dialog, "cbGroupPreterite")->setChecked(true);
+    child<QCheckBox>(dialog, "cbExportVosotros")->setChecked(false);
+    answerFileWith(fixture, file);
+    QTest::mouseClick(child<QPushButton>(dialog, qPrintable(button)), Qt::LeftButton);
+
+    const std::string written = fixture.fileBytes(file);
+    QCOMPARE(written, writeHandout(dialog.handout(), static_cast<tHandoutFormat>(format)));
+    QCOMPARE(dialog.handout().blocks.size(), std::size_t(3));
+    QVERIFY(written.find("tuvieron") != std::string::npos);
+    QVERIFY(written.find("ta\xC3\xB1") != std::string::npos); // tañer in UTF-8
+    QVERIFY(written.find("vosotros") == std::string::npos);
+    QVERIFY(child<QLabel>(dialog, "laExportStatus")->text().startsWith(QLatin1String("Written")));
+}
+
+void TestHandouts::pdfHoldsTheFormsOnNumberedPages() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    // Every group: more than one page.
+    for (const tTenseGroupSpec& group : tenseGroups)
+        child<QCheckBox>(dialog, qPrintable(QStringLiteral("cbGroup%1").arg(group.name)))
+            ->setChecked(true);
+    answerFileWith(fixture, QStringLiteral("verbs.pdf"));
+    QVERIFY(dialog.savePdf());
+    const QString pdf = fixture.filePath(QStringLiteral("verbs.pdf"));
+    const int pages = pageCount(pdf);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    QString all;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pageText(pdf, page);
+        // The page's number stands at its foot.
+        QVERIFY2(text.trimmed().endsWith(QString::number(page)), qPrintable(text.right(80)));
+        all += text;
+    }
+    for (const char* form : {"tuvieron", "hablaremos", "ta\u00f1eron", "tener", "hablar"})
+        QVERIFY2(all.contains(QString::fromUtf8(form)), form);
+}
+
+// The blanks of the sheet and the forms of its key: the key holds every
+// form the sheet left out.
+void TestHandouts::worksheetPdfPutsTheKeyOnAPageOfItsOwn() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    main.selectRow(0);
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportSelected")->setChecked(true);
+    child<QComboBox>(dialog, "cbWorksheet")->setCurrentIndex(1); // every form a blank
+    answerFileWith(fixture, QStringLiteral("sheet.pdf"));
+    QVERIFY(dialog.savePdf());
+    const QString pdf = fixture.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(pageCount(pdf), 2);
+    const tHandout sheet = dialog.handout();
+    QCOMPARE(sheet.blocks.size(), std::size_t(1));
+    const QString first = pageText(pdf, 1);
+    const QString key = pageText(pdf, 2);
+    QVERIFY(key.contains(QLatin1String("Answer key")));
+    for (const tHandoutLine& line : sheet.blocks.front().groups.front().lines) {
+        QVERIFY(line.blank);
+        const QString form = fromCp1252(line.form);
+        QVERIFY2(!first.contains(form), qPrintable(form));
+        QVERIFY2(key.contains(form), qPrintable(form));
+    }
+}
+
+void TestHandouts::flashcardsAreWritten() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    for (const auto& [button, file, format] :
+         {std::tuple{"btSaveAnki", "cards.txt", tFlashcardFormat::AnkiTsv},
+          std::tuple{"btSaveQuizlet", "cards.csv", tFlashcardFormat::QuizletCsv}}) {
+        answerFileWith(fixture, QLatin1String(file));
+        QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+        const std::string written = fixture.fileBytes(QLatin1String(file));
+        QCOMPARE(written, writeFlashcards(dialog.chosenVerbs(), dialog.choice(), format));
+        QVERIFY(written.find("tengo") != std::string::npos);
+    }
+}
+
+void TestHandouts::nothingChosenKeepsTheButtonsOff() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QCheckBox>(dialog, "cbGroupPresent")->setChecked(false);
+    QVERIFY(!child<QPushButton>(dialog, "btSavePdf")->isEnabled());
+    QCOMPARE(child<QLabel>(dialog, "laExportStatus")->text(),
+             QStringLiteral("Choose at least one tense."));
+    child<QCheckBox>(dialog, "cbGroupPresent")->setChecked(true);
+    QVERIFY(child<QPushButton>(dialog, "btSavePdf")->isEnabled());
+    // A cancelled file question writes nothing and says nothing went wrong.
+    setFileAnswerer([](const TFileRequest&) { return QString(); });
+    QVERIFY(!dialog.savePdf());
+    QCOMPARE(child<QLabel>(dialog, "laExportStatus")->text(), QString());
+}
+
+void TestHandouts::ctrlCCopiesTheConjugationPage() {
+    TWindowFixture fixture({makeVerb("tener", "have", STEM_CHANGE_NONE, 4, RULE_LIKE_TENER)});
+    TMain& main = fixture.openShown();
+    main.selectRow(0);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsCommand"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&main, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("tener \u2014 Command\n"
+                                                               "\n"
+                                                               "Affirmative command\n"
+                                                               "\u00a1ten!\n"
+                                                               "\u00a1tenga!\n"
+                                                               "\u00a1tengamos!\n"
+                                                               "\u00a1tened!\n"
+                                                               "\u00a1tengan!\n"
+                                                               "\n"
+                                                               "Negative command\n"
+                                                               "\u00a1no tengas!\n"
+                                                               "\u00a1no tenga!\n"
+                                                               "\u00a1no tengamos!\n"
+                                                               "\u00a1no teng\u00e1is!\n"
+                                                               "\u00a1no tengan!\n"));
+}
+
+// Over each column a selectable layer holds all its lines, the bold ones too.
+void TestHandouts::pageLinesCanBeSelectedWithTheMouse() {
+    TWindowFixture fixture({makeVerb("tener", "have", STEM_CHANGE_NONE, 4, RULE_LIKE_TENER)});
+    TMain& main = fixture.openShown();
+    main.selectRow(0);
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsIndicative"));
+    auto* layer = child<QLabel>(main, "laPresentTextS");
+    QVERIFY(layer->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(layer->geometry(), child<QLabel>(main, "laPresentS1")->geometry());
+    const QRect place = layer->geometry();
+    QTest::mousePress(layer, Qt::LeftButton, Qt::NoModifier, QPoint(2, 3));
+    QTest::mouseMove(layer, QPoint(place.width() - 2, place.height() - 3));
+    QTest::mouseRelease(layer, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(place.width() - 2, place.height() - 3));
+    const QString selected = layer->selectedText();
+    for (const char* line : {"yo tengo", "t\u00fa tienes", "\u00e9l tiene"})
+        QVERIFY2(selected.contains(QString::fromUtf8(line)), qPrintable(selected));
+}
+
+QUELVORA_GUI_TEST_MAIN(TestHandouts)
+#include "test_handouts.moc"

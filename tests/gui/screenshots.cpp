@@ -5,20 +5,27 @@
 // irregular forms in bold; practice-question.png, practice-correction.png
 // and practice-statistics.png: the practice window after three weeks of
 // sessions (played here with a clock of its own), a question, a wrong
-// answer corrected, and the statistics.
+// answer corrected, and the statistics; handout-page.png: the first page of
+// a PDF handout of the preterite of ten irregular verbs (needs pdftoppm).
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 
 #include <cstdio>
 #include <string>
 
+#include "ExportDialog.h"
 #include "GuiTestSupport.h"
+#include "Handout.h"
 #include "Practice.h"
 #include "PracticeSession.h"
 #include "SpanishEdit.h"
@@ -96,6 +103,39 @@ void playSessions(TPractice& practice, std::int64_t& now) {
     }
 }
 
+bool shootHandout(TMain& main, const QDir& output) {
+    std::vector<tVerbContainer> verbs;
+    for (const char* infinitive :
+         {"tener", "ser", "ir", "hacer", "poder", "decir", "venir", "estar", "querer", "saber"}) {
+        const int row = rowOf(main, infinitive);
+        if (row >= 0)
+            verbs.push_back(*main.recordAt(row));
+    }
+    tHandoutChoice choice;
+    for (int group = 0; group < TENSE_GROUP_COUNT; ++group)
+        if (tenseGroups[group].tense == TENSE_PRETERITE)
+            choice.groups.push_back(group);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("handout.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    TExportDialog::printHandout(makeHandout(verbs, choice), printer);
+    const QString png = output.filePath(QStringLiteral("handout-page"));
+    const int status =
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png});
+    if (status != 0) {
+        std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+        return false;
+    }
+    std::printf("wrote %s.png\n", qPrintable(png));
+    return true;
+}
+
 bool shootPractice(TMain& main, const QDir& output) {
     main.openPractice();
     TPractice& practice = *main.practiceWindow();
@@ -151,7 +191,7 @@ int main(int argc, char** argv) {
                                output.filePath(QStringLiteral("spanish-tab.png"))) &&
                          shoot(main, "tener", child<QWidget>(main, "tsIndicative"),
                                output.filePath(QStringLiteral("indicative-page.png"))) &&
-                         shootPractice(main, output);
+                         shootHandout(main, output) && shootPractice(main, output);
     main.setModified(false); // nothing is saved
     return written ? 0 : 1;
 }

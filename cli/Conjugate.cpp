@@ -563,6 +563,9 @@ bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
         return usageError(
             std::string("--grid cannot be used with ") +
             (commandLine.has("--tsv") ? "--tsv" : "--format " + *commandLine.value("--format")));
+    if (english_ && rows)
+        return usageError(std::string("--english cannot be used with ") +
+                          (commandLine.has("--tsv") ? "--tsv" : "--format tsv"));
     if (grid_ && selection_.groups.size() != 1)
         return usageError("--grid needs exactly one tense group in --tense");
     handoutOutput_ = grid_ || format_ == tOutputFormat::Csv || format_ == tOutputFormat::Markdown ||

@@ -73,7 +73,7 @@ const char* const conjugateHelpText =
     "  --no-marks       no bold and no \"* \" for the forms that differ from the\n"
     "                   regular conjugation\n"
     "  --english        the English meaning of each record after its heading\n"
-    "                   (--file only: the records hold it)\n"
+    "                   (--file only: the records hold it; not with tsv rows)\n"
     "  --format FORMAT  text (the pages, the default), tsv (as --tsv), or csv,\n"
     "                   markdown or html: a handout of the verbs as the program\n"
     "                   exports it. csv has the header row\n"

@@ -1,5 +1,6 @@
 #include "Conjugate.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <istream>
@@ -8,6 +9,7 @@
 #include <streambuf>
 
 #include "ArgumentText.h"
+#include "Handout.h"
 #include "HelpText.h"
 #include "Spanlib.h"
 #include "VerbOutput.h"
@@ -43,6 +45,12 @@ const tOptionSpec optionSpecs[] = {
     {"--batch", false, MODE_BATCH},                                   // lines of standard input
     {"--spelling", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},    // 1999 or 2010 accent rules
     {"--vos", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},        // the vos forms too
+    {"--tense", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},       // the tense groups shown
+    {"--person", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},      // the persons shown
+    {"--no-marks", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},   // no bold, no "* "
+    {"--english", false, MODE_FILE},                                  // the records' meaning
+    {"--format", true, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},      // text, tsv, csv ...
+    {"--grid", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},       // verbs x persons
     {"--help", false, MODE_ANY},
     {"--version", false, MODE_ANY},
 };
@@ -60,6 +68,113 @@ const char* const stemChoices =
     "use none, o-ue, e-ie, e-i, e-ye, o-hue, i-accent, u-accent or 0..7";
 const char* const spellingChoices = "1999 or 2010";
 const char* const ruleChoices = "use by-ending, regular, a model verb from andar to ver, or 0..23";
+const char* const formatChoices = "use text, tsv, csv, markdown or html";
+const char* const personChoices =
+    "use yo, tu, el, nosotros, vosotros, ellos, or 1s, 2s, 3s, 1p, 2p, 3p";
+
+// The options that choose what the pages show; --difficulty shows none of it.
+const char* const selectionOptions[] = {"--tense",   "--person", "--no-marks",
+                                        "--english", "--format", "--grid"};
+
+// --format: text is the pages, tsv the rows of --tsv; the others are the
+// handout's writers.
+enum class tOutputFormat { Text, Tsv, Csv, Markdown, Html };
+
+bool parseFormat(const std::string& text, tOutputFormat& format) {
+    static const struct {
+        const char* name;
+        tOutputFormat format;
+    } formats[] = {{"text", tOutputFormat::Text},
+                   {"tsv", tOutputFormat::Tsv},
+                   {"csv", tOutputFormat::Csv},
+                   {"markdown", tOutputFormat::Markdown},
+                   {"html", tOutputFormat::Html}};
+    for (const auto& entry : formats)
+        if (text == entry.name) {
+            format = entry.format;
+            return true;
+        }
+    return false;
+}
+
+// Lower-case letters and digits, every other run of characters one '-':
+// "Imperfect Subjunctive #1" and "imperfect_subjunctive-1" both give
+// "imperfect-subjunctive-1", as tenseGroupKey writes the captions.
+std::string nameKey(const std::string& text) {
+    std::string key;
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z')
+            key += static_cast<char>(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            key += c;
+        else if (!key.empty() && key.back() != '-')
+            key += '-';
+    }
+    while (!key.empty() && key.back() == '-')
+        key.pop_back();
+    return key;
+}
+
+// A group by its key or by its index into tenseGroups; -1 for neither.
+int parseTenseGroup(const std::string& text) {
+    if (!text.empty() && text.size() <= 2 &&
+        text.find_first_not_of("0123456789") == std::string::npos) {
+        const int index = std::stoi(text);
+        return index < TENSE_GROUP_COUNT ? index : -1;
+    }
+    const std::string key = nameKey(text);
+    for (int index = 0; index < TENSE_GROUP_COUNT; ++index)
+        if (!key.empty() && key == tenseGroupKey(index))
+            return index;
+    return -1;
+}
+
+// "tú" and "él" may be written with or without their accent.
+int parsePerson(const std::string& text) {
+    static const struct {
+        const char* name;
+        std::int8_t subject;
+    } persons[] = {{"yo", SUBJECT_YO},
+                   {"tu", SUBJECT_TU},
+                   {"t\xC3\xBA", SUBJECT_TU},
+                   {"el", SUBJECT_EL},
+                   {"\xC3\xA9l", SUBJECT_EL},
+                   {"nosotros", SUBJECT_NOSOTROS},
+                   {"vosotros", SUBJECT_VOSOTROS},
+                   {"ellos", SUBJECT_ELLOS},
+                   {"1s", SUBJECT_YO},
+                   {"2s", SUBJECT_TU},
+                   {"3s", SUBJECT_EL},
+                   {"1p", SUBJECT_NOSOTROS},
+                   {"2p", SUBJECT_VOSOTROS},
+                   {"3p", SUBJECT_ELLOS}};
+    std::string lower = text;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (const auto& entry : persons)
+        if (lower == entry.name)
+            return entry.subject;
+    return -1;
+}
+
+// The comma-separated items of a list; "" gives one empty item.
+std::vector<std::string> listItems(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
+        items.push_back(list.substr(start, comma - start));
+    items.push_back(list.substr(start));
+    return items;
+}
+
+// "present, imperfect, ..., progressive or 0..16"
+std::string tenseChoices() {
+    std::string text = "use ";
+    for (int index = 0; index < TENSE_GROUP_COUNT; ++index)
+        text += tenseGroupKey(index) + ", ";
+    return text + "or 0.." + std::to_string(TENSE_GROUP_COUNT - 1);
+}
 
 // The output is written in pieces of about this size while --batch runs.
 constexpr std::size_t batchBufferSize = 64 * 1024;
@@ -183,6 +298,9 @@ class tConjugateTool {
     tLineMarking marking() const;
     tVerbWriter writer(const tCommandLine& commandLine) const;
     bool readFormOptions(const tCommandLine& commandLine);
+    bool readSelection(const tCommandLine& commandLine);
+    void addHandoutVerb(const tVerbContainer& record);
+    void writeHandoutOutput();
     bool readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
                       tReadReport& report);
     void rejectLeftOutRecords(const std::string& fileName, const tReadReport& report);
@@ -205,6 +323,15 @@ class tConjugateTool {
     std::string buffer_;        // output not yet written, always whole verbs
     // --spelling and --vos
     tConjugationOptions formOptions_;
+    // --tense, --person, --no-marks, --english, --format and --grid
+    tVerbSelection selection_;
+    tOutputFormat format_ = tOutputFormat::Text;
+    bool english_ = false;
+    bool grid_ = false;
+    // csv, markdown, html and the grid are written by the handout's writers,
+    // once every verb is in.
+    bool handoutOutput_ = false;
+    std::vector<tVerbContainer> handoutVerbs_;
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -221,7 +348,8 @@ int tConjugateTool::run(const std::vector<std::string>& arguments) {
         }
     }
     tCommandLine commandLine;
-    if (!parse(arguments, commandLine) || !chooseMode(commandLine) || !readFormOptions(commandLine))
+    if (!parse(arguments, commandLine) || !chooseMode(commandLine) ||
+        !readFormOptions(commandLine) || !readSelection(commandLine))
         return EXIT_STATUS_USAGE;
     switch (commandLine.mode) {
     case MODE_DETECT:
@@ -318,6 +446,12 @@ bool tConjugateTool::chooseMode(tCommandLine& commandLine) {
 
     if (commandLine.has("--difficulty") && commandLine.has("--tsv"))
         return usageError("--tsv cannot be used with --difficulty");
+    if (commandLine.has("--difficulty"))
+        for (const char* name : selectionOptions)
+            if (commandLine.has(name))
+                return usageError(std::string(name) + " cannot be used with --difficulty");
+    if (commandLine.has("--tsv") && commandLine.has("--format"))
+        return usageError("--format cannot be used with --tsv");
 
     const bool takesInfinitives = commandLine.mode == MODE_CONJUGATE ||
                                   commandLine.mode == MODE_DETECT || commandLine.mode == MODE_FIND;
@@ -376,9 +510,10 @@ tLineMarking tConjugateTool::marking() const {
 
 tVerbWriter tConjugateTool::writer(const tCommandLine& commandLine) const {
     const tVerbOutput output = commandLine.has("--difficulty") ? tVerbOutput::Difficulty
-                               : commandLine.has("--tsv")      ? tVerbOutput::Rows
-                                                               : tVerbOutput::Pages;
-    return tVerbWriter(output, marking(), formOptions_);
+                               : commandLine.has("--tsv") || format_ == tOutputFormat::Tsv
+                                   ? tVerbOutput::Rows
+                                   : tVerbOutput::Pages;
+    return tVerbWriter(output, marking(), formOptions_, selection_);
 }
 
 // --spelling and --vos apply to every form of every verb; a spelling
@@ -390,6 +525,85 @@ bool tConjugateTool::readFormOptions(const tCommandLine& commandLine) {
                               spellingChoices);
     formOptions_.voseo = commandLine.has("--vos");
     return true;
+}
+
+// --tense, --person, --no-marks, --english, --format and --grid. A name
+// that is none of the choices, or a grid of other than one tense group, is a
+// wrong command line.
+bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
+    if (const std::string* format = commandLine.value("--format"))
+        if (!parseFormat(*format, format_))
+            return usageError("--format " + quoted(*format) + " is not a format; " + formatChoices);
+    if (const std::string* list = commandLine.value("--tense"))
+        for (const std::string& item : listItems(*list)) {
+            const int group = parseTenseGroup(item);
+            if (group < 0)
+                return usageError("--tense " + quoted(item) + " is not a tense group; " +
+                                  tenseChoices());
+            if (std::find(selection_.groups.begin(), selection_.groups.end(), group) !=
+                selection_.groups.end())
+                return usageError("--tense names " + tenseGroupKey(group) + " more than once");
+            selection_.groups.push_back(group);
+        }
+    if (const std::string* list = commandLine.value("--person")) {
+        selection_.persons.fill(false);
+        for (const std::string& item : listItems(*list)) {
+            const int person = parsePerson(item);
+            if (person < 0)
+                return usageError("--person " + quoted(item) + " is not a person; " +
+                                  personChoices);
+            selection_.persons[person] = true;
+        }
+    }
+    selection_.marks = !commandLine.has("--no-marks");
+    english_ = commandLine.has("--english");
+    grid_ = commandLine.has("--grid");
+    const bool rows = commandLine.has("--tsv") || format_ == tOutputFormat::Tsv;
+    if (grid_ && (rows || format_ == tOutputFormat::Csv))
+        return usageError(
+            std::string("--grid cannot be used with ") +
+            (commandLine.has("--tsv") ? "--tsv" : "--format " + *commandLine.value("--format")));
+    if (english_ && rows)
+        return usageError(std::string("--english cannot be used with ") +
+                          (commandLine.has("--tsv") ? "--tsv" : "--format tsv"));
+    if (grid_ && selection_.groups.size() != 1)
+        return usageError("--grid needs exactly one tense group in --tense");
+    handoutOutput_ = grid_ || format_ == tOutputFormat::Csv || format_ == tOutputFormat::Markdown ||
+                     format_ == tOutputFormat::Html;
+    if (handoutOutput_ && commandLine.has("--suffix"))
+        return usageError(std::string("--suffix cannot be used with ") +
+                          (grid_ ? "--grid" : "--format " + *commandLine.value("--format")));
+    return true;
+}
+
+void tConjugateTool::addHandoutVerb(const tVerbContainer& record) {
+    handoutVerbs_.push_back(record);
+    if (!english_)
+        handoutVerbs_.back().english = tEnglishContainer();
+}
+
+// The whole handout of the verbs taken, in one piece: an HTML document or a
+// table has to be complete.
+void tConjugateTool::writeHandoutOutput() {
+    if (!handoutOutput_ || outputFailed_)
+        return;
+    tHandoutChoice choice;
+    choice.groups = selection_.groups;
+    if (choice.groups.empty())
+        for (int index = 0; index < TENSE_GROUP_COUNT; ++index)
+            choice.groups.push_back(index);
+    choice.persons = selection_.persons;
+    choice.english = english_;
+    choice.boldIrregular = selection_.marks;
+    choice.layout = grid_ ? tHandoutLayout::Grid : tHandoutLayout::Blocks;
+    choice.forms = formOptions_;
+    const tHandoutFormat format = format_ == tOutputFormat::Csv        ? tHandoutFormat::Csv
+                                  : format_ == tOutputFormat::Markdown ? tHandoutFormat::Markdown
+                                  : format_ == tOutputFormat::Html     ? tHandoutFormat::Html
+                                                                       : tHandoutFormat::Text;
+    buffer_ += writeHandout(makeHandout(handoutVerbs_, choice), format);
+    handoutVerbs_.clear();
+    writeBuffer();
 }
 
 // --stem, --rule and --suffix, shared by every infinitive of the command line.
@@ -446,11 +660,18 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
             chooseSetting(request);
         else if (!ruleGiven)
             request.rule = detectedRule(request.infinitive);
+        if (handoutOutput_) {
+            addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
+            if (request.source == tSettingSource::Rules)
+                noteUnknown(argument, false);
+            continue;
+        }
         writer.append(request, buffer_);
         writeBuffer();
         if (request.source == tSettingSource::Rules)
             noteUnknown(argument, true);
     }
+    writeHandoutOutput();
 }
 
 void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
@@ -553,12 +774,18 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
             reject(quoted(fileName) + ": record " + quoted(request.shownInfinitive) + " " + why);
             continue;
         }
+        if (handoutOutput_) {
+            addHandoutVerb(record);
+            continue;
+        }
         request.infinitive = record.spanish.infinitive;
         request.stemChange = record.spanish.stemChange;
         request.rule = record.spanish.rule;
+        request.english = english_ ? cp1252ToUtf8(handoutEnglish(record.english)) : std::string();
         writer.append(request, buffer_);
         writeBuffer();
     }
+    writeHandoutOutput();
     rejectLeftOutRecords(fileName, report);
 }
 
@@ -600,12 +827,16 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
         fields.emplace_back(line, start);
         if (!batchRequest(fields, lineNumber, request))
             continue;
-        writer.append(request, buffer_);
+        if (handoutOutput_)
+            addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
+        else
+            writer.append(request, buffer_);
         if (request.source == tSettingSource::Rules)
             noteUnknown(fields[0], false);
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }
+    writeHandoutOutput();
 }
 
 // One line without its line feed. Reads byte by byte from the stream buffer

@@ -133,17 +133,39 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
         for (std::int8_t subject = isCommand(tense) ? SUBJECT_TU : SUBJECT_YO;
              subject < SUBJECT_COUNT; ++subject)
             for (int variant = 0; variant < variants; ++variant)
-                appendRow(tense, subject, variant,
-                          spelledFullForm(verb, tense, subject, variant, options_.spelling), out);
+                if (tenseChosen(tense, variant) && personChosen(subject))
+                    appendRow(tense, subject, variant,
+                              spelledFullForm(verb, tense, subject, variant, options_.spelling),
+                              out);
         if (!options_.voseo)
             continue;
         for (int variant = 0; variant < variants; ++variant)
-            if (hasOwnVosForm(verb, tense, variant))
+            if (tenseChosen(tense, variant) && personChosen(vosSubjectNumber) &&
+                hasOwnVosForm(verb, tense, variant))
                 appendRow(tense, vosSubjectNumber, variant,
                           spelledTextBeforeSuffix(vosFullForm(verb, tense, variant), verb.suffix(),
                                                   options_.spelling),
                           out);
     }
+}
+
+// Without --tense every tense; with it the tenses of the chosen groups, the
+// imperfect subjunctive only in the variant of its group.
+bool tVerbWriter::tenseChosen(std::int8_t tense, int variant) const {
+    if (selection_.groups.empty())
+        return true;
+    for (const int group : selection_.groups) {
+        const tTenseGroupSpec& spec = tenseGroups[group];
+        if (spec.tense == tense &&
+            (tense != TENSE_IMPERFECT_SUBJUNCTIVE || variant == spec.subjunctiveVariant))
+            return true;
+    }
+    return false;
+}
+
+// vos comes with tú.
+bool tVerbWriter::personChosen(int subject) const {
+    return selection_.persons[subject == vosSubjectNumber ? SUBJECT_TU : subject];
 }
 
 // infinitive, stem, rule, the lines of the pages that differ from the
@@ -185,9 +207,16 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
     if (!firstVerb_)
         out += '\n';
     out += verbHeading(request);
+    if (!request.english.empty())
+        out += " — " + request.english;
     out += '\n';
     const char* page = nullptr;
-    for (const tTenseGroupSpec& group : tenseGroups) {
+    std::vector<int> all;
+    if (selection_.groups.empty())
+        for (int index = 0; index < TENSE_GROUP_COUNT; ++index)
+            all.push_back(index);
+    for (const int index : selection_.groups.empty() ? all : selection_.groups) {
+        const tTenseGroupSpec& group = tenseGroups[index];
         if (page == nullptr || std::strcmp(page, group.page) != 0) {
             page = group.page;
             out += '\n';
@@ -200,6 +229,8 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
         conjugationLines(verb, reference, group, lines_, options_);
         vosConjugationLine(verb, reference, group, options_, vosLine_);
         for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
+            if (!selection_.persons[subject])
+                continue;
             if (lines_[subject].shown)
                 appendLine(lines_[subject], out);
             if (subject == SUBJECT_TU && vosLine_.shown) // vos right after tú
@@ -209,7 +240,10 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
 }
 
 void tVerbWriter::appendLine(const tConjugationLine& line, std::string& out) const {
-    if (marking_ == tLineMarking::Marker) {
+    if (!selection_.marks) {
+        out += "      ";
+        appendAsUtf8(out, line.text);
+    } else if (marking_ == tLineMarking::Marker) {
         out += line.bold ? "    * " : "      ";
         appendAsUtf8(out, line.text);
     } else if (line.bold) {

@@ -4,8 +4,10 @@
 // or one row with how irregular the verb is. All are appended to a caller's buffer as UTF-8, so a
 // verb is written whole or not at all.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Spanlib.h"
 
@@ -24,6 +26,15 @@ struct tVerbRequest {
     std::int8_t rule = RULE_BY_ENDING;
     std::string suffix; // Windows-1252, may be empty
     tSettingSource source = tSettingSource::Given;
+    std::string english; // UTF-8 meaning put after the heading ("to have"), or empty
+};
+
+// What the pages and rows show: --tense, --person and --no-marks. The
+// default shows everything, marked, as without those options.
+struct tVerbSelection {
+    std::vector<int> groups; // indices into tenseGroups, in the order shown; empty: all
+    std::array<bool, SUBJECT_COUNT> persons{true, true, true, true, true, true}; // vos with tú
+    bool marks = true; // differing lines in bold or with "* "
 };
 
 // How a line that differs from the regular conjugation stands out.
@@ -41,8 +52,9 @@ enum class tVerbOutput {
 class tVerbWriter {
   public:
     tVerbWriter(tVerbOutput output, tLineMarking marking,
-                const tConjugationOptions& options = tConjugationOptions())
-        : output_(output), marking_(marking), options_(options) {}
+                const tConjugationOptions& options = tConjugationOptions(),
+                const tVerbSelection& selection = tVerbSelection())
+        : output_(output), marking_(marking), options_(options), selection_(selection) {}
 
     // Appends the output for one verb to out.
     void append(const tVerbRequest& request, std::string& out);
@@ -54,10 +66,13 @@ class tVerbWriter {
     void appendLine(const tConjugationLine& line, std::string& out) const;
     void appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
                    std::string& out) const;
+    bool tenseChosen(std::int8_t tense, int variant) const;
+    bool personChosen(int subject) const;
 
     tVerbOutput output_;
     tLineMarking marking_;
     tConjugationOptions options_; // spelling, and vos rows and lines
+    tVerbSelection selection_;
     bool firstVerb_ = true;
     std::string rowPrefix_; // reused from verb to verb
     tGroupLines lines_;

@@ -30,16 +30,6 @@ const char* personName(std::int8_t person) {
     return person >= 0 && person < SUBJECT_COUNT ? subjectNames[person] : vosSubjectName;
 }
 
-// "to have (possess)", or empty for a record without English.
-std::string englishHeading(const tEnglishContainer& english) {
-    if (english.infinitive.empty())
-        return std::string();
-    std::string text = "to " + english.infinitive;
-    if (!english.clarifier.empty())
-        text += " (" + english.clarifier + ")";
-    return text;
-}
-
 // A page line split into its pronoun and its form. The commands have none.
 tHandoutLine handoutLine(const tConjugationLine& line, std::int8_t person) {
     tHandoutLine out;
@@ -72,7 +62,7 @@ bool makeBlock(const tVerbContainer& record, const tHandoutChoice& choice,
     const tComplexSpanishVerb reference(record.spanish.infinitive, STEM_CHANGE_NONE, RULE_REGULAR,
                                         std::string());
     block.infinitive = record.spanish.infinitive;
-    block.english = choice.english ? englishHeading(record.english) : std::string();
+    block.english = choice.english ? handoutEnglish(record.english) : std::string();
     tGroupLines lines;
     tConjugationLine vos;
     for (const int index : groups) {
@@ -575,6 +565,15 @@ bool tHandout::hasBlanks() const {
                 if (line.blank)
                     return true;
     return false;
+}
+
+std::string handoutEnglish(const tEnglishContainer& english) {
+    if (english.infinitive.empty())
+        return std::string();
+    std::string text = "to " + english.infinitive;
+    if (!english.clarifier.empty())
+        text += " (" + english.clarifier + ")";
+    return text;
 }
 
 std::string tenseGroupKey(int group) {

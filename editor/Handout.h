@@ -95,6 +95,10 @@ enum class tFlashcardFormat : std::uint8_t { AnkiTsv, QuizletCsv };
 std::string writeFlashcards(const std::vector<tVerbContainer>& verbs, const tHandoutChoice& choice,
                             tFlashcardFormat format);
 
+// The English meaning beside an infinitive: "to have (possess)", or empty
+// for a record without English.
+std::string handoutEnglish(const tEnglishContainer& english);
+
 // A tense group's caption as one lower-case word, for tags and the terminal
 // tool's --tense: "preterite", "imperfect-subjunctive-1". Empty for an index
 // out of range.

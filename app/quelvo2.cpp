@@ -23,9 +23,7 @@ const char* const shortcutsText = "Keyboard shortcuts:\n"
                                   "Ctrl+N   new verb (in the infinitive box: \xF1)\n"
                                   "Ctrl+D   duplicate the selected verb\n"
                                   "Ctrl+F   find a verb by any of its forms\n"
-                                  "Ctrl+R   practise the verbs\n"
-                                  "Ctrl+P   print or export handouts and flashcards\n"
-                                  "Ctrl+C   on a conjugation page: copy the page\n"
+                                  "Ctrl+R   practise     Ctrl+P   print or export\n"
                                   "Ctrl+Q   quit (asks to save changes)\n"
                                   "Delete   in the list: delete the selected verb";
 

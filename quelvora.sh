@@ -13,6 +13,7 @@ PACKAGES=(
   hunspell hunspell-es libhunspell-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick sqlite3 poppler-utils
+  appstream desktop-file-utils groff-base man-db dpkg-dev file
 )
 
 install_missing_packages() {

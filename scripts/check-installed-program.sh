@@ -5,16 +5,24 @@
 # with an accent key, quits with Exit (which behaves as the close box does),
 # answers Yes to "Do you want to save changes?", and the data file must then
 # hold the bundled verbs plus the new one, in Windows-1252.
-#   check-installed-program.sh BUILD-FOLDER
+#   check-installed-program.sh BUILD-FOLDER      installs the build with cmake --install first
+#   check-installed-program.sh --prefix PREFIX   checks what is installed there already
+#                                                (a Debian package unpacked: ROOT/usr)
 # Needs cmake, xvfb-run and xdotool. Exits 0 when everything checked out.
 set -euo pipefail
 
-build=$(readlink -f "${1:?usage: check-installed-program.sh BUILD-FOLDER}")
+usage="usage: check-installed-program.sh BUILD-FOLDER | --prefix PREFIX"
+given_prefix=
+if [ "${1:-}" = --prefix ]; then
+  given_prefix=$(readlink -f "${2:?$usage}")
+else
+  build=$(readlink -f "${1:?$usage}")
+fi
 source_dir=$(dirname "$(dirname "$(readlink -f "$0")")")
 
 if [ "${CHECK_INSTALLED_INNER:-}" != 1 ]; then
   export CHECK_INSTALLED_INNER=1
-  exec xvfb-run -a --server-args="-screen 0 1024x768x24" "$0" "$build"
+  exec xvfb-run -a --server-args="-screen 0 1024x768x24" "$0" "$@"
 fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -39,13 +47,15 @@ fail() {
 }
 
 # A fresh user: nothing in the data folder yet.
-prefix=$work/prefix
+prefix=${given_prefix:-$work/prefix}
 export HOME=$work/home XDG_DATA_HOME=$work/home/data
 mkdir -p "$HOME"
 datafile=$XDG_DATA_HOME/quelvora/lexidata.dat
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
-  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+if [ -z "$given_prefix" ]; then
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+fi
 for installed in bin/quelvora share/quelvora/lexidata.dat; do
   [ -e "$prefix/$installed" ] || fail "the install has no $installed"
 done

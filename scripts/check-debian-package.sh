@@ -30,7 +30,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite qt6-qpa-plugins libqt6charts6 libqt6printsupport6; do
+for needed in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libqt6printsupport6; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   hunspell hunspell-es libhunspell-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick sqlite3 poppler-utils
+  xvfb xauth xdotool imagemagick sqlite3 poppler-utils groff-base man-db
 )
 
 install_missing_packages() {

@@ -4,11 +4,19 @@
 
 #include "MessageBoxes.h"
 
+#ifndef QUELVORA_VERSION
+#error "QUELVORA_VERSION must be defined by the build"
+#endif
+
 QuelvoraApplication::QuelvoraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setIdentity();
+    setDesktopFileName(QStringLiteral("quelvora"));
+}
+
+void QuelvoraApplication::setIdentity() {
     setOrganizationName(QStringLiteral("Quelvora")); // where QSettings keeps the window's
     setApplicationName(QStringLiteral("Quelvora"));
-    setApplicationVersion(QStringLiteral("1.1"));
-    setDesktopFileName(QStringLiteral("quelvora"));
+    setApplicationVersion(QStringLiteral(QUELVORA_VERSION));
 }
 
 void QuelvoraApplication::showException(const QString& text) {

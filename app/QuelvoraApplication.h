@@ -10,6 +10,10 @@ class QuelvoraApplication : public QApplication {
   public:
     QuelvoraApplication(int& argc, char** argv);
 
+    // The names and version every application object of the program has;
+    // set before one exists too, so --version answers without a display.
+    static void setIdentity();
+
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The box shown for an exception that reached the event loop.

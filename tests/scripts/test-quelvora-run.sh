@@ -2,7 +2,8 @@
 # quelvora-run with a stand-in program that records the folder it was started
 # in and its arguments: without a data file it opens the data folder's
 # lexidata.dat (copied from the bundled one the first time); with one, it
-# passes that file on as an absolute path and copies nothing.
+# passes that file on as an absolute path and copies nothing; --help and
+# --version go to the program unchanged.
 #   test-quelvora-run.sh PATH-TO-quelvora-run
 set -euo pipefail
 run=$(readlink -f "${1:?usage: test-quelvora-run.sh PATH-TO-quelvora-run}")
@@ -38,4 +39,14 @@ expected=$(printf '%s\n%s' "$datadir" "$work/class/spring term.dat")
 if "$run" "$work/program" "$work/bundled.dat" a b 2>/dev/null; then
   fail "two data files were accepted"
 fi
+# --help and --version reach the program as they are, even without a display,
+# and the data folder is neither made nor used.
+rm -rf "$work/data"
+for option in --help --version; do
+  (cd "$work/class" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$run" "$work/program" "$work/bundled.dat" "$option")
+  expected=$(printf '%s\n%s' "$work/class" "$option")
+  [ "$(cat "$RECORD")" = "$expected" ] || fail "$option: $(cat "$RECORD")"
+done
+[ ! -e "$work/data" ] || fail "--help or --version made the data folder"
 echo "quelvora-run passes the data file on"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # One version everywhere: the project's (from CMake) must be the newest
 # release of the AppStream metadata and the first heading of CHANGELOG.md.
-#   check-version.sh VERSION SOURCE-FOLDER
+#   check-version-everywhere.sh VERSION SOURCE-FOLDER
 set -euo pipefail
-version=${1:?usage: check-version.sh VERSION SOURCE-FOLDER}
-source_dir=${2:?usage: check-version.sh VERSION SOURCE-FOLDER}
+version=${1:?usage: check-version-everywhere.sh VERSION SOURCE-FOLDER}
+source_dir=${2:?usage: check-version-everywhere.sh VERSION SOURCE-FOLDER}
 metainfo=$source_dir/packaging/org.quelvora.Quelvora.metainfo.xml
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 changes=$(grep -m 1 '^## ' "$source_dir/CHANGELOG.md" | sed 's/^## \([^ ]*\).*/\1/')

@@ -155,9 +155,9 @@ bool tVerbWriter::tenseChosen(std::int8_t tense, int variant) const {
     if (selection_.groups.empty())
         return true;
     for (const int group : selection_.groups) {
-        const tTenseGroupSpec& spec = tenseGroups[group];
-        if (spec.tense == tense &&
-            (tense != TENSE_IMPERFECT_SUBJUNCTIVE || variant == spec.subjunctiveVariant))
+        const tTenseGroupSpec& chosen = tenseGroups[group];
+        if (chosen.tense == tense &&
+            (tense != TENSE_IMPERFECT_SUBJUNCTIVE || variant == chosen.subjunctiveVariant))
             return true;
     }
     return false;

@@ -68,12 +68,12 @@ bool makeBlock(const tVerbContainer& record, const tHandoutChoice& choice,
     for (const int index : groups) {
         if (index < 0 || index >= TENSE_GROUP_COUNT)
             continue;
-        const tTenseGroupSpec& spec = tenseGroups[index];
-        conjugationLines(verb, reference, spec, lines, choice.forms);
-        vosConjugationLine(verb, reference, spec, choice.forms, vos);
+        const tTenseGroupSpec& definition = tenseGroups[index];
+        conjugationLines(verb, reference, definition, lines, choice.forms);
+        vosConjugationLine(verb, reference, definition, choice.forms, vos);
         tHandoutGroup group;
         group.group = index;
-        group.caption = spec.caption;
+        group.caption = definition.caption;
         for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
             if (lines[subject].shown && choice.persons[subject])
                 group.lines.push_back(handoutLine(lines[subject], subject));

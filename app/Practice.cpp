@@ -288,8 +288,10 @@ void TPractice::keyPressEvent(QKeyEvent* event) {
             button->click();
         } else if (page == setup_) {
             startSession();
+        } else if (page == question_ && question_->answered()) {
+            nextQuestion();
         } else if (page == question_) {
-            question_->answered() ? nextQuestion() : check();
+            check();
         } else if (page == summary_) {
             startSession();
         }
@@ -299,9 +301,10 @@ void TPractice::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         if (page == question_)
             endSession();
+        else if (page == statistics_ && statisticsReturn_ != nullptr)
+            pages_->setCurrentWidget(statisticsReturn_);
         else if (page == summary_ || page == statistics_)
-            page == statistics_&& statisticsReturn_ ? pages_->setCurrentWidget(statisticsReturn_)
-                                                    : showSetup();
+            showSetup();
         else
             close();
         event->accept();

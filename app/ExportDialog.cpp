@@ -33,9 +33,9 @@ QRadioButton* radio(const char* name, const QString& text, QWidget* parent) {
     return button;
 }
 
-QCheckBox* check(const char* name, const QString& text, bool checked, QWidget* parent) {
+QCheckBox* check(const QString& name, const QString& text, bool checked, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
+    box->setObjectName(name);
     box->setChecked(checked);
     return box;
 }
@@ -91,18 +91,18 @@ QWidget* TExportDialog::buildGroups() {
     }
     for (int index = 0; index < TENSE_GROUP_COUNT; ++index) {
         const tTenseGroupSpec& group = tenseGroups[index];
-        auto* box2 = check("", fromCp1252(group.caption), group.tense == TENSE_PRESENT, box);
-        box2->setObjectName(QStringLiteral("cbGroup%1").arg(QLatin1String(group.name)));
-        connect(box2, &QCheckBox::toggled, this, &TExportDialog::showProblem);
+        auto* chosen = check(QStringLiteral("cbGroup%1").arg(QLatin1String(group.name)),
+                             fromCp1252(group.caption), group.tense == TENSE_PRESENT, box);
+        connect(chosen, &QCheckBox::toggled, this, &TExportDialog::showProblem);
         const int page = conjugationPageIndex(group);
-        layout->addWidget(box2, rows[page]++, page);
-        groupBoxes_.emplace_back(box2, index);
+        layout->addWidget(chosen, rows[page]++, page);
+        groupBoxes_.emplace_back(chosen, index);
     }
     auto* persons = new QHBoxLayout;
     persons->addWidget(new QLabel(QStringLiteral("Persons:"), box));
     for (int person = 0; person < SUBJECT_COUNT; ++person) {
-        personBoxes_[person] =
-            check(personBoxNames[person], fromCp1252(subjectNames[person]), true, box);
+        personBoxes_[person] = check(QLatin1String(personBoxNames[person]),
+                                     fromCp1252(subjectNames[person]), true, box);
         connect(personBoxes_[person], &QCheckBox::toggled, this, &TExportDialog::showProblem);
         persons->addWidget(personBoxes_[person]);
     }
@@ -115,8 +115,10 @@ QWidget* TExportDialog::buildOptions() {
     auto* box = new QGroupBox(QStringLiteral("Sheet"), this);
     box->setObjectName(QStringLiteral("gbExportSheet"));
     auto* layout = new QGridLayout(box);
-    cbEnglish_ = check("cbExportEnglish", QStringLiteral("The English meaning"), true, box);
-    cbBold_ = check("cbExportBold", QStringLiteral("Irregular forms in bold"), true, box);
+    cbEnglish_ =
+        check(QStringLiteral("cbExportEnglish"), QStringLiteral("The English meaning"), true, box);
+    cbBold_ =
+        check(QStringLiteral("cbExportBold"), QStringLiteral("Irregular forms in bold"), true, box);
     cbWorksheet_ = new QComboBox(box);
     cbWorksheet_->setObjectName(QStringLiteral("cbWorksheet"));
     cbWorksheet_->addItem(QStringLiteral("Handout: every form shown"),

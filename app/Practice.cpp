@@ -109,7 +109,6 @@ std::int64_t TPractice::dayOf(std::int64_t seconds) {
 void TPractice::openProgress(const QString& path) {
     const TProgressStore::tOpening opening = store_.open(path);
     setup_->setStoreMessage(opening.message);
-    showDue();
 }
 
 void TPractice::showSetup() {

@@ -42,7 +42,7 @@ class TPractice : public QDialog {
     ~TPractice() override;
 
     // Opens the progress file (closing the one open); shows any message on
-    // the set-up page.
+    // the set-up page. Its due count follows with the next showSetup.
     void openProgress(const QString& path);
     // Back to the set-up page with the counts and options of now.
     void showSetup();

@@ -168,8 +168,8 @@ bool tVerbWriter::personChosen(int subject) const {
     return selection_.persons[subject == vosSubjectNumber ? SUBJECT_TU : subject];
 }
 
-// infinitive, stem, rule, the lines of the pages that differ from the
-// regular conjugation, and the difficulty the program suggests for them.
+// infinitive, stem, rule, the number of irregular forms (engine/
+// DifficultySuggestion.h), and the difficulty the program suggests for them.
 void tVerbWriter::appendDifficulty(const tVerbRequest& request, std::string& out) const {
     const tSpanishContainer spanish{request.infinitive, request.stemChange, request.rule};
     out += request.shownInfinitive;

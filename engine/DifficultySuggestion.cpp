@@ -5,6 +5,16 @@
 #include "InfinitiveText.h"
 #include "Vocabulary.h"
 
+namespace {
+
+// The groups whose lines all hold one form with an auxiliary: the participle
+// after haber, the gerund after estar. A learner meets that form once.
+bool isParticipleGroup(std::int8_t tense) {
+    return tense >= TENSE_PRESENT_PERFECT && tense <= TENSE_PLUPERFECT_SUBJUNCTIVE;
+}
+
+} // namespace
+
 int irregularFormCount(const tSpanishContainer& spanish) {
     if (!isValidInfinitive(spanish.infinitive))
         return 0;
@@ -14,14 +24,23 @@ int irregularFormCount(const tSpanishContainer& spanish) {
     const tComplexSpanishVerb reference(spanish.infinitive, STEM_CHANGE_NONE, RULE_REGULAR,
                                         std::string());
     int count = 0;
+    bool participleDiffers = false;
+    bool gerundDiffers = false;
     tGroupLines lines;
     for (const tTenseGroupSpec& group : tenseGroups) {
         conjugationLines(verb, reference, group, lines);
+        int bold = 0;
         for (const tConjugationLine& line : lines)
             if (line.shown && line.bold)
-                ++count;
+                ++bold;
+        if (isParticipleGroup(group.tense))
+            participleDiffers = participleDiffers || bold > 0;
+        else if (group.tense == TENSE_GERUND)
+            gerundDiffers = gerundDiffers || bold > 0;
+        else
+            count += bold;
     }
-    return count;
+    return count + (participleDiffers ? 1 : 0) + (gerundDiffers ? 1 : 0);
 }
 
 int suggestedDifficulty(const tSpanishContainer& spanish) {

@@ -80,7 +80,7 @@ def parse_line(fields, line_number):
 
 def run_tool(tool, requests, sources):
     """Asks the tool how irregular each (infinitive, stem, rule) request is;
-    answers, request by request, (stem number, rule number, differing lines,
+    answers, request by request, (stem number, rule number, irregular forms,
     suggested difficulty). Exits with the tool's complaint about a request,
     led by sources[i], the table line request i comes from."""
     text = "".join("\t".join(request) + "\n" for request in requests)
@@ -117,6 +117,7 @@ def conjugate(tool, verbs):
     answers = dict(zip(requests, run_tool(tool, requests, sources)))
     for verb in verbs:
         stem, rule, _, difficulty = answers[verb["request"]]
+        # No irregular form: no line of the pages differs from the regular one.
         if rule == RULE_BY_ENDING and answers[verb["reference"]][2] == 0:
             sys.exit(f"line {verb['line']}: {verb['spanish']}: the ending offers no rule, "
                      "write regular")

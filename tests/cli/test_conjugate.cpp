@@ -545,7 +545,7 @@ const DifficultyCase difficultyCases[] = {
     {"SpellingOfTheEnding", {"--difficulty", "buscar"}, "buscar\t0\t0\t15\t2"},
     {"StemChangeOfAnIrVerb",
      {"--difficulty", "--stem", "o-ue", "--rule", "regular", "dormir"},
-     "dormir\t1\t1\t39\t3"},
+     "dormir\t1\t1\t34\t3"},
     {"DetectedModel", {"contener", "--difficulty"}, "contener\t0\t20\t49\t4"},
     {"ModelWithFewDifferingLines", {"--difficulty", "andar"}, "andar\t0\t2\t18\t3"},
     {"TextAsGiven", {"--difficulty", "--rule", "1", "HABLAR"}, "HABLAR\t0\t1\t0\t1"},
@@ -576,7 +576,7 @@ TEST(ConjugateDifficulty, BatchAndFileGiveTheSameRows) {
         runTool({"--batch", "--difficulty"}, "hablar\t0\t1\ndormir\to-ue\tregular\n\ncontener\n");
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(batch.err, "");
-    EXPECT_EQ(batch.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t39\t3\ncontener\t0\t20\t49\t4\n");
+    EXPECT_EQ(batch.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t34\t3\ncontener\t0\t20\t49\t4\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -863,7 +863,7 @@ TEST_F(ConjugateFile, DifficultyOfEveryRecord) {
     write(record("hablar", 0, 1) + record("dormir", 1, 1) + record("contener", 0, 20));
     const ToolResult result = runTool({"--file", path_, "--difficulty"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t39\t3\ncontener\t0\t20\t49\t4\n");
+    EXPECT_EQ(result.out, "hablar\t0\t1\t0\t1\ndormir\t1\t1\t34\t3\ncontener\t0\t20\t49\t4\n");
 }
 
 TEST_F(ConjugateFile, RecordsLeftOutAreCounted) {

@@ -1,7 +1,6 @@
-// The suggested difficulty: the lines of the conjugation pages that differ
-// from the regular conjugation, measured on well-known verbs with the stem
-// change and rule they have in the bundled database, and the level each
-// count and rule gives.
+// The suggested difficulty: the irregular forms of a verb, measured on
+// well-known verbs with the stem change and rule they have in the bundled
+// database, and the level each count and rule gives.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,7 @@ struct tDifficultyRow {
     const char* infinitive;
     std::int8_t stemChange;
     std::int8_t rule;
-    int differingLines;
+    int irregularForms;
     int level;
 };
 
@@ -27,6 +26,11 @@ const tDifficultyRow difficultyRows[] = {
     {"hablar", STEM_CHANGE_NONE, RULE_REGULAR, 0, 1},
     {"lavarse", STEM_CHANGE_NONE, RULE_REGULAR, 0, 1},
     {"comer", STEM_CHANGE_NONE, RULE_BY_ENDING, 0, 1},
+    // an irregular participle is one form, however many compound lines show it,
+    // and so is an optional one or an accent on it
+    {"escribir", STEM_CHANGE_NONE, RULE_BY_ENDING, 1, 2},
+    {"romper", STEM_CHANGE_NONE, RULE_BY_ENDING, 1, 2},
+    {"imprimir", STEM_CHANGE_NONE, RULE_BY_ENDING, 1, 2},
     // spelling, accents, -zco, the stem change of -ar and -er verbs
     {"buscar", STEM_CHANGE_NONE, RULE_BY_ENDING, 15, 2},
     {"enviar", STEM_CHANGE_NONE, RULE_BY_ENDING, 14, 2},
@@ -39,35 +43,39 @@ const tDifficultyRow difficultyRows[] = {
     {"reunir", STEM_CHANGE_U_ACCENT, RULE_REGULAR, 14, 2},
     {"errar", STEM_CHANGE_E_YE, RULE_REGULAR, 14, 2},
     {"oler", STEM_CHANGE_O_HUE, RULE_REGULAR, 14, 2},
-    // a stem change with a spelling change, the -ñir and -llir gerund: the
-    // most an easy verb has, below the gap of 21 .. 32 lines
+    // a stem change and its participle; the -eer y of the preterite, its
+    // subjunctive, gerund and the accent of the participle; the -ñir gerund
+    {"volver", STEM_CHANGE_O_UE, RULE_BY_ENDING, 15, 2},
+    {"gru\xF1ir", STEM_CHANGE_NONE, RULE_BY_ENDING, 15, 2},
+    {"leer", STEM_CHANGE_NONE, RULE_BY_ENDING, 19, 2},
+    {"creer", STEM_CHANGE_NONE, RULE_BY_ENDING, 19, 2},
+    {"proveer", STEM_CHANGE_NONE, RULE_BY_ENDING, 19, 2},
+    // a stem change with a spelling change: the most an easy verb has
     {"empezar", STEM_CHANGE_E_IE, RULE_BY_ENDING, 20, 2},
-    {"gru\xF1ir", STEM_CHANGE_NONE, RULE_BY_ENDING, 20, 2},
-    // the -ir stem changes reach the preterite, the subjunctive and the gerund;
-    // an irregular participle alone marks the perfect and compound lines
-    {"dormir", STEM_CHANGE_O_UE, RULE_REGULAR, 39, 3},
-    {"sentir", STEM_CHANGE_E_IE, RULE_REGULAR, 39, 3},
-    {"pedir", STEM_CHANGE_E_I, RULE_REGULAR, 39, 3},
-    {"seguir", STEM_CHANGE_E_I, RULE_BY_ENDING, 39, 3},
-    // the fewest lines of a medium verb: the -ducir preterite; the -uir y
+    // the -ir stem changes reach the preterite, the subjunctive and the gerund
+    {"dormir", STEM_CHANGE_O_UE, RULE_REGULAR, 34, 3},
+    {"sentir", STEM_CHANGE_E_IE, RULE_REGULAR, 34, 3},
+    {"pedir", STEM_CHANGE_E_I, RULE_REGULAR, 34, 3},
+    {"seguir", STEM_CHANGE_E_I, RULE_BY_ENDING, 34, 3},
+    {"morir", STEM_CHANGE_O_UE, RULE_BY_ENDING, 35, 3},
+    // the fewest forms of a medium verb: the -ducir preterite; the -uir y
     {"conducir", STEM_CHANGE_NONE, RULE_BY_ENDING, 33, 3},
-    {"construir", STEM_CHANGE_NONE, RULE_BY_ENDING, 39, 3},
-    {"escribir", STEM_CHANGE_NONE, RULE_BY_ENDING, 36, 3},
-    {"volver", STEM_CHANGE_O_UE, RULE_BY_ENDING, 50, 3},
-    {"leer", STEM_CHANGE_NONE, RULE_BY_ENDING, 59, 3},
-    {"morir", STEM_CHANGE_O_UE, RULE_BY_ENDING, 75, 3},
-    // model verbs: few differing lines still make a medium verb
-    {"andar", STEM_CHANGE_NONE, RULE_LIKE_ANDAR, 18, 3},
-    {"dar", STEM_CHANGE_NONE, RULE_LIKE_DAR, 26, 3},
+    {"construir", STEM_CHANGE_NONE, RULE_BY_ENDING, 34, 3},
+    // model verbs: one irregular stem still makes a medium verb
     {"asir", STEM_CHANGE_NONE, RULE_LIKE_ASIR, 15, 3},
-    {"salir", STEM_CHANGE_NONE, RULE_LIKE_SALIR, 28, 3},
+    {"andar", STEM_CHANGE_NONE, RULE_LIKE_ANDAR, 18, 3},
+    // an irregular present and more: hard, the fewest first
+    {"ver", STEM_CHANGE_NONE, RULE_LIKE_VER, 25, 4},
+    {"dar", STEM_CHANGE_NONE, RULE_LIKE_DAR, 26, 4},
+    {"valer", STEM_CHANGE_NONE, RULE_LIKE_SALIR, 27, 4},
+    {"salir", STEM_CHANGE_NONE, RULE_LIKE_SALIR, 28, 4},
     {"estar", STEM_CHANGE_NONE, RULE_LIKE_ESTAR, 32, 4},
     {"ser", STEM_CHANGE_NONE, RULE_LIKE_SER, 45, 4},
+    {"ir", STEM_CHANGE_NONE, RULE_LIKE_IR, 46, 4},
+    {"hacer", STEM_CHANGE_NONE, RULE_LIKE_HACER, 47, 4},
+    {"poner", STEM_CHANGE_NONE, RULE_LIKE_PONER, 47, 4},
     {"tener", STEM_CHANGE_NONE, RULE_LIKE_TENER, 49, 4},
-    {"ir", STEM_CHANGE_NONE, RULE_LIKE_IR, 51, 4},
-    {"hacer", STEM_CHANGE_NONE, RULE_LIKE_HACER, 82, 4},
-    {"poner", STEM_CHANGE_NONE, RULE_LIKE_PONER, 82, 4},
-    {"decir", STEM_CHANGE_NONE, RULE_LIKE_DECIR, 91, 4},
+    {"decir", STEM_CHANGE_NONE, RULE_LIKE_DECIR, 51, 4},
     // the same infinitive without its rule conjugates regularly
     {"tener", STEM_CHANGE_NONE, RULE_REGULAR, 0, 1},
     // not an infinitive: nothing is shown, nothing differs
@@ -79,9 +87,17 @@ TEST(DifficultySuggestion, CountsAndLevelsOfKnownVerbs) {
     for (const tDifficultyRow& row : difficultyRows) {
         SCOPED_TRACE(std::string(row.infinitive) + " rule " + std::to_string(row.rule));
         const tSpanishContainer spanish{row.infinitive, row.stemChange, row.rule};
-        EXPECT_EQ(irregularFormCount(spanish), row.differingLines);
+        EXPECT_EQ(irregularFormCount(spanish), row.irregularForms);
         EXPECT_EQ(suggestedDifficulty(spanish), row.level);
     }
+}
+
+// The rule of the ending adds the irregular participle to a stem-changing
+// verb: one form more, not one for each of the 36 compound lines.
+TEST(DifficultySuggestion, TheParticipleCountsOnce) {
+    const tSpanishContainer withParticiple{"volver", STEM_CHANGE_O_UE, RULE_BY_ENDING};
+    const tSpanishContainer without{"volver", STEM_CHANGE_O_UE, RULE_REGULAR};
+    EXPECT_EQ(irregularFormCount(withParticiple), irregularFormCount(without) + 1);
 }
 
 // The levels of the verbs most taught first rise from regular to the

@@ -1,6 +1,7 @@
 #include "EnglishMeaning.h"
 
 #include <cstddef>
+#include <string>
 
 #include "EnglishInflection.h"
 #include "Vocabulary.h"
@@ -16,6 +17,56 @@ const char* const englishReflexives[SUBJECT_COUNT + 1] = {
 // The commands speak to "you": Ud. is one person, Uds. several.
 const char* const commandReflexives[SUBJECT_COUNT + 1] = {
     "yourself", "yourself", "yourself", "ourselves", "yourselves", "yourselves", "yourself"};
+const char* const englishPossessives[SUBJECT_COUNT + 1] = {"my",   "your",  "his", "our",
+                                                           "your", "their", "your"};
+const char* const commandPossessives[SUBJECT_COUNT + 1] = {"your", "your", "your", "our",
+                                                           "your", "your", "your"};
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether text holds word at position at, standing alone (no letter on
+// either side), compared without regard to the case of A-Z. An apostrophe
+// in word also matches the typographic one (Windows-1252 0x92).
+bool wordAt(const std::string& text, std::size_t at, const char* word) {
+    if (at > 0 && isAsciiLetter(text[at - 1]))
+        return false;
+    std::size_t i = at;
+    for (const char* w = word; *w != '\0'; ++w, ++i) {
+        if (i >= text.size())
+            return false;
+        const char c = text[i];
+        const bool same = *w == '\'' ? c == '\'' || c == '\x92'
+                                     : (c == *w || (c >= 'A' && c <= 'Z' && c - 'A' + 'a' == *w));
+        if (!same)
+            return false;
+    }
+    return i == text.size() || !isAsciiLetter(text[i]);
+}
+
+bool containsWord(const std::string& text, const char* word) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (wordAt(text, i, word))
+            return true;
+    return false;
+}
+
+// text with every whole word from replaced by to.
+std::string replaceWord(const std::string& text, const char* from, const char* to) {
+    const std::size_t length = std::char_traits<char>::length(from);
+    std::string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (wordAt(text, i, from)) {
+            result += to;
+            i += length;
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
 
 std::string trimmed(const std::string& text) {
     std::size_t begin = 0;
@@ -167,15 +218,27 @@ std::string englishMeaning(const tEnglishContainer& english, std::int8_t tense,
     } else {
         text = phraseFor(forms, tense, person);
     }
+    // The dictionary's "one's" and "oneself" (comb one's hair, enjoy oneself)
+    // are said by the person: I comb my hair, they enjoy themselves. Without
+    // a person (to comb one's hair, combing one's hair) they stay.
+    // A typed "oneself" is the reflexive already: the flag adds none.
+    const bool command = isCommand(tense);
+    const bool typedReflexive = containsWord(text, "oneself");
+    if (command || !hasNoSubject(tense)) {
+        text =
+            replaceWord(text, "oneself", (command ? commandReflexives : englishReflexives)[person]);
+        text =
+            replaceWord(text, "one's", (command ? commandPossessives : englishPossessives)[person]);
+    }
     if (!hasNoSubject(tense))
         text = englishSubjects[person] + (" " + text);
 
-    if (english.reflexive) {
+    if (english.reflexive && !typedReflexive) {
         text += ' ';
-        text += isCommand(tense) ? commandReflexives[person] : englishReflexives[person];
+        text += command ? commandReflexives[person] : englishReflexives[person];
     }
     // "let's ..." is a suggestion; the other commands are said with force.
-    if (isCommand(tense) && !letUs)
+    if (command && !letUs)
         text += '!';
     const std::string clarifier = trimmed(english.clarifier);
     if (!clarifier.empty())

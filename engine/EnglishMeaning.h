@@ -13,5 +13,7 @@
 // "you", as for tú). The English subject ("I", "you", "he", "we", "you all",
 // "they") starts the text, except in the commands ("speak!", "let's speak",
 // "don't speak!"). A reflexive record adds "myself" .. "themselves"; the
-// clarifier, when there is one, follows in brackets.
+// clarifier, when there is one, follows in brackets. The generic "one's"
+// and "oneself" of the English are said by the person ("he combs his hair",
+// "comb your hair!", "we enjoy ourselves") wherever there is one.
 std::string englishMeaning(const tEnglishContainer& english, std::int8_t tense, std::int8_t person);

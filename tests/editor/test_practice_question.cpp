@@ -29,6 +29,10 @@ const tVerbContainer hablar =
     record("hablar", RULE_REGULAR, "speak", "speaks", "spoke", "spoken", "speaking");
 const tVerbContainer lavarse =
     record("lavarse", RULE_REGULAR, "wash", "washes", "washed", "washed", "washing", true);
+// Stored as the bundled database stores it: the possessive in the English.
+const tVerbContainer peinarse =
+    record("peinarse", RULE_REGULAR, "comb one's hair", "combs one's hair", "combed one's hair",
+           "combed one's hair", "combing one's hair");
 const tVerbContainer guiar =
     record("guiar", RULE_BY_ENDING, "guide", "guides", "guided", "guided", "guiding");
 
@@ -104,6 +108,20 @@ const tQuestionCase questionCases[] = {
      {},
      "yo ______ (lavarse) \x97 I wash myself",
      {"me lavo"}},
+    {"PossessiveOfTheSubject",
+     &peinarse,
+     TENSE_PRESENT,
+     SUBJECT_EL,
+     {},
+     E_ACUTE "l ______ (peinarse) \x97 he combs his hair",
+     {"se peina"}},
+    {"PossessiveOfSeveral",
+     &peinarse,
+     TENSE_PRESENT,
+     SUBJECT_VOSOTROS,
+     {},
+     "vosotros ______ (peinarse) \x97 you all comb your hair",
+     {"os pein" A_ACUTE "is"}},
     {"NegativeCommand",
      &lavarse,
      TENSE_NEGATIVE_COMMAND,

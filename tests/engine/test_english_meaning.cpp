@@ -36,6 +36,18 @@ const tEnglishContainer washSelf = english("wash", "washes", "washed", "washed",
 const tEnglishContainer beTrait = english("be", "is", "were", "been", "being", false, "a trait");
 const tEnglishContainer washHands =
     english("wash", "washes", "washed", "washed", "washing", true, "hands");
+// The dictionary's generic "one's" and "oneself", typed into the forms.
+const tEnglishContainer combHair =
+    english("comb one's hair", "combs one's hair", "combed one's hair", "combed one's hair",
+            "combing one's hair");
+const tEnglishContainer enjoyOneself = english("enjoy oneself", "enjoys oneself", "enjoyed oneself",
+                                               "enjoyed oneself", "enjoying oneself", true);
+const tEnglishContainer typographicApostrophe =
+    english("brush one\x92s teeth", "brushes one\x92s teeth", "brushed one\x92s teeth",
+            "brushed one\x92s teeth", "brushing one\x92s teeth");
+const tEnglishContainer someoneElse =
+    english("borrow someone's car", "borrows someone's car", "borrowed someone's car",
+            "borrowed someone's car", "borrowing someone's car");
 // Forms left empty come from the English inflection.
 const tEnglishContainer speakBare = english("speak", "", "", "", "");
 
@@ -118,6 +130,33 @@ const tMeaningCase meaningCases[] = {
      "wash yourselves!"},
     {"ReflexiveCommandNosotros", &washSelf, TENSE_AFFIRMATIVE_COMMAND, SUBJECT_NOSOTROS,
      "let's wash ourselves"},
+
+    {"PossessiveYo", &combHair, TENSE_PRESENT, SUBJECT_YO, "I comb my hair"},
+    {"PossessiveTu", &combHair, TENSE_PRESENT, SUBJECT_TU, "you comb your hair"},
+    {"PossessiveEl", &combHair, TENSE_PRESENT, SUBJECT_EL, "he combs his hair"},
+    {"PossessiveNosotros", &combHair, TENSE_PRESENT, SUBJECT_NOSOTROS, "we comb our hair"},
+    {"PossessiveVosotros", &combHair, TENSE_PRESENT, SUBJECT_VOSOTROS, "you all comb your hair"},
+    {"PossessiveEllos", &combHair, TENSE_PRESENT, SUBJECT_ELLOS, "they comb their hair"},
+    {"PossessiveVos", &combHair, TENSE_PRESENT, VOS, "you comb your hair"},
+    {"PossessivePerfect", &combHair, TENSE_PRESENT_PERFECT, SUBJECT_EL, "he has combed his hair"},
+    {"PossessiveProgressive", &combHair, TENSE_GERUND, SUBJECT_ELLOS,
+     "they are combing their hair"},
+    {"PossessiveCommandUd", &combHair, TENSE_AFFIRMATIVE_COMMAND, SUBJECT_EL, "comb your hair!"},
+    {"PossessiveCommandNosotros", &combHair, TENSE_NEGATIVE_COMMAND, SUBJECT_NOSOTROS,
+     "let's not comb our hair"},
+    // without a person the generic word is right English
+    {"PossessiveInfinitive", &combHair, TENSE_INFINITIVE, SUBJECT_YO, "to comb one's hair"},
+    {"PossessiveGerund", &combHair, TENSE_PRESENT_PARTICIPLE, SUBJECT_YO, "combing one's hair"},
+    {"PossessiveTypographic", &typographicApostrophe, TENSE_PRETERITE, SUBJECT_NOSOTROS,
+     "we brushed our teeth"},
+    {"PossessiveOfSomeone", &someoneElse, TENSE_PRESENT, SUBJECT_YO, "I borrow someone's car"},
+    // "oneself" typed with the reflexive flag set is said once
+    {"OneselfYo", &enjoyOneself, TENSE_PRESENT, SUBJECT_YO, "I enjoy myself"},
+    {"OneselfEl", &enjoyOneself, TENSE_PRETERITE, SUBJECT_EL, "he enjoyed himself"},
+    {"OneselfEllos", &enjoyOneself, TENSE_FUTURE, SUBJECT_ELLOS, "they will enjoy themselves"},
+    {"OneselfCommandUds", &enjoyOneself, TENSE_AFFIRMATIVE_COMMAND, SUBJECT_ELLOS,
+     "enjoy yourselves!"},
+    {"OneselfInfinitive", &enjoyOneself, TENSE_INFINITIVE, SUBJECT_YO, "to enjoy oneself"},
 
     {"Clarifier", &beTrait, TENSE_PRESENT, SUBJECT_NOSOTROS, "we are (a trait)"},
     {"ClarifierCommand", &beTrait, TENSE_AFFIRMATIVE_COMMAND, SUBJECT_TU, "be! (a trait)"},

@@ -15,6 +15,7 @@
 #include "ComplexVerb.h"
 #include "DifficultySuggestion.h"
 #include "EnglishInflection.h"
+#include "EnglishMeaning.h"
 #include "InfinitiveText.h"
 #include "ModelDetect.h"
 #include "SpanishVerb.h"
@@ -54,6 +55,50 @@ TEST(BundledFile, EveryEnglishColumnTextIsUnique) {
         EXPECT_TRUE(added) << '"' << place->first << "\" is shown for both " << place->second
                            << " and " << verb.spanish.infinitive;
     }
+}
+
+const tVerbContainer* bundledVerb(const std::string& infinitive) {
+    for (const tVerbContainer& verb : bundledVerbs())
+        if (verb.spanish.infinitive == infinitive)
+            return &verb;
+    return nullptr;
+}
+
+// The everyday meaning first, where a cognate or a rarer sense once stood
+// alone (march, discuss, ignore, count, tidy up, highlight, decay, go
+// bankrupt); the clarifier keeps the second sense and tells apart two verbs
+// that now share the English infinitive.
+TEST(BundledEnglish, GlossesGiveTheEverydayMeaning) {
+    const struct {
+        const char* spanish;
+        const char* shown;
+    } glosses[] = {
+        {"marchar", "go (leave; march)"},
+        {"marcharse", "leave (go away)"},
+        {"discutir", "argue (discuss)"},
+        {"arg\xFCir", "argue (contend)"},
+        {"ignorar", "be unaware of (not know; ignore)"},
+        {"contar", "tell (a story; count)"},
+        {"ordenar", "order (command; tidy up)"},
+        {"destacar", "stand out (highlight)"},
+        {"sobresalir", "stand out"},
+        {"decaer", "decline (weaken)"},
+        {"quebrar", "break (crack; go bankrupt)"},
+    };
+    for (const auto& gloss : glosses) {
+        const tVerbContainer* verb = bundledVerb(gloss.spanish);
+        ASSERT_NE(verb, nullptr) << gloss.spanish;
+        EXPECT_EQ(englishColumnText(*verb), gloss.shown) << gloss.spanish;
+    }
+}
+
+// A practice question says the learner's own hair, not "one's".
+TEST(BundledEnglish, PossessiveIsThePersons) {
+    const tVerbContainer* peinarse = bundledVerb("peinarse");
+    ASSERT_NE(peinarse, nullptr);
+    EXPECT_EQ(englishMeaning(peinarse->english, TENSE_PRESENT, SUBJECT_YO), "I comb my hair");
+    EXPECT_EQ(englishMeaning(peinarse->english, TENSE_PRESENT, SUBJECT_ELLOS),
+              "they comb their hair");
 }
 
 // The editor shows the ending's option only when the ending calls for a

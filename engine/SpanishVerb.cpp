@@ -209,6 +209,9 @@ void tSpanishVerb::applyStemChange() {
     const bool afterG = position > 0 && defaultRoot_[position - 1] == 'g';
     const char* stressed =
         (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : kind->stressedVowels;
+    // A lone i stressed after a vowel and an h is in hiatus: rehíncho.
+    if (stemChange_ == STEM_CHANGE_E_I && endsInStrongVowelAndH(before))
+        stressed = I_ACUTE;
     stemChangedRoot_ = before + stressed + after;
     // discernir keeps its root in the -ir forms: discernimos, discernió.
     if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))

@@ -563,11 +563,11 @@ tFormParts tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
     case TENSE_CONDITIONAL:
         return make.withEnding(defaultRoot_, "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        // sal; an empty root gives no answer, and the regular command stands.
-        // valer and its compounds, the -er verbs of this model, say vale.
-        return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
-                   ? tFormParts(defaultRoot_)
-                   : tFormParts();
+        // sal, sobresal; an empty root gives no answer, and the regular
+        // command stands. valer and its compounds, the -er verbs of this
+        // model, say vale.
+        return (subject == SUBJECT_TU && type_ == TYPE_IR) ? tFormParts(defaultRoot_)
+                                                           : tFormParts();
     default:
         return {};
     }

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"salir", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, sal, salga, salgamos, salid, salgan"},
         tLineRow{"sobresalir", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, sobresale, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
+                 "-, sobresal, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_PRESENT, 0,
                  "valgo, vales, vale, valemos, valéis, valen"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,

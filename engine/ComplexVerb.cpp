@@ -22,7 +22,8 @@ const tParticipleRow irregularParticiples[] = {
     {false, "volver", "vuelto"},  {false, "solver", "suelto"},
     {false, "abrir", "abierto"},  {false, "proveer", "provisto"},
     {true, "romper", "roto"},     {true, "imprimir", "impreso"},
-    {true, "prender", "preso"},
+    {true, "prender", "preso"},   {false, "pudrir", "podrido"},
+    {false, "podrir", "podrido"},
 };
 
 // The pronouns as views, measured once rather than at every form.

@@ -148,7 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"corromper", NONE, B, TENSE_PAST_PARTICIPLE, 0, "corrompido"},
         tLineRow{"imprimir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "impreso"},
         tLineRow{"reimprimir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "reimprimido"},
-        tLineRow{"prender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "preso"},
+        tLineRow{"prender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "prendido"},
+        tLineRow{"prender", NONE, B, TENSE_PRESENT_PERFECT, 0,
+                 "he prendido, has prendido, ha prendido, hemos prendido, habéis prendido, han "
+                 "prendido"},
+        tLineRow{"desprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "desprendido"},
+        tLineRow{"emprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "emprendido"},
+        tLineRow{"comprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "comprendido"},
         tLineRow{"aprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "aprendido"},
         tLineRow{"sorprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "sorprendido"}));
 

@@ -205,13 +205,18 @@ INSTANTIATE_TEST_SUITE_P(Endings, RoutineChoice,
                                          tRoutineRow{"hablar", RULE_BY_ENDING, ROUTINE_NONE},
                                          tRoutineRow{"vivir", RULE_BY_ENDING, ROUTINE_NONE}));
 
-// -cer/-cir: the letter before the ending, then mecer, short words and -cocer.
+// -cer/-cir: the letter before the ending (none after an s), then mecer and
+// remecer, short words and -cocer.
 INSTANTIATE_TEST_SUITE_P(CerFamily, RoutineChoice,
                          testing::Values(tRoutineRow{"cocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"recocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"escocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"mecer", RULE_BY_ENDING, ROUTINE_CER_ZO},
-                                         tRoutineRow{"remecer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
+                                         tRoutineRow{"remecer", RULE_BY_ENDING, ROUTINE_CER_ZO},
+                                         tRoutineRow{"adormecer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
+                                         tRoutineRow{"evanescer", RULE_BY_ENDING, ROUTINE_NONE},
+                                         tRoutineRow{"fosforescer", RULE_BY_ENDING, ROUTINE_NONE},
+                                         tRoutineRow{"scir", RULE_BY_ENDING, ROUTINE_NONE},
                                          tRoutineRow{"acer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
                                          tRoutineRow{"ucir", RULE_BY_ENDING, ROUTINE_CER_ZCO},
                                          tRoutineRow{"rcer", RULE_BY_ENDING, ROUTINE_CER_ZO},

@@ -222,8 +222,8 @@ void tSpanishVerb::applyStemChange() {
     if (stemChange_ == STEM_CHANGE_E_I && endsInStrongVowelAndH(before))
         stressed = I_ACUTE;
     stemChangedRoot_ = before + stressed + after;
-    // discernir keeps its root in the -ir forms: discernimos, discernió.
-    if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))
+    // discernir and hendir keep their root in the -ir forms: discernió, hendió.
+    if (!endsWith(infinitive_, "cernir") && !endsWith(infinitive_, "hendir"))
         preteriteRoot_ = before + kind->preteriteVowels + after;
 }
 

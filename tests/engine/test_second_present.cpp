@@ -150,7 +150,7 @@ TEST(SecondPresent, ShownWordsHoldBothForms) {
     const std::set<std::string> words = shownWords("erguir", STEM_CHANGE_E_I, RULE_BY_ENDING);
     for (const char* word : {"irgo", "yergo", "yergues", "yerguen", "irga", "yerga", "yergan",
                              "yergue", "irgue", "erguimos", "irgamos", "erguid", "irguió"})
-        EXPECT_EQ(words.count(word), 1u) << word;
+        EXPECT_EQ(words.count(cp(word)), 1u) << word;
     for (const std::string& word : words)
         EXPECT_EQ(word.find_first_of("/!\xA1"), std::string::npos) << utf8(word);
     EXPECT_EQ(words.count("no"), 0u);

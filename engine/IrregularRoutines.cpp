@@ -62,6 +62,17 @@ constexpr tSubjectPieces darPresent = {lit("oy"), none, none, none, lit("ais"), 
 constexpr tSubjectPieces darPresentSubjunctive = {
     lit(E_ACUTE), plusEnding(""), lit(E_ACUTE), plusEnding(""), lit("eis"), plusEnding(""),
 };
+// desdar: the prefix gives the one-syllable forms of dar a second syllable,
+// so they are stressed on the last and write the accent (desdás, desdé, desdió).
+constexpr tSubjectPieces prefixedDarPresent = {
+    lit("oy"), lit(A_ACUTE "s"), lit(A_ACUTE), none, lit(A_ACUTE "is"), lit(A_ACUTE "n"),
+};
+constexpr tSubjectPieces prefixedDarPreterite =
+    literals(I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron");
+constexpr tSubjectPieces prefixedDarPresentSubjunctive = {
+    lit(E_ACUTE),   lit(E_ACUTE "s"),  lit(E_ACUTE),
+    plusEnding(""), lit(E_ACUTE "is"), lit(E_ACUTE "n"),
+};
 constexpr tSubjectPieces decirPresent = {
     lit("igo"), plusEnding("ic"), plusEnding("ic"), none, none, plusEnding("ic"),
 };
@@ -78,6 +89,9 @@ constexpr tSubjectPieces haberPreterite =
     literals("ube", "ubiste", "ubo", "ubimos", "ubisteis", "ubieron");
 constexpr tSubjectPieces hacerPreterite =
     literals("ice", "iciste", "izo", "icimos", "icisteis", "icieron");
+// rehíce, rehízo: the stressed i after a vowel and the h of the prefix.
+constexpr tSubjectPieces hacerPreteriteInHiatus =
+    literals(I_ACUTE "ce", "iciste", I_ACUTE "zo", "icimos", "icisteis", "icieron");
 constexpr tSubjectPieces irPresent = literals("voy", "vas", "va", "vamos", "vais", "van");
 constexpr tSubjectPieces irImperfect =
     literals("iba", "ibas", "iba", I_ACUTE "bamos", "ibais", "iban");
@@ -135,6 +149,11 @@ constexpr tSubjectPieces uirPresent = {
     plusEnding("y"), plusEnding("y"), plusEnding("y"), none, none, plusEnding("y"),
 };
 constexpr tSubjectPieces uirPreterite = {none, none, lit("y" O_ACUTE), none, none, lit("yeron")};
+// The unstressed persons of the present subjunctive, which cannot follow a
+// yo form that writes the accent: rehúyo, but rehuyamos.
+constexpr tSubjectPieces uirPresentSubjunctive = {
+    none, none, none, plusEnding("y"), plusEnding("y"), none,
+};
 
 // Gives one form as a stem and a piece of a table, with the regular ending
 // of the given type where the piece asks for it. The stem may come in two
@@ -307,13 +326,14 @@ tFormParts tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
                                       std::int32_t subjunctiveVariant,
                                       std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    const bool prefixed = holdsVowel(defaultRoot_);
     switch (tense) {
     case TENSE_PRESENT:
-        return make(defaultRoot_, darPresent);
+        return make(defaultRoot_, prefixed ? prefixedDarPresent : darPresent);
     case TENSE_PRETERITE:
-        return make(defaultRoot_, plainIPreterite);
+        return make(defaultRoot_, prefixed ? prefixedDarPreterite : plainIPreterite);
     case TENSE_PRESENT_SUBJUNCTIVE:
-        return make(defaultRoot_, darPresentSubjunctive);
+        return make(defaultRoot_, prefixed ? prefixedDarPresentSubjunctive : darPresentSubjunctive);
     case TENSE_IMPERFECT_SUBJUNCTIVE:
         return make.withErEnding(defaultRoot_, "i");
     default:
@@ -396,7 +416,7 @@ tFormParts tSpanishVerb::irregularHacer(std::int8_t tense, std::int8_t subject,
     case TENSE_PRESENT:
         return subject == SUBJECT_YO ? tFormParts(base, "ago") : tFormParts();
     case TENSE_PRETERITE:
-        return make(base, hacerPreterite);
+        return make(base, endsInStrongVowelAndH(base) ? hacerPreteriteInHiatus : hacerPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
         return make.withEnding(base, "ar");
@@ -555,11 +575,11 @@ tFormParts tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
     case TENSE_CONDITIONAL:
         return make.withEnding(defaultRoot_, "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        // sal; an empty root gives no answer, and the regular command stands.
-        // valer and its compounds, the -er verbs of this model, say vale.
-        return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
-                   ? tFormParts(defaultRoot_)
-                   : tFormParts();
+        // sal, sobresal; an empty root gives no answer, and the regular
+        // command stands. valer and its compounds, the -er verbs of this
+        // model, say vale.
+        return (subject == SUBJECT_TU && type_ == TYPE_IR) ? tFormParts(defaultRoot_)
+                                                           : tFormParts();
     default:
         return {};
     }
@@ -811,8 +831,10 @@ tFormParts tSpanishVerb::spellingUir(std::int8_t tense, std::int8_t subject,
     const std::string_view stem = withoutLast(root, 1); // argü- writes argu-: arguyo
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
-    case TENSE_PRESENT:
-        return make(stem, "u", uirPresent);
+    case TENSE_PRESENT: // stressed on the u: construyo, and rehúyo after a vowel and h
+        return make(stem, endsInStrongVowelAndH(stem) ? U_ACUTE : "u", uirPresent);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(stem, "u", uirPresentSubjunctive);
     case TENSE_PRETERITE:
         return make(stem, "u", uirPreterite);
     case TENSE_PRESENT_PARTICIPLE:

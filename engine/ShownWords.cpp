@@ -22,13 +22,28 @@ void addWords(const std::string& text, std::set<std::string>& words) {
     }
 }
 
-// The verb part of a page line, as a reader picks it out.
-std::string verbPart(const std::string& line, bool command) {
+// The verb part of a page line, as a reader picks it out. Only the first
+// form of a line stands after the subject.
+std::string verbPart(const std::string& line, bool command, bool afterSubject) {
     if (command) {
         std::string text = line.substr(1, line.size() - 2);
         return text.compare(0, 3, "no ") == 0 ? text.substr(3) : text;
     }
-    return line.substr(line.find(' ') + 1);
+    return afterSubject ? line.substr(line.find(' ') + 1) : line;
+}
+
+// A line with a second present holds two forms after a slash: "yo irgo /
+// yergo", "¡irgue! / ¡yergue!".
+void addLineWords(const std::string& line, bool command, std::set<std::string>& words) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = line.find(" / ", start);
+        const std::size_t end = slash == std::string::npos ? line.size() : slash;
+        addWords(verbPart(line.substr(start, end - start), command, start == 0), words);
+        if (slash == std::string::npos)
+            return;
+        start = slash + 3;
+    }
 }
 
 } // namespace
@@ -44,7 +59,7 @@ std::set<std::string> shownWords(const std::string& infinitive, std::int8_t stem
         conjugationLines(verb, reference, group, lines);
         for (const tConjugationLine& line : lines)
             if (line.shown)
-                addWords(verbPart(line.text, isCommand(group.tense)), words);
+                addLineWords(line.text, isCommand(group.tense), words);
     }
     return words;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The words the conjugation pages show for a verb: each line without its
 // subject, the "¡" "!" of a command and the "no " of the negative command,
-// split at spaces (so "he hablado" gives "he" and "hablado"). What the
+// split at spaces (so "he hablado" gives "he" and "hablado"); both forms of
+// a line with two ("yo irgo / yergo"). What the
 // dictionary checks of the lexicon look at.
 
 #include <set>

@@ -22,6 +22,12 @@ std::string stressedStem(const std::string& infinitive) {
     return stem;
 }
 
+// The infinitive the forms are built on: podrir conjugates as pudrir.
+std::string conjugatedInfinitive(const tComplexSpanishVerb& verb) {
+    const std::string& infinitive = verb.infinitive();
+    return verb.defaultRoot() + infinitive.substr(infinitive.size() - 2);
+}
+
 bool isStressedClosedVowel(char c) {
     return c == letter::iAcute || c == letter::uAcute;
 }
@@ -36,7 +42,7 @@ std::string vosPresent(const tComplexSpanishVerb& verb) {
     case ROUTINE_HABER: // has
         return verb.form(TENSE_PRESENT, SUBJECT_TU, 0);
     default: // no stem change and no irregular stem: pensás, tenés, decís
-        return stressedStem(verb.infinitive()) + "s";
+        return stressedStem(conjugatedInfinitive(verb)) + "s";
     }
 }
 
@@ -50,7 +56,7 @@ std::string vosCommand(const tComplexSpanishVerb& verb) {
         command = verb.defaultRoot() + "and" A_ACUTE;
         break;
     default:
-        command = stressedStem(verb.infinitive());
+        command = stressedStem(conjugatedInfinitive(verb));
         break;
     }
     if (verb.reflexive())
@@ -88,10 +94,13 @@ std::string vosFullForm(const tComplexSpanishVerb& verb, std::int8_t tense,
     return text;
 }
 
+// Vos has one form of its own (erguís beside irgues and yergues): a second
+// variant of tú gives it no second one.
 bool hasOwnVosForm(const tComplexSpanishVerb& verb, std::int8_t tense,
                    std::int32_t subjunctiveVariant) {
-    return vosTenseDiffers(tense) && vosFullForm(verb, tense, subjunctiveVariant) !=
-                                         verb.fullForm(tense, SUBJECT_TU, subjunctiveVariant);
+    return vosTenseDiffers(tense) && subjunctiveVariant == 0 &&
+           vosFullForm(verb, tense, subjunctiveVariant) !=
+               verb.fullForm(tense, SUBJECT_TU, subjunctiveVariant);
 }
 
 std::string attachPronounToVosCommand(const std::string& command, const std::string& pronoun) {

@@ -10,7 +10,8 @@ namespace {
 // The irregular past participles. Every row is tested, in this order, and
 // a later match replaces an earlier one. An ending row keeps the prefix
 // (describir -> descrito); a whole-word row applies to the bare verb only,
-// so corromper and sorprender keep their regular participles.
+// so corromper keeps its regular participle. prender has none: preso is
+// only its adjective, the participle is prendido.
 struct tParticipleRow {
     bool wholeWord;
     std::string_view pattern;
@@ -22,7 +23,7 @@ const tParticipleRow irregularParticiples[] = {
     {false, "volver", "vuelto"},  {false, "solver", "suelto"},
     {false, "abrir", "abierto"},  {false, "proveer", "provisto"},
     {true, "romper", "roto"},     {true, "imprimir", "impreso"},
-    {true, "prender", "preso"},
+    {false, "pudrir", "podrido"}, {false, "podrir", "podrido"},
 };
 
 // The pronouns as views, measured once rather than at every form.

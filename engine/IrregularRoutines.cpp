@@ -78,6 +78,9 @@ constexpr tSubjectPieces haberPreterite =
     literals("ube", "ubiste", "ubo", "ubimos", "ubisteis", "ubieron");
 constexpr tSubjectPieces hacerPreterite =
     literals("ice", "iciste", "izo", "icimos", "icisteis", "icieron");
+// rehíce, rehízo: the stressed i after a vowel and the h of the prefix.
+constexpr tSubjectPieces hacerPreteriteInHiatus =
+    literals(I_ACUTE "ce", "iciste", I_ACUTE "zo", "icimos", "icisteis", "icieron");
 constexpr tSubjectPieces irPresent = literals("voy", "vas", "va", "vamos", "vais", "van");
 constexpr tSubjectPieces irImperfect =
     literals("iba", "ibas", "iba", I_ACUTE "bamos", "ibais", "iban");
@@ -135,6 +138,11 @@ constexpr tSubjectPieces uirPresent = {
     plusEnding("y"), plusEnding("y"), plusEnding("y"), none, none, plusEnding("y"),
 };
 constexpr tSubjectPieces uirPreterite = {none, none, lit("y" O_ACUTE), none, none, lit("yeron")};
+// The unstressed persons of the present subjunctive, which cannot follow a
+// yo form that writes the accent: rehúyo, but rehuyamos.
+constexpr tSubjectPieces uirPresentSubjunctive = {
+    none, none, none, plusEnding("y"), plusEnding("y"), none,
+};
 
 // Gives one form as a stem and a piece of a table, with the regular ending
 // of the given type where the piece asks for it. The stem may come in two
@@ -396,7 +404,7 @@ tFormParts tSpanishVerb::irregularHacer(std::int8_t tense, std::int8_t subject,
     case TENSE_PRESENT:
         return subject == SUBJECT_YO ? tFormParts(base, "ago") : tFormParts();
     case TENSE_PRETERITE:
-        return make(base, hacerPreterite);
+        return make(base, endsInStrongVowelAndH(base) ? hacerPreteriteInHiatus : hacerPreterite);
     case TENSE_FUTURE:
     case TENSE_CONDITIONAL:
         return make.withEnding(base, "ar");
@@ -555,11 +563,11 @@ tFormParts tSpanishVerb::irregularSalir(std::int8_t tense, std::int8_t subject,
     case TENSE_CONDITIONAL:
         return make.withEnding(defaultRoot_, "dr");
     case TENSE_AFFIRMATIVE_COMMAND:
-        // sal; an empty root gives no answer, and the regular command stands.
-        // valer and its compounds, the -er verbs of this model, say vale.
-        return (subject == SUBJECT_TU && type_ == TYPE_IR && infinitive_ != "sobresalir")
-                   ? tFormParts(defaultRoot_)
-                   : tFormParts();
+        // sal, sobresal; an empty root gives no answer, and the regular
+        // command stands. valer and its compounds, the -er verbs of this
+        // model, say vale.
+        return (subject == SUBJECT_TU && type_ == TYPE_IR) ? tFormParts(defaultRoot_)
+                                                           : tFormParts();
     default:
         return {};
     }
@@ -811,8 +819,10 @@ tFormParts tSpanishVerb::spellingUir(std::int8_t tense, std::int8_t subject,
     const std::string_view stem = withoutLast(root, 1); // argü- writes argu-: arguyo
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
     switch (tense) {
-    case TENSE_PRESENT:
-        return make(stem, "u", uirPresent);
+    case TENSE_PRESENT: // stressed on the u: construyo, and rehúyo after a vowel and h
+        return make(stem, endsInStrongVowelAndH(stem) ? U_ACUTE : "u", uirPresent);
+    case TENSE_PRESENT_SUBJUNCTIVE:
+        return make(stem, "u", uirPresentSubjunctive);
     case TENSE_PRETERITE:
         return make(stem, "u", uirPreterite);
     case TENSE_PRESENT_PARTICIPLE:

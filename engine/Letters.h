@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace letterTables {
 enum : unsigned char { VOWEL = 1, STRONG = 2, WEAK = 4, ACCENTED = 8 };
@@ -39,6 +40,14 @@ inline char accentVowel(char letter) { // a->á e->é i->í o->ó u->ú, else un
 }
 inline char removeAccent(char letter) { // á->a é->e í->i ó->o ú->u, else unchanged
     return letterTables::plain[letterTables::byteOf(letter)];
+}
+
+// Whether a stressed i or u written right after text stands in hiatus with
+// a strong vowel across a silent h, and so takes the accent: re-h-íce,
+// pro-h-íbo, re-h-úyo. The h keeps no vowels apart in writing. Lower case.
+inline bool endsInStrongVowelAndH(std::string_view text) {
+    const std::size_t size = text.size();
+    return size >= 2 && text[size - 1] == 'h' && isStrongVowel(text[size - 2]);
 }
 
 bool hasAccentedVowel(const std::string& text);

@@ -181,9 +181,15 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
     SPAN_ASSERT(infinitive_.size() >= 2, "STRLEN(infinitive)>=2");
     type_ = endingTypeOf(infinitive_);
     defaultRoot_ = infinitive_.substr(0, infinitive_.size() - 2);
+    // podrir and repodrir keep their o only in the infinitive and the
+    // participle: every other form is pudrir's, whatever the stem change.
+    const bool pudrirRoot = rule_ != RULE_REGULAR && endsWith(infinitive_, "podrir");
+    if (pudrirRoot)
+        defaultRoot_[defaultRoot_.size() - 3] = 'u';
     stemChangedRoot_ = defaultRoot_;
     preteriteRoot_ = defaultRoot_;
-    applyStemChange();
+    if (!pudrirRoot)
+        applyStemChange();
     routineIndex_ = chooseRoutine();
     // Every compound form ends in the past participle: made once here, and
     // replaced by tComplexSpanishVerb where it has an irregular one.
@@ -209,6 +215,9 @@ void tSpanishVerb::applyStemChange() {
     const bool afterG = position > 0 && defaultRoot_[position - 1] == 'g';
     const char* stressed =
         (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : kind->stressedVowels;
+    // A lone i stressed after a vowel and an h is in hiatus: rehíncho.
+    if (stemChange_ == STEM_CHANGE_E_I && endsInStrongVowelAndH(before))
+        stressed = I_ACUTE;
     stemChangedRoot_ = before + stressed + after;
     // discernir keeps its root in the -ir forms: discernimos, discernió.
     if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))
@@ -361,7 +370,9 @@ void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out
     if (subject == SUBJECT_TU) {
         writeForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
     } else if (subject == SUBJECT_VOSOTROS) {
-        out.append(std::string_view(infinitive_).substr(0, infinitive_.size() - 1));
+        // the root and the vowel of the infinitive: hablad, reíd, and pudrid for podrir
+        out.append(defaultRoot_);
+        out.append(infinitive_[infinitive_.size() - 2]);
         out.append('d');
     } else {
         writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);

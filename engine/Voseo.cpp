@@ -22,6 +22,12 @@ std::string stressedStem(const std::string& infinitive) {
     return stem;
 }
 
+// The infinitive the forms are built on: podrir conjugates as pudrir.
+std::string conjugatedInfinitive(const tComplexSpanishVerb& verb) {
+    const std::string& infinitive = verb.infinitive();
+    return verb.defaultRoot() + infinitive.substr(infinitive.size() - 2);
+}
+
 bool isStressedClosedVowel(char c) {
     return c == letter::iAcute || c == letter::uAcute;
 }
@@ -36,7 +42,7 @@ std::string vosPresent(const tComplexSpanishVerb& verb) {
     case ROUTINE_HABER: // has
         return verb.form(TENSE_PRESENT, SUBJECT_TU, 0);
     default: // no stem change and no irregular stem: pensás, tenés, decís
-        return stressedStem(verb.infinitive()) + "s";
+        return stressedStem(conjugatedInfinitive(verb)) + "s";
     }
 }
 
@@ -50,7 +56,7 @@ std::string vosCommand(const tComplexSpanishVerb& verb) {
         command = verb.defaultRoot() + "and" A_ACUTE;
         break;
     default:
-        command = stressedStem(verb.infinitive());
+        command = stressedStem(conjugatedInfinitive(verb));
         break;
     }
     if (verb.reflexive())

@@ -148,9 +148,53 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"corromper", NONE, B, TENSE_PAST_PARTICIPLE, 0, "corrompido"},
         tLineRow{"imprimir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "impreso"},
         tLineRow{"reimprimir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "reimprimido"},
-        tLineRow{"prender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "preso"},
+        tLineRow{"prender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "prendido"},
+        tLineRow{"prender", NONE, B, TENSE_PRESENT_PERFECT, 0,
+                 "he prendido, has prendido, ha prendido, hemos prendido, habéis prendido, han "
+                 "prendido"},
+        tLineRow{"desprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "desprendido"},
+        tLineRow{"emprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "emprendido"},
+        tLineRow{"comprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "comprendido"},
         tLineRow{"aprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "aprendido"},
         tLineRow{"sorprender", NONE, B, TENSE_PAST_PARTICIPLE, 0, "sorprendido"}));
+
+// pudrir and podrir: one conjugation on pudr-, the participle podrido; the
+// infinitive podrir keeps its o, whatever stem change it is given.
+INSTANTIATE_TEST_SUITE_P(
+    PudrirAndPodrir, ConjugationLine,
+    testing::Values(
+        tLineRow{"pudrir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "podrido"},
+        tLineRow{"pudrirse", NONE, B, TENSE_PRESENT_PERFECT, 0,
+                 "me he podrido, te has podrido, se ha podrido, nos hemos podrido, os habéis "
+                 "podrido, se han podrido"},
+        tLineRow{"repudrir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "repodrido"},
+        tLineRow{"podrir", NONE, B, TENSE_PAST_PARTICIPLE, 0, "podrido"},
+        tLineRow{"repodrir", STEM_CHANGE_O_UE, B, TENSE_PAST_PARTICIPLE, 0, "repodrido"},
+        tLineRow{"podrir", NONE, B, TENSE_PRESENT, 0,
+                 "pudro, pudres, pudre, pudrimos, pudrís, pudren"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_PRESENT, 0,
+                 "pudro, pudres, pudre, pudrimos, pudrís, pudren"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_IMPERFECT, 0,
+                 "pudría, pudrías, pudría, pudríamos, pudríais, pudrían"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_PRETERITE, 0,
+                 "pudrí, pudriste, pudrió, pudrimos, pudristeis, pudrieron"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_FUTURE, 0,
+                 "pudriré, pudrirás, pudrirá, pudriremos, pudriréis, pudrirán"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "pudra, pudras, pudra, pudramos, pudráis, pudran"},
+        tLineRow{"podrir", STEM_CHANGE_O_UE, B, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, pudre, pudra, pudramos, pudrid, pudran"},
+        tLineRow{"podrirse", NONE, B, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, púdrete, púdrase, pudrámonos, pudríos, púdranse"},
+        tLineRow{"podrir", NONE, B, TENSE_PRESENT_PARTICIPLE, 0, "pudriendo"},
+        tLineRow{"podrirse", NONE, B, TENSE_INFINITIVE, 0,
+                 "podrirme, podrirte, podrirse, podrirnos, podriros, podrirse"},
+        tLineRow{"repodrir", NONE, B, TENSE_PRESENT, 0,
+                 "repudro, repudres, repudre, repudrimos, repudrís, repudren"},
+        // the regular reference of the pages keeps the written root
+        tLineRow{"podrir", NONE, R, TENSE_PRESENT, 0,
+                 "podro, podres, podre, podrimos, podrís, podren"},
+        tLineRow{"pudrir", NONE, R, TENSE_PAST_PARTICIPLE, 0, "pudrido"}));
 
 // ---------------------------------------------------------------------------
 // attachPronoun

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"salir", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
                  "-, sal, salga, salgamos, salid, salgan"},
         tLineRow{"sobresalir", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
-                 "-, sobresale, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
+                 "-, sobresal, sobresalga, sobresalgamos, sobresalid, sobresalgan"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_PRESENT, 0,
                  "valgo, vales, vale, valemos, valéis, valen"},
         tLineRow{"valer", NONE, RULE_LIKE_SALIR, TENSE_AFFIRMATIVE_COMMAND, 0,
@@ -543,6 +543,42 @@ INSTANTIATE_TEST_SUITE_P(
         tLineRow{"argüir", NONE, B, TENSE_PRETERITE, 0,
                  "argüí, argüiste, arguyó, argüimos, argüisteis, arguyeron"},
         tLineRow{"argüir", NONE, B, TENSE_PRESENT_PARTICIPLE, 0, "arguyendo"}));
+
+// A stressed i or u after a vowel and a silent h is in hiatus and writes the
+// accent; where the stress moves off it, the letter stays plain.
+INSTANTIATE_TEST_SUITE_P(
+    HiatusAcrossH, ConjugationLine,
+    testing::Values(
+        tLineRow{"rehacer", NONE, RULE_LIKE_HACER, TENSE_PRETERITE, 0,
+                 "rehíce, rehiciste, rehízo, rehicimos, rehicisteis, rehicieron"},
+        tLineRow{"contrahacer", NONE, RULE_LIKE_HACER, TENSE_PRETERITE, 0,
+                 "contrahíce, contrahiciste, contrahízo, contrahicimos, contrahicisteis, "
+                 "contrahicieron"},
+        tLineRow{"rehacer", NONE, RULE_LIKE_HACER, TENSE_IMPERFECT_SUBJUNCTIVE, 0,
+                 "rehiciera, rehicieras, rehiciera, rehiciéramos, rehicierais, rehicieran"},
+        // a consonant before the h: no hiatus
+        tLineRow{"deshacer", NONE, RULE_LIKE_HACER, TENSE_PRETERITE, 0,
+                 "deshice, deshiciste, deshizo, deshicimos, deshicisteis, deshicieron"},
+        tLineRow{"rehuir", NONE, B, TENSE_PRESENT, 0,
+                 "rehúyo, rehúyes, rehúye, rehuimos, rehuís, rehúyen"},
+        tLineRow{"rehuir", NONE, B, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "rehúya, rehúyas, rehúya, rehuyamos, rehuyáis, rehúyan"},
+        tLineRow{"rehuir", NONE, B, TENSE_AFFIRMATIVE_COMMAND, 0,
+                 "-, rehúye, rehúya, rehuyamos, rehuid, rehúyan"},
+        tLineRow{"rehuir", NONE, B, TENSE_PRETERITE, 0,
+                 "rehuí, rehuiste, rehuyó, rehuimos, rehuisteis, rehuyeron"},
+        tLineRow{"rehuir", NONE, B, TENSE_PRESENT_PARTICIPLE, 0, "rehuyendo"},
+        tLineRow{"rehenchir", STEM_CHANGE_E_I, B, TENSE_PRESENT, 0,
+                 "rehíncho, rehínches, rehínche, rehenchimos, rehenchís, rehínchen"},
+        tLineRow{"rehenchir", STEM_CHANGE_E_I, B, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "rehíncha, rehínchas, rehíncha, rehinchamos, rehincháis, rehínchan"},
+        tLineRow{"rehenchir", STEM_CHANGE_E_I, B, TENSE_PRETERITE, 0,
+                 "rehenchí, rehenchiste, rehinchió, rehenchimos, rehenchisteis, rehinchieron"},
+        // the hiatus kinds of stem change already write the accent
+        tLineRow{"rehusar", STEM_CHANGE_U_ACCENT, B, TENSE_PRESENT, 0,
+                 "rehúso, rehúsas, rehúsa, rehusamos, rehusáis, rehúsan"},
+        tLineRow{"prohibir", STEM_CHANGE_I_ACCENT, B, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "prohíba, prohíbas, prohíba, prohibamos, prohibáis, prohíban"}));
 
 // A model too long for the infinitive leaves it to its ending.
 INSTANTIATE_TEST_SUITE_P(

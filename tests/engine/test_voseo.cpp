@@ -57,6 +57,8 @@ const VosCase vosCases[] = {
     {"Decir", "decir", STEM_CHANGE_E_I, RULE_LIKE_DECIR, "decís", OWN, "decí", OWN},
     {"Poner", "poner", NONE, RULE_LIKE_PONER, "ponés", OWN, "poné", OWN},
     {"Salir", "salir", NONE, RULE_LIKE_SALIR, "salís", OWN, "salí", OWN},
+    {"Sobresalir", "sobresalir", NONE, RULE_LIKE_SALIR, "sobresalís", OWN, "sobresalí", OWN},
+    {"PodrirAsPudrir", "podrir", STEM_CHANGE_O_UE, BY_ENDING, "pudrís", OWN, "pudrí", OWN},
     {"Hacer", "hacer", NONE, RULE_LIKE_HACER, "hacés", OWN, "hacé", OWN},
     {"Saber", "saber", NONE, RULE_LIKE_SABER, "sabés", OWN, "sabé", OWN},
     {"Oir", "oír", NONE, RULE_LIKE_OIR, "oís", OWN, "oí", OWN},

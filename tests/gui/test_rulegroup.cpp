@@ -122,7 +122,8 @@ void TestRuleGroup::captions_data() {
         {"romper", participleOnly("roto"), "er"},
         {"corromper", "", "er"}, // romper only as the whole word
         {"imprimir", participleOnly("impreso"), "ir"},
-        {"prender", participleOnly("preso"), "er"},
+        {"prender", "", "er"}, // preso is only the adjective
+        {"pudrir", participleOnly("podrido"), "ir"},
         {"proveer", std::string(c6) + "; Past participle: provisto", "er"},
     };
     for (const auto& row : rows)

@@ -63,12 +63,15 @@ std::size_t findStemVowel(const std::string& root) {
 }
 
 // -cer/-cir: a consonant before the ending gives venzo, a vowel gives
-// conozco, except for mecer and the -cocer verbs (mezo, cuezo).
+// conozco, except for mecer, remecer and the -cocer verbs (mezo, cuezo).
+// After an s the c already sounds as in -sco: evanesco, evanesca.
 int chooseCerRoutine(const std::string& infinitive) {
     const char letterBeforeEnding = infinitive[infinitive.size() - 4];
+    if (letterBeforeEnding == 's')
+        return ROUTINE_NONE;
     if (!isVowel(letterBeforeEnding))
         return ROUTINE_CER_ZO;
-    if (infinitive == "mecer")
+    if (infinitive == "mecer" || infinitive == "remecer")
         return ROUTINE_CER_ZO;
     if (infinitive.size() < 5)
         return ROUTINE_CER_ZCO;
@@ -219,8 +222,8 @@ void tSpanishVerb::applyStemChange() {
     if (stemChange_ == STEM_CHANGE_E_I && endsInStrongVowelAndH(before))
         stressed = I_ACUTE;
     stemChangedRoot_ = before + stressed + after;
-    // discernir keeps its root in the -ir forms: discernimos, discernió.
-    if (!(infinitive_.size() > 5 && endsWith(infinitive_, "cernir")))
+    // discernir and hendir keep their root in the -ir forms: discernió, hendió.
+    if (!endsWith(infinitive_, "cernir") && !endsWith(infinitive_, "hendir"))
         preteriteRoot_ = before + kind->preteriteVowels + after;
 }
 

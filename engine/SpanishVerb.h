@@ -42,7 +42,7 @@ enum : int {
     ROUTINE_GUIR,
     ROUTINE_QUIR,
     ROUTINE_LLIR,   // -llir, -ller
-    ROUTINE_CER_ZO, // -cer/-cir after a consonant, "mecer", -cocer
+    ROUTINE_CER_ZO, // -cer/-cir after a consonant but s, mecer, remecer, -cocer
     ROUTINE_CER_ZCO,
     ROUTINE_AIR,
     ROUTINE_CAR,

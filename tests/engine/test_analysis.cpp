@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     tRootsRow{"poder", STEM_CHANGE_O_UE, "pod", "pued", "pud", TYPE_ER},
                     tRootsRow{"empezar", STEM_CHANGE_E_IE, "empez", "empiez", "empiz", TYPE_AR}));
 
-// "üe" after a g; discernir keeps its root in the -ir forms.
+// "üe" after a g; discernir and hendir keep their root in the -ir forms.
 INSTANTIATE_TEST_SUITE_P(
     SpecialCases, Roots,
     testing::Values(
@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         tRootsRow{"agorar", STEM_CHANGE_O_UE, "agor", "agüer", "agur", TYPE_AR},
         tRootsRow{"discernir", STEM_CHANGE_E_IE, "discern", "disciern", "discern", TYPE_IR},
         tRootsRow{"cernir", STEM_CHANGE_E_IE, "cern", "ciern", "cern", TYPE_IR},
+        tRootsRow{"hendir", STEM_CHANGE_E_IE, "hend", "hiend", "hend", TYPE_IR},
         tRootsRow{"HABLAR", STEM_CHANGE_NONE, "habl", "habl", "habl", TYPE_AR},
         tRootsRow{"oír", STEM_CHANGE_NONE, "o", "o", "o", TYPE_IR},
         tRootsRow{"ar", STEM_CHANGE_NONE, "", "", "", TYPE_AR}));
@@ -205,13 +206,18 @@ INSTANTIATE_TEST_SUITE_P(Endings, RoutineChoice,
                                          tRoutineRow{"hablar", RULE_BY_ENDING, ROUTINE_NONE},
                                          tRoutineRow{"vivir", RULE_BY_ENDING, ROUTINE_NONE}));
 
-// -cer/-cir: the letter before the ending, then mecer, short words and -cocer.
+// -cer/-cir: the letter before the ending (none after an s), then mecer and
+// remecer, short words and -cocer.
 INSTANTIATE_TEST_SUITE_P(CerFamily, RoutineChoice,
                          testing::Values(tRoutineRow{"cocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"recocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"escocer", RULE_BY_ENDING, ROUTINE_CER_ZO},
                                          tRoutineRow{"mecer", RULE_BY_ENDING, ROUTINE_CER_ZO},
-                                         tRoutineRow{"remecer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
+                                         tRoutineRow{"remecer", RULE_BY_ENDING, ROUTINE_CER_ZO},
+                                         tRoutineRow{"adormecer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
+                                         tRoutineRow{"evanescer", RULE_BY_ENDING, ROUTINE_NONE},
+                                         tRoutineRow{"fosforescer", RULE_BY_ENDING, ROUTINE_NONE},
+                                         tRoutineRow{"scir", RULE_BY_ENDING, ROUTINE_NONE},
                                          tRoutineRow{"acer", RULE_BY_ENDING, ROUTINE_CER_ZCO},
                                          tRoutineRow{"ucir", RULE_BY_ENDING, ROUTINE_CER_ZCO},
                                          tRoutineRow{"rcer", RULE_BY_ENDING, ROUTINE_CER_ZO},

@@ -150,7 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "discierno, disciernes, discierne, discernimos, discernís, disciernen"},
         tLineRow{"discernir", STEM_CHANGE_E_IE, R, TENSE_PRETERITE, 0,
                  "discerní, discerniste, discernió, discernimos, discernisteis, discernieron"},
-        tLineRow{"discernir", STEM_CHANGE_E_IE, R, TENSE_PRESENT_PARTICIPLE, 0, "discerniendo"}));
+        tLineRow{"discernir", STEM_CHANGE_E_IE, R, TENSE_PRESENT_PARTICIPLE, 0, "discerniendo"},
+        tLineRow{"hendir", STEM_CHANGE_E_IE, R, TENSE_PRESENT, 0,
+                 "hiendo, hiendes, hiende, hendimos, hendís, hienden"},
+        tLineRow{"hendir", STEM_CHANGE_E_IE, R, TENSE_PRETERITE, 0,
+                 "hendí, hendiste, hendió, hendimos, hendisteis, hendieron"},
+        tLineRow{"hendir", STEM_CHANGE_E_IE, R, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "hienda, hiendas, hienda, hendamos, hendáis, hiendan"},
+        tLineRow{"hendir", STEM_CHANGE_E_IE, R, TENSE_PRESENT_PARTICIPLE, 0, "hendiendo"},
+        // o>hue after a prefix, as in oler: deshueso
+        tLineRow{"desosar", STEM_CHANGE_O_HUE, R, TENSE_PRESENT, 0,
+                 "deshueso, deshuesas, deshuesa, desosamos, desosáis, deshuesan"},
+        tLineRow{"desosar", STEM_CHANGE_O_HUE, R, TENSE_PRESENT_SUBJUNCTIVE, 0,
+                 "deshuese, deshueses, deshuese, desosemos, desoséis, deshuesen"}));
 
 // The accent kinds move the stress onto a weak vowel.
 INSTANTIATE_TEST_SUITE_P(

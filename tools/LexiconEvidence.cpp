@@ -144,6 +144,9 @@ std::vector<tLexiconSetting> candidateSettings(const std::string& infinitive) {
 }
 
 std::optional<std::size_t> tVerbEvidence::find(const tLexiconSetting& setting) const {
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i].setting == setting)
+            return i;
     std::set<std::string> words;
     for (const std::string& word : shownWords(infinitive, setting.stemChange, setting.rule))
         words.insert(cp1252ToUtf8(word));
@@ -246,6 +249,29 @@ tPick pickSetting(const tVerbEvidence& evidence) {
     return pick;
 }
 
+tLexiconReview readLexiconReview(const std::string& path) {
+    tLexiconReview review;
+    std::ifstream file(path);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        if (fields.size() != 6 || fields[3].empty() || fields[4].empty() || fields[5].empty()) {
+            review.faults.push_back("line " + std::to_string(number) + ": " + line);
+            continue;
+        }
+        const tLexiconReviewLine reviewed{fields[1], fields[2], fields[3] == "-" ? "" : fields[3],
+                                          fields[4], fields[5]};
+        if (!review.verbs.emplace(fields[0], reviewed).second)
+            review.faults.push_back("line " + std::to_string(number) + " repeats " + fields[0]);
+    }
+    return review;
+}
+
 const char* const apertiumSpanishAnalyser =
     "/usr/share/apertium/apertium-eng-spa/spa-eng.automorf.bin";
 
@@ -265,6 +291,13 @@ std::size_t tApertiumAnalyses::formsOf(const std::string& infinitive,
             ++count;
     }
     return count;
+}
+
+bool tApertiumAnalyses::readsRunnerUp(const std::string& infinitive,
+                                      const std::vector<std::string>& ownWords,
+                                      const std::vector<std::string>& runnerUpWords) const {
+    return knowsVerb(infinitive) &&
+           formsOf(infinitive, runnerUpWords) > formsOf(infinitive, ownWords);
 }
 
 namespace {
@@ -329,13 +362,4 @@ std::optional<tApertiumAnalyses> analyseWithApertium(const std::set<std::string>
         start = end;
     }
     return analyses;
-}
-
-bool apertiumPrefersOther(const tApertiumAnalyses& apertium, const tVerbEvidence& evidence,
-                          std::size_t chosen, std::size_t other) {
-    const std::string verb = cp1252ToUtf8(evidence.infinitive);
-    if (!apertium.knowsVerb(verb))
-        return false;
-    return apertium.formsOf(verb, evidence.wordsNotIn(other, chosen)) >
-           apertium.formsOf(verb, evidence.wordsNotIn(chosen, other));
 }

@@ -96,6 +96,23 @@ struct tPick {
 // regular sense or the regional form.
 tPick pickSetting(const tVerbEvidence& evidence);
 
+// data/lexicon-review.tsv: per verb the setting kept, the words the
+// dictionary rejects of it, the grounds the generator found for review and
+// the reviewer's reason.
+struct tLexiconReviewLine {
+    std::string stem, rule;
+    std::string words; // space-separated, empty for none ("-" in the file)
+    std::string grounds, reason;
+};
+
+struct tLexiconReview {
+    std::map<std::string, tLexiconReviewLine> verbs; // UTF-8 infinitive
+    std::vector<std::string> faults;                 // malformed or repeated lines
+};
+
+// Reads the review file; a missing file reads as empty.
+tLexiconReview readLexiconReview(const std::string& path);
+
 // Apertium's Spanish analyser (lt-proc with the apertium-eng-spa data).
 struct tApertiumAnalyses {
     // word -> the lemmas of its verb readings (UTF-8)
@@ -103,6 +120,12 @@ struct tApertiumAnalyses {
     bool knowsVerb(const std::string& infinitive) const; // the infinitive reads as itself
     // How many of the words Apertium reads as forms of the infinitive.
     std::size_t formsOf(const std::string& infinitive, const std::vector<std::string>& words) const;
+    // Apertium's verdict on a verb's setting against its runner-up, given the
+    // words each shows that the other lacks: true when it reads more of the
+    // runner-up's words than of the setting's as forms of the verb. False
+    // when it does not know the verb.
+    bool readsRunnerUp(const std::string& infinitive, const std::vector<std::string>& ownWords,
+                       const std::vector<std::string>& runnerUpWords) const;
 };
 
 extern const char* const apertiumSpanishAnalyser; // the .bin file lt-proc reads
@@ -111,9 +134,3 @@ extern const char* const apertiumSpanishAnalyser; // the .bin file lt-proc reads
 // lt-proc or its data is missing or fails.
 std::optional<tApertiumAnalyses> analyseWithApertium(const std::set<std::string>& words,
                                                      std::string& error);
-
-// Apertium's verdict on keeping candidate chosen over candidate other:
-// true when it reads more of other's distinguishing words than of chosen's
-// as forms of this verb. False when Apertium does not know the verb.
-bool apertiumPrefersOther(const tApertiumAnalyses& apertium, const tVerbEvidence& evidence,
-                          std::size_t chosen, std::size_t other);

@@ -25,7 +25,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,28 +101,17 @@ bool dictionaryConjugates(tDictionary& dictionary, const std::string& infinitive
            dictionary.knows(cp1252ToUtf8(verb.form(TENSE_PAST_PARTICIPLE, 0, 0)));
 }
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');)
-        fields.push_back(field);
-    return fields;
-}
-
 // verb -> setting and reason, from the review file as it stands (UTF-8).
-std::map<std::string, tReviewLine> readReview(const std::string& path) {
+// Lines written by hand to decide a verb may leave rejected words and
+// grounds as "-".
+std::map<std::string, tReviewLine> readReview(const tLexiconReview& file) {
     std::map<std::string, tReviewLine> review;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> fields = splitTabs(line);
+    for (const auto& [verb, line] : file.verbs) {
         tReviewLine reviewed;
-        if (fields.size() >= 5 && parseLexiconStem(fields[1], reviewed.setting.stemChange) &&
-            parseLexiconRule(fields[2], reviewed.setting.rule)) {
-            reviewed.reason = fields.back();
-            review[fields[0]] = reviewed;
+        if (parseLexiconStem(line.stem, reviewed.setting.stemChange) &&
+            parseLexiconRule(line.rule, reviewed.setting.rule)) {
+            reviewed.reason = line.reason;
+            review[verb] = reviewed;
         }
     }
     return review;
@@ -219,7 +207,13 @@ int main(int argc, char** argv) {
         std::cerr << "lexicon-generator: no verbs in " << path << ".dic\n";
         return 1;
     }
-    const auto review = readReview(argv[3]);
+    const tLexiconReview reviewFileRead = readLexiconReview(argv[3]);
+    if (!reviewFileRead.faults.empty()) {
+        for (const std::string& fault : reviewFileRead.faults)
+            std::cerr << "lexicon-generator: " << argv[3] << " " << fault << '\n';
+        return 1; // a decision or reason would be lost
+    }
+    const auto review = readReview(reviewFileRead);
     tDictionary dictionary(path);
 
     std::map<std::string, tVerdict> verdicts; // UTF-8 infinitive
@@ -258,9 +252,8 @@ int main(int argc, char** argv) {
                   << "; the lexicon is made without Apertium's opinion\n";
     else
         for (auto& [verb, verdict] : verdicts)
-            if (verdict.runnerUp && apertium->knowsVerb(verb) &&
-                apertium->formsOf(verb, verdict.runnerUpWords) >
-                    apertium->formsOf(verb, verdict.ownWords)) {
+            if (verdict.runnerUp &&
+                apertium->readsRunnerUp(verb, verdict.ownWords, verdict.runnerUpWords)) {
                 verdict.grounds.push_back("Apertium reads " + settingName(*verdict.runnerUp) +
                                           " (" + joined(verdict.runnerUpWords) + ")");
                 ++disagreements;

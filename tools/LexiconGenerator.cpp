@@ -44,6 +44,7 @@ const std::string verbFlags = "REIX";
 const int clearMargin = 3;
 
 const std::string notReviewed = "not reviewed";
+const std::string apertiumGroundStart = "Apertium reads ";
 
 struct tDictionaryVerb {
     bool flagged = false; // conjugated by the affix file, not a bare entry
@@ -52,6 +53,7 @@ struct tDictionaryVerb {
 // A line of the review file as it stands.
 struct tReviewLine {
     tLexiconSetting setting;
+    std::string apertiumGround; // the "Apertium reads ..." ground, if any
     std::string reason;
 };
 
@@ -111,6 +113,10 @@ std::map<std::string, tReviewLine> readReview(const tLexiconReview& file) {
         if (parseLexiconStem(line.stem, reviewed.setting.stemChange) &&
             parseLexiconRule(line.rule, reviewed.setting.rule)) {
             reviewed.reason = line.reason;
+            const std::size_t ground = line.grounds.find(apertiumGroundStart);
+            if (ground != std::string::npos)
+                reviewed.apertiumGround =
+                    line.grounds.substr(ground, line.grounds.find("; ", ground) - ground);
             review[verb] = reviewed;
         }
     }
@@ -247,14 +253,23 @@ int main(int argc, char** argv) {
     std::string apertiumError;
     const std::optional<tApertiumAnalyses> apertium = analyseWithApertium(asked, apertiumError);
     std::size_t disagreements = 0;
-    if (!apertium)
+    if (!apertium) {
+        // Without Apertium the readings found last time stand, so no reviewed line is lost.
         std::cerr << "lexicon-generator: " << apertiumError
-                  << "; the lexicon is made without Apertium's opinion\n";
-    else
+                  << "; Apertium's readings are kept from the review file as it stands\n";
+        for (auto& [verb, verdict] : verdicts) {
+            const auto line = review.find(verb);
+            if (line != review.end() && !line->second.apertiumGround.empty() &&
+                line->second.setting == verdict.setting) {
+                verdict.grounds.push_back(line->second.apertiumGround);
+                ++disagreements;
+            }
+        }
+    } else
         for (auto& [verb, verdict] : verdicts)
             if (verdict.runnerUp &&
                 apertium->readsRunnerUp(verb, verdict.ownWords, verdict.runnerUpWords)) {
-                verdict.grounds.push_back("Apertium reads " + settingName(*verdict.runnerUp) +
+                verdict.grounds.push_back(apertiumGroundStart + settingName(*verdict.runnerUp) +
                                           " (" + joined(verdict.runnerUpWords) + ")");
                 ++disagreements;
             }

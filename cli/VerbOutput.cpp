@@ -133,7 +133,8 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
         for (std::int8_t subject = isCommand(tense) ? SUBJECT_TU : SUBJECT_YO;
              subject < SUBJECT_COUNT; ++subject)
             for (int variant = 0; variant < variants; ++variant)
-                if (tenseChosen(tense, variant) && personChosen(subject))
+                if (tenseChosen(tense, variant) && personChosen(subject) &&
+                    verb.hasVariant(tense, subject, variant))
                     appendRow(tense, subject, variant,
                               spelledFullForm(verb, tense, subject, variant, options_.spelling),
                               out);

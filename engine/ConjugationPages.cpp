@@ -59,20 +59,32 @@ void appendSpelledFullForm(const tComplexSpanishVerb& verb, std::int8_t tense, s
 }
 
 // The text of one line, written over text: "yo hablo", or "¡habla!" for a
-// command, whose variant is always the first. Commands have no yo line: the
-// caller skips it.
+// command, whose variant is the first. Commands have no yo line: the caller
+// skips it. A second present adds its form after a slash, as the practice
+// joins -ra and -se: "yo irgo / yergo", "¡irgue! / ¡yergue!".
 void writeLineText(const tComplexSpanishVerb& verb, const tTenseGroupSpec& group,
                    std::int8_t subject, tSpellingRules spelling, std::string& text) {
     text.clear();
+    const bool second =
+        verb.hasSecondPresentIn(group.tense) && verb.hasVariant(group.tense, subject, 1);
     if (isCommand(group.tense)) {
         text += '\xA1';
         appendSpelledFullForm(verb, group.tense, subject, 0, spelling, text);
         text += '!';
+        if (second) {
+            text += " / \xA1";
+            appendSpelledFullForm(verb, group.tense, subject, 1, spelling, text);
+            text += '!';
+        }
         return;
     }
     text += subjectNames[subject];
     text += ' ';
     appendSpelledFullForm(verb, group.tense, subject, group.subjunctiveVariant, spelling, text);
+    if (second) {
+        text += " / ";
+        appendSpelledFullForm(verb, group.tense, subject, 1, spelling, text);
+    }
 }
 
 // The same for vos.

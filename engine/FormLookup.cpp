@@ -28,8 +28,9 @@ bool isModelRoutine(int routine) {
 } // namespace
 
 // The forms are a root with an ending (the infinitive, the future and the
-// vos forms are the default root's), a stem-changed root's, or the irregular
-// participle; attached pronouns move accents only, which folding ignores.
+// vos forms are the default root's), a stem-changed root's (a second
+// present's too), or the irregular participle; attached pronouns move accents only, which folding
+// ignores.
 std::size_t sharedBeginningLength(const tComplexSpanishVerb& verb) {
     if (isModelRoutine(verb.routineIndex()))
         return 0;
@@ -37,6 +38,8 @@ std::size_t sharedBeginningLength(const tComplexSpanishVerb& verb) {
     std::size_t length = root.size();
     length = std::min(length, sharedFoldedLength(root, verb.stemChangedRoot()));
     length = std::min(length, sharedFoldedLength(root, verb.preteriteRoot()));
+    if (!verb.secondPresentRoot().empty()) // yergo beside ergu-
+        length = std::min(length, sharedFoldedLength(root, verb.secondPresentRoot()));
     if (!verb.irregularParticiple().empty())
         length = std::min(length, sharedFoldedLength(root, verb.irregularParticiple()));
     if (verb.routineIndex() != ROUTINE_NONE) {
@@ -60,22 +63,30 @@ void lookupForms(const tComplexSpanishVerb& verb, bool attachedOnly,
             const int variants = verb.variantCount(tense);
             for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject)
                 for (std::int8_t variant = 0; variant < variants; ++variant)
-                    add(tense, subject, variant, verb.form(tense, subject, variant));
+                    if (verb.hasVariant(tense, subject, variant))
+                        add(tense, subject, variant, verb.form(tense, subject, variant));
             if (vosTenseDiffers(tense)) {
                 std::string vos = vosForm(verb, tense, 0);
                 if (vos != verb.form(tense, SUBJECT_TU, 0))
                     add(tense, tFormPlace::SUBJECT_VOS, 0, std::move(vos));
             }
         }
+    // The commands of a second present have two variants (¡irgue!, ¡yergue!).
+    const int commandVariants = verb.variantCount(TENSE_AFFIRMATIVE_COMMAND);
     for (std::int8_t subject = SUBJECT_TU; subject < SUBJECT_COUNT; ++subject)
-        add(TENSE_AFFIRMATIVE_COMMAND, subject, 0,
-            verb.form(TENSE_AFFIRMATIVE_COMMAND, subject, 0));
+        for (std::int8_t variant = 0; variant < commandVariants; ++variant)
+            if (verb.hasVariant(TENSE_AFFIRMATIVE_COMMAND, subject, variant))
+                add(TENSE_AFFIRMATIVE_COMMAND, subject, variant,
+                    verb.form(TENSE_AFFIRMATIVE_COMMAND, subject, variant));
     std::string vosCommand = vosForm(verb, TENSE_AFFIRMATIVE_COMMAND, 0);
     if (vosCommand != verb.form(TENSE_AFFIRMATIVE_COMMAND, SUBJECT_TU, 0))
         add(TENSE_AFFIRMATIVE_COMMAND, tFormPlace::SUBJECT_VOS, 0, std::move(vosCommand));
     if (!attachedOnly)
         for (std::int8_t subject = SUBJECT_TU; subject < SUBJECT_COUNT; ++subject)
-            add(TENSE_NEGATIVE_COMMAND, subject, 0, verb.form(TENSE_NEGATIVE_COMMAND, subject, 0));
+            for (std::int8_t variant = 0; variant < commandVariants; ++variant)
+                if (verb.hasVariant(TENSE_NEGATIVE_COMMAND, subject, variant))
+                    add(TENSE_NEGATIVE_COMMAND, subject, variant,
+                        verb.form(TENSE_NEGATIVE_COMMAND, subject, variant));
 
     // A reflexive verb attaches its pronoun to the infinitive and to variant
     // 0 of the present participle, so those have a form per subject.

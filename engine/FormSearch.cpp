@@ -248,9 +248,13 @@ void tVerbWords::addForms(const tComplexSpanishVerb& verb) {
             continue;
         }
         const std::int32_t variant = lineVariant(group);
+        const bool secondPresent = verb.hasSecondPresentIn(group.tense);
         for (std::int8_t subject = isCommand(group.tense) ? SUBJECT_TU : SUBJECT_YO;
              subject < SUBJECT_COUNT; ++subject) {
             addWords(verb.form(group.tense, subject, variant), formOrder(groupIndex, subject));
+            // The line shows the second present too: yergo on the line of irgo.
+            if (secondPresent && verb.hasVariant(group.tense, subject, 1))
+                addWords(verb.form(group.tense, subject, 1), formOrder(groupIndex, subject));
             // A vos form equal to the tú form has no line; kept as a
             // duplicate it loses to the tú line's place anyway.
             if (subject == SUBJECT_TU && vosTenseDiffers(group.tense))
@@ -493,6 +497,9 @@ std::string matchDescription(const tVerbContainer& record, const tSearchMatch& m
     } else if (subject >= (isCommand(tenseGroup.tense) ? SUBJECT_TU : SUBJECT_YO) &&
                subject < SUBJECT_COUNT) {
         form = verb.form(tenseGroup.tense, subject, variant);
+        if (verb.hasSecondPresentIn(tenseGroup.tense) &&
+            verb.hasVariant(tenseGroup.tense, subject, 1))
+            form += " / " + verb.form(tenseGroup.tense, subject, 1); // as the line shows it
         subjectName = subjectNames[subject];
     } else {
         return std::string();

@@ -62,6 +62,17 @@ constexpr tSubjectPieces darPresent = {lit("oy"), none, none, none, lit("ais"), 
 constexpr tSubjectPieces darPresentSubjunctive = {
     lit(E_ACUTE), plusEnding(""), lit(E_ACUTE), plusEnding(""), lit("eis"), plusEnding(""),
 };
+// desdar: the prefix gives the one-syllable forms of dar a second syllable,
+// so they are stressed on the last and write the accent (desdás, desdé, desdió).
+constexpr tSubjectPieces prefixedDarPresent = {
+    lit("oy"), lit(A_ACUTE "s"), lit(A_ACUTE), none, lit(A_ACUTE "is"), lit(A_ACUTE "n"),
+};
+constexpr tSubjectPieces prefixedDarPreterite =
+    literals(I_ACUTE, "iste", "i" O_ACUTE, "imos", "isteis", "ieron");
+constexpr tSubjectPieces prefixedDarPresentSubjunctive = {
+    lit(E_ACUTE),   lit(E_ACUTE "s"),  lit(E_ACUTE),
+    plusEnding(""), lit(E_ACUTE "is"), lit(E_ACUTE "n"),
+};
 constexpr tSubjectPieces decirPresent = {
     lit("igo"), plusEnding("ic"), plusEnding("ic"), none, none, plusEnding("ic"),
 };
@@ -315,13 +326,14 @@ tFormParts tSpanishVerb::irregularDar(std::int8_t tense, std::int8_t subject,
                                       std::int32_t subjunctiveVariant,
                                       std::string_view /*root*/) const {
     const tFormMaker make(type_, tense, subject, subjunctiveVariant);
+    const bool prefixed = holdsVowel(defaultRoot_);
     switch (tense) {
     case TENSE_PRESENT:
-        return make(defaultRoot_, darPresent);
+        return make(defaultRoot_, prefixed ? prefixedDarPresent : darPresent);
     case TENSE_PRETERITE:
-        return make(defaultRoot_, plainIPreterite);
+        return make(defaultRoot_, prefixed ? prefixedDarPreterite : plainIPreterite);
     case TENSE_PRESENT_SUBJUNCTIVE:
-        return make(defaultRoot_, darPresentSubjunctive);
+        return make(defaultRoot_, prefixed ? prefixedDarPresentSubjunctive : darPresentSubjunctive);
     case TENSE_IMPERFECT_SUBJUNCTIVE:
         return make.withErEnding(defaultRoot_, "i");
     default:

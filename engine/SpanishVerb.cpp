@@ -62,6 +62,58 @@ std::size_t findStemVowel(const std::string& root) {
     return std::string::npos;
 }
 
+// The root split around its stem vowel, for a stem change of the given
+// value. Stored data may hold any value: a kind without vowels (8 or a value
+// outside the kinds), a root too short to hold a stem vowel before its last
+// letter, or a root without one give no split.
+struct tStemSplit {
+    const tStemChangeKind* kind = nullptr;
+    std::string before;
+    std::string after;
+};
+bool splitAtStemVowel(const std::string& root, std::int8_t stemChange, tStemSplit& split) {
+    split.kind = stemChangeKind(stemChange);
+    if (split.kind == nullptr || split.kind->kind == STEM_CHANGE_NONE)
+        return false;
+    if (root.size() < 2)
+        return false;
+    const std::size_t position = findStemVowel(root);
+    if (position == std::string::npos)
+        return false;
+    split.before = root.substr(0, position);
+    split.after = root.substr(position + 1);
+    return true;
+}
+
+// The root of the stressed present forms: "üe" after a g (avergüenzo), and
+// a lone i stressed after a vowel and an h is in hiatus (rehíncho).
+std::string stressedRoot(const tStemSplit& split, std::int8_t stemChange) {
+    const bool afterG = !split.before.empty() && split.before.back() == 'g';
+    const char* stressed = (stemChange == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong
+                                                                      : split.kind->stressedVowels;
+    if (stemChange == STEM_CHANGE_E_I && endsInStrongVowelAndH(split.before))
+        stressed = I_ACUTE;
+    return split.before + stressed + split.after;
+}
+
+// The verbs with two accepted forms in the stressed persons of the present
+// (and so of the present subjunctive and the commands): the verb's own
+// stem change, one of the pair, gives variant 0, the other variant 1.
+struct tSecondPresent {
+    std::string_view infinitive;
+    std::int8_t oneChange;
+    std::int8_t otherChange;
+};
+const tSecondPresent secondPresents[] = {
+    {"erguir", STEM_CHANGE_E_I, STEM_CHANGE_E_YE}, // irgo, yergo
+};
+
+// The tenses in which a second present gives a second form.
+bool isSecondPresentTense(std::int8_t tense) {
+    return tense == TENSE_PRESENT || tense == TENSE_PRESENT_SUBJUNCTIVE ||
+           tense == TENSE_AFFIRMATIVE_COMMAND || tense == TENSE_NEGATIVE_COMMAND;
+}
+
 // -cer/-cir: a consonant before the ending gives venzo, a vowel gives
 // conozco, except for mecer, remecer and the -cocer verbs (mezo, cuezo).
 // After an s the c already sounds as in -sco: evanesco, evanesca.
@@ -191,8 +243,10 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
         defaultRoot_[defaultRoot_.size() - 3] = 'u';
     stemChangedRoot_ = defaultRoot_;
     preteriteRoot_ = defaultRoot_;
-    if (!pudrirRoot)
+    if (!pudrirRoot) {
         applyStemChange();
+        applySecondPresent();
+    }
     routineIndex_ = chooseRoutine();
     // Every compound form ends in the past participle: made once here, and
     // replaced by tComplexSpanishVerb where it has an irregular one.
@@ -201,30 +255,30 @@ tSpanishVerb::tSpanishVerb(const std::string& infinitive, std::int8_t stemChange
     pastParticiple_ = participle.view();
 }
 
-// Stored data may hold any stem-change value. A kind without vowels (8 or a
-// value outside the kinds), a root too short to hold a stem vowel before its
-// last letter, or a root without one leave the verb without a stem change.
+// A stem change the root cannot take leaves the verb without one.
 void tSpanishVerb::applyStemChange() {
-    const tStemChangeKind* kind = stemChangeKind(stemChange_);
-    if (kind == nullptr || kind->kind == STEM_CHANGE_NONE)
+    tStemSplit split;
+    if (!splitAtStemVowel(defaultRoot_, stemChange_, split))
         return;
-    if (defaultRoot_.size() < 2)
-        return;
-    const std::size_t position = findStemVowel(defaultRoot_);
-    if (position == std::string::npos)
-        return;
-    const std::string before = defaultRoot_.substr(0, position);
-    const std::string after = defaultRoot_.substr(position + 1);
-    const bool afterG = position > 0 && defaultRoot_[position - 1] == 'g';
-    const char* stressed =
-        (stemChange_ == STEM_CHANGE_O_UE && afterG) ? diaeresisDiphthong : kind->stressedVowels;
-    // A lone i stressed after a vowel and an h is in hiatus: rehíncho.
-    if (stemChange_ == STEM_CHANGE_E_I && endsInStrongVowelAndH(before))
-        stressed = I_ACUTE;
-    stemChangedRoot_ = before + stressed + after;
+    stemChangedRoot_ = stressedRoot(split, stemChange_);
     // discernir and hendir keep their root in the -ir forms: discernió, hendió.
     if (!endsWith(infinitive_, "cernir") && !endsWith(infinitive_, "hendir"))
-        preteriteRoot_ = before + kind->preteriteVowels + after;
+        preteriteRoot_ = split.before + split.kind->preteriteVowels + split.after;
+}
+
+void tSpanishVerb::applySecondPresent() {
+    for (const tSecondPresent& row : secondPresents) {
+        if (infinitive_ != row.infinitive)
+            continue;
+        std::int8_t other = STEM_CHANGE_NONE;
+        if (stemChange_ == row.oneChange)
+            other = row.otherChange;
+        else if (stemChange_ == row.otherChange)
+            other = row.oneChange;
+        tStemSplit split;
+        if (other != STEM_CHANGE_NONE && splitAtStemVowel(defaultRoot_, other, split))
+            secondPresentRoot_ = stressedRoot(split, other);
+    }
 }
 
 int tSpanishVerb::chooseRoutine() const {
@@ -241,11 +295,13 @@ int tSpanishVerb::chooseRoutine() const {
 // ---------------------------------------------------------------------------
 // Forms
 
-const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject) const {
+const std::string& tSpanishVerb::rootFor(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t variant) const {
     const bool stressedSubject = subject == SUBJECT_YO || subject == SUBJECT_TU ||
                                  subject == SUBJECT_EL || subject == SUBJECT_ELLOS;
     if ((tense == TENSE_PRESENT || tense == TENSE_PRESENT_SUBJUNCTIVE) && stressedSubject)
-        return stemChangedRoot_;
+        return (variant != 0 && !secondPresentRoot_.empty()) ? secondPresentRoot_
+                                                             : stemChangedRoot_;
     if (type_ == TYPE_IR) {
         const bool plural = subject == SUBJECT_NOSOTROS || subject == SUBJECT_VOSOTROS;
         const bool thirdPerson = subject == SUBJECT_EL || subject == SUBJECT_ELLOS;
@@ -272,7 +328,8 @@ void tSpanishVerb::appendForm(std::int8_t tense, std::int8_t subject,
 
 void tSpanishVerb::writeForm(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, tFormBuffer& out) const {
-    writeConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject), out);
+    writeConjugated(tense, subject, subjunctiveVariant, rootFor(tense, subject, subjunctiveVariant),
+                    out);
 }
 
 std::string tSpanishVerb::conjugate(std::int8_t tense, std::int8_t subject,
@@ -324,10 +381,10 @@ void tSpanishVerb::writeConjugated(std::int8_t tense, std::int8_t subject,
         writeForm(TENSE_PRESENT_PARTICIPLE, subject, subjunctiveVariant, out);
         return;
     case TENSE_AFFIRMATIVE_COMMAND:
-        writeAffirmativeCommand(subject, out);
+        writeAffirmativeCommand(subject, subjunctiveVariant, out);
         return;
     case TENSE_NEGATIVE_COMMAND:
-        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, subjunctiveVariant, out);
         return;
     case TENSE_INFINITIVE:
         out.append(infinitive_);
@@ -369,16 +426,18 @@ void tSpanishVerb::writeCompoundForm(std::int8_t tense, std::int8_t subject,
     out.append(pastParticiple_);
 }
 
-void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const {
+// The variant is that of the present the command comes from (¡irgue!, ¡yergue!).
+void tSpanishVerb::writeAffirmativeCommand(std::int8_t subject, std::int32_t variant,
+                                           tFormBuffer& out) const {
     if (subject == SUBJECT_TU) {
-        writeForm(TENSE_PRESENT, SUBJECT_EL, 0, out);
+        writeForm(TENSE_PRESENT, SUBJECT_EL, variant, out);
     } else if (subject == SUBJECT_VOSOTROS) {
         // the root and the vowel of the infinitive: hablad, reíd, and pudrid for podrir
         out.append(defaultRoot_);
         out.append(infinitive_[infinitive_.size() - 2]);
         out.append('d');
     } else {
-        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, 0, out);
+        writeForm(TENSE_PRESENT_SUBJUNCTIVE, subject, variant, out);
     }
 }
 
@@ -411,8 +470,26 @@ std::string tSpanishVerb::hint(std::int8_t tense, std::int8_t subject, std::int3
     return text;
 }
 
+bool tSpanishVerb::hasSecondPresentIn(std::int8_t tense) const {
+    return !secondPresentRoot_.empty() && isSecondPresentTense(tense);
+}
+
 int tSpanishVerb::variantCount(std::int8_t tense) const {
+    if (hasSecondPresentIn(tense))
+        return 2;
     return (tense == TENSE_IMPERFECT_SUBJUNCTIVE || tense == TENSE_PLUPERFECT_SUBJUNCTIVE) ? 2 : 1;
+}
+
+// Only a second present can give a variant equal to the first (erguimos):
+// that one is not a form of its own.
+bool tSpanishVerb::hasVariant(std::int8_t tense, std::int8_t subject, std::int32_t variant) const {
+    if (variant == 0)
+        return true;
+    if (variant < 0 || variant >= variantCount(tense))
+        return false;
+    if (!hasSecondPresentIn(tense))
+        return true;
+    return form(tense, subject, variant) != form(tense, subject, 0);
 }
 
 // ---------------------------------------------------------------------------

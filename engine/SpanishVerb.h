@@ -103,8 +103,18 @@ class tSpanishVerb {
     virtual std::string moodPrompt(std::int8_t tense) const;
     // The text put after a form in a question.
     virtual std::string hint(std::int8_t tense, std::int8_t subject, std::int32_t variant) const;
-    // How many variants the forms of a tense have.
+    // How many variants the forms of a tense have: two in the imperfect and
+    // pluperfect subjunctive (-ra, -se), and for a verb with two presents
+    // (erguir: irgo, yergo) in the present, the present subjunctive and the
+    // commands.
     virtual int variantCount(std::int8_t tense) const;
+    // Whether a variant below variantCount is a form of its own for subject:
+    // every one is, but for the persons a second present leaves alone
+    // (erguimos, irgamos), whose variant 1 only repeats variant 0.
+    bool hasVariant(std::int8_t tense, std::int8_t subject, std::int32_t variant) const;
+    // Whether variant 1 of the tense is the second present's: a page line
+    // then shows both forms ("yo irgo / yergo") where hasVariant says so.
+    bool hasSecondPresentIn(std::int8_t tense) const;
 
     std::string conjugate(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
                           const std::string& root) const;
@@ -114,6 +124,8 @@ class tSpanishVerb {
     const std::string& defaultRoot() const { return defaultRoot_; }
     const std::string& stemChangedRoot() const { return stemChangedRoot_; }
     const std::string& preteriteRoot() const { return preteriteRoot_; }
+    // The stressed present root of variant 1 (yergu- of erguir), or empty.
+    const std::string& secondPresentRoot() const { return secondPresentRoot_; }
     std::int8_t type() const { return type_; }
     std::int8_t rule() const { return rule_; }
     std::int8_t stemChange() const { return stemChange_; }
@@ -134,6 +146,7 @@ class tSpanishVerb {
     std::string defaultRoot_;
     std::string stemChangedRoot_;
     std::string preteriteRoot_;
+    std::string secondPresentRoot_;
     std::string infinitive_;
     // The form writeForm gives for the past participle, whatever the
     // subject: set by the constructor of the verb's own class.
@@ -144,8 +157,9 @@ class tSpanishVerb {
 
   private:
     void applyStemChange();
+    void applySecondPresent();
     int chooseRoutine() const;
-    const std::string& rootFor(std::int8_t tense, std::int8_t subject) const;
+    const std::string& rootFor(std::int8_t tense, std::int8_t subject, std::int32_t variant) const;
     void writeConjugated(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
                          std::string_view root, tFormBuffer& out) const;
     void writePresentSubjunctive(std::int8_t subject, std::string_view root,
@@ -154,7 +168,7 @@ class tSpanishVerb {
                                    tFormBuffer& out) const;
     void writeCompoundForm(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
                            tFormBuffer& out) const;
-    void writeAffirmativeCommand(std::int8_t subject, tFormBuffer& out) const;
+    void writeAffirmativeCommand(std::int8_t subject, std::int32_t variant, tFormBuffer& out) const;
 
     // Helpers shared by the routines.
     std::string_view ending(std::int8_t tense, std::int8_t subject,

@@ -19,6 +19,8 @@ void tVerbForms::fill(const tComplexSpanishVerb& verb) {
         for (std::int8_t subject = isCommand(tense) ? SUBJECT_TU : SUBJECT_YO;
              subject < SUBJECT_COUNT; ++subject)
             for (int variant = 0; variant < variants; ++variant) {
+                if (!verb.hasVariant(tense, subject, variant))
+                    continue; // erguimos has no second form
                 const std::size_t start = text_.size();
                 verb.appendFullForm(tense, subject, variant, text_);
                 entries_.push_back({{tense, subject, variant}, start, text_.size() - start});

@@ -94,10 +94,13 @@ std::string vosFullForm(const tComplexSpanishVerb& verb, std::int8_t tense,
     return text;
 }
 
+// Vos has one form of its own (erguís beside irgues and yergues): a second
+// variant of tú gives it no second one.
 bool hasOwnVosForm(const tComplexSpanishVerb& verb, std::int8_t tense,
                    std::int32_t subjunctiveVariant) {
-    return vosTenseDiffers(tense) && vosFullForm(verb, tense, subjunctiveVariant) !=
-                                         verb.fullForm(tense, SUBJECT_TU, subjunctiveVariant);
+    return vosTenseDiffers(tense) && subjunctiveVariant == 0 &&
+           vosFullForm(verb, tense, subjunctiveVariant) !=
+               verb.fullForm(tense, SUBJECT_TU, subjunctiveVariant);
 }
 
 std::string attachPronounToVosCommand(const std::string& command, const std::string& pronoun) {

@@ -126,6 +126,27 @@ TEST(ConjugateTsv, ReflexiveVerbHasBothPronounPlacements) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
 }
 
+// erguir has two presents: a variant-1 row for each person with a second
+// form (yergo beside irgo), none for the persons with one (erguimos).
+TEST(ConjugateTsv, SecondPresentRowsOnlyWhereThereIsASecondForm) {
+    const ToolResult result = runTool({"--tsv", "--stem", "e-i", "erguir"});
+    std::vector<std::string> present;
+    for (const std::string& row : splitLines(result.out))
+        if (row.compare(0, 11, "erguir\t3\t0\t") == 0 && row.compare(11, 2, "0\t") == 0)
+            present.push_back(row.substr(13));
+    EXPECT_EQ(present, (std::vector<std::string>{"0\t0\tirgo", "0\t1\tyergo", "1\t0\tirgues",
+                                                 "1\t1\tyergues", "2\t0\tirgue", "2\t1\tyergue",
+                                                 "3\t0\terguimos", "4\t0\terguís", "5\t0\tirguen",
+                                                 "5\t1\tyerguen"}));
+    const std::vector<std::string> rows = splitLines(result.out);
+    for (const char* row : {"erguir\t3\t0\t5\t5\t1\tyergan", "erguir\t3\t0\t14\t1\t1\tyergue",
+                            "erguir\t3\t0\t15\t2\t1\tno yerga"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    for (const char* row : {"erguir\t3\t0\t5\t3\t1\tirgamos", "erguir\t3\t0\t14\t4\t1\terguid",
+                            "erguir\t3\t0\t2\t2\t1\tirguió"})
+        EXPECT_EQ(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+}
+
 // The first row shows which stem change, rule and suffix the tool used.
 struct SettingsCase {
     const char* label;
@@ -343,6 +364,9 @@ const VosRowsCase vosRowsCases[] = {
      {"--tsv", "--spelling", "2010", "fiar"},
      {"fiar\t0\t0\t0\t6\t0\tfias", "fiar\t0\t0\t14\t6\t0\tfia"}},
     {"NothingOfItsOwn", {"--tsv", "dar"}, {}},
+    {"OneVosFormBesideTwoPresents",
+     {"--tsv", "--stem", "e-i", "erguir"},
+     {"erguir\t3\t0\t0\t6\t0\terguís", "erguir\t3\t0\t14\t6\t0\terguí"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, VosRowsTest, testing::ValuesIn(vosRowsCases),

@@ -59,11 +59,20 @@ const std::vector<tVerbContainer>& allRecords() {
 using tWordPlaces = std::map<std::string, int>; // folded word -> first order
 
 // The verb's word of a page line is its last: after the subject, the
-// pronoun, "no" and the auxiliary, before "!".
+// pronoun, "no" and the auxiliary, before "!". A line with a second present
+// has two forms, one each side of " / " (yo irgo / yergo).
 void addLastWord(const std::string& line, int order, tWordPlaces& places) {
-    std::string last;
-    forEachWord(line, [&last](std::string_view word) { last = std::string(word); });
-    places.emplace(searchFolded(last), order);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = line.find(" / ", start);
+        std::string last;
+        forEachWord(std::string_view(line).substr(start, slash - start),
+                    [&last](std::string_view word) { last = std::string(word); });
+        places.emplace(searchFolded(last), order);
+        if (slash == std::string::npos)
+            return;
+        start = slash + 3;
+    }
 }
 
 struct tPagesView {

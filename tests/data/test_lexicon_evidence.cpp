@@ -17,6 +17,7 @@
 #include "Lexicon.h"
 #include "LexiconEvidence.h"
 #include "ShownWords.h"
+#include "Vocabulary.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ TEST(LexiconEvidence, DictionaryTellsWhoseWordItIs) {
     for (const tCase& c : cases)
         EXPECT_EQ(static_cast<int>(dictionary.source(c.word, c.verb)), static_cast<int>(c.source))
             << c.word << " for " << c.verb;
+}
+
+// erguir shows two presents on one line ("yo irgo / yergo", "¡irgue! / ¡yergue!").
+TEST(LexiconEvidence, ShownWordsTakeBothFormsOfALine) {
+    const std::set<std::string> words = shownWords("erguir", STEM_CHANGE_E_I, RULE_BY_ENDING);
+    for (const char* word : {"irgo", "yergo", "irgue", "yergue", "irgas", "yergas", "irgan"})
+        EXPECT_TRUE(words.count(word)) << word;
+    for (const std::string& word : words)
+        EXPECT_EQ(word.find_first_of("/!\xA1"), std::string::npos) << word;
 }
 
 TEST(LexiconEvidence, NoSettingRestsOnAnotherVerbsWordsUnreviewed) {

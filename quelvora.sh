@@ -10,7 +10,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache
   qt6-base-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev fonts-dejavu-core fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  hunspell hunspell-es libhunspell-dev
+  hunspell hunspell-es libhunspell-dev apertium-eng-spa lttoolbox
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick sqlite3 poppler-utils
   appstream desktop-file-utils groff-base man-db dpkg-dev file

@@ -1,35 +1,38 @@
 // lexicon-generator: makes data/lexicon.tsv from the es_ES hunspell
 // dictionary. Every verb of the dictionary is conjugated with each setting
-// it could plausibly take, and the simplest setting whose shown words the
-// dictionary all accepts is kept. Verbs no setting fits wholly keep the
-// one with the fewest rejected words; those words go to the review file.
+// it could plausibly take, and each setting is scored by the words that tell
+// the settings apart: a word counts for it when the dictionary derives it
+// from this verb or lists it as an entry of its own, against it when the
+// dictionary lacks it, and not at all when the dictionary derives it only
+// from another verb (podo is podar's, never evidence about poder). The best
+// score wins; the engine's own proposal stays on a tie. Apertium's analyser,
+// when installed, gives a second opinion on the winner against the runner-up.
+// Verbs with rejected words, ties, thin evidence, another verb's words or a
+// disagreement go to the review file, whose reviewed lines decide the verb's
+// setting when the generator runs again.
 //
 // Usage: lexicon-generator DICTIONARY LEXICON REVIEW
 //   DICTIONARY  the dictionary without .dic/.aff (/usr/share/hunspell/es_ES)
 //   LEXICON     the lexicon written (data/lexicon.tsv)
-//   REVIEW      the review file, read for its reasons and written anew
-//               (data/lexicon-review.tsv)
+//   REVIEW      the review file, read for its decisions and reasons and
+//               written anew (data/lexicon-review.tsv)
 
-#include <hunspell/hunspell.hxx>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Codepage.h"
 #include "ComplexVerb.h"
 #include "InfinitiveText.h"
 #include "Lexicon.h"
-#include "ModelDetect.h"
-#include "ModelVerbs.h"
-#include "ShownWords.h"
+#include "LexiconEvidence.h"
 #include "Vocabulary.h"
 
 namespace {
@@ -37,29 +40,31 @@ namespace {
 // Flags of the es_ES affix file that conjugate a verb.
 const std::string verbFlags = "REIX";
 
+// A setting that beats the proposal by fewer words than this is thin evidence.
+const int clearMargin = 3;
+
+const std::string notReviewed = "not reviewed";
+const std::string apertiumGroundStart = "Apertium reads ";
+
 struct tDictionaryVerb {
     bool flagged = false; // conjugated by the affix file, not a bare entry
 };
 
-class tSpeller {
-  public:
-    explicit tSpeller(const std::string& dictionary)
-        : hunspell_((dictionary + ".aff").c_str(), (dictionary + ".dic").c_str()) {}
-    bool knows(const std::string& utf8) {
-        const auto found = cache_.find(utf8);
-        if (found != cache_.end())
-            return found->second;
-        return cache_[utf8] = hunspell_.spell(utf8);
-    }
-
-  private:
-    Hunspell hunspell_;
-    std::unordered_map<std::string, bool> cache_;
+// A line of the review file as it stands.
+struct tReviewLine {
+    tLexiconSetting setting;
+    std::string apertiumGround; // the "Apertium reads ..." ground, if any
+    std::string reason;
 };
 
-struct tJudged {
+// What the review file gets about one verb, besides its setting.
+struct tVerdict {
     tLexiconSetting setting;
-    std::vector<std::string> rejected; // UTF-8
+    std::vector<std::string> rejected;
+    std::vector<std::string> grounds;
+    // For Apertium: the runner-up and the words each shows that the other lacks.
+    std::optional<tLexiconSetting> runnerUp;
+    std::vector<std::string> ownWords, runnerUpWords;
 };
 
 // The infinitives (Windows-1252, without "se") of the dictionary's verb
@@ -88,138 +93,110 @@ std::map<std::string, tDictionaryVerb> readDictionaryVerbs(const std::string& di
     return verbs;
 }
 
-std::string stemOf(const std::string& infinitive) {
-    return infinitive.substr(0, infinitive.size() - 2);
-}
-
-// The engine changes the vowel nearest the end of the root (never its last
-// letter), so only the kinds that can stand for that vowel are tried, the
-// vowel's own kinds first: jugar takes o>ue on its u, adquirir e>ie on its
-// i, but ahusar is ahúso, not ahueso.
-std::vector<std::int8_t> candidateStemChanges(const std::string& infinitive) {
-    const std::string root = stemOf(infinitive);
-    char vowel = 0;
-    for (std::size_t i = root.size() < 2 ? 0 : root.size() - 1; i-- > 0;)
-        if (std::string("aeiou").find(root[i]) != std::string::npos) {
-            vowel = root[i];
-            break;
-        }
-    const bool irVerb = endsWith(infinitive, "ir") || endsWith(infinitive, "\xEDr");
-    std::vector<std::int8_t> kinds{STEM_CHANGE_NONE};
-    switch (vowel) {
-    case 'o':
-        kinds.insert(kinds.end(), {STEM_CHANGE_O_UE, STEM_CHANGE_O_HUE});
-        break;
-    case 'e':
-        kinds.push_back(STEM_CHANGE_E_IE);
-        if (irVerb)
-            kinds.push_back(STEM_CHANGE_E_I);
-        kinds.push_back(STEM_CHANGE_E_YE);
-        break;
-    case 'i':
-        kinds.insert(kinds.end(), {STEM_CHANGE_I_ACCENT, STEM_CHANGE_E_IE});
-        break;
-    case 'u':
-        kinds.insert(kinds.end(), {STEM_CHANGE_U_ACCENT, STEM_CHANGE_O_UE});
-        break;
-    default:
-        break;
-    }
-    return kinds;
-}
-
-// The detected rule first, then the plain ones, then every model whose
-// name ends like the infinitive (bendecir may follow decir or not).
-std::vector<std::int8_t> candidateRules(const std::string& infinitive) {
-    tVerbContainer record;
-    record.spanish.infinitive = infinitive;
-    std::vector<std::int8_t> rules{static_cast<std::int8_t>(detectModelRule(record))};
-    const auto add = [&rules](std::int8_t rule) {
-        for (std::int8_t known : rules)
-            if (known == rule)
-                return;
-        rules.push_back(rule);
-    };
-    add(RULE_BY_ENDING);
-    add(RULE_REGULAR);
-    for (const tModelVerb& model : modelVerbs) {
-        const std::string name = model.name;
-        if (name.size() >= 3 && infinitive.size() >= model.minimumLetters &&
-            endsWith(infinitive, name.substr(name.size() - 3)))
-            add(model.rule);
-    }
-    return rules;
-}
-
-std::vector<std::string> rejectedWords(tSpeller& speller, const std::string& infinitive,
-                                       tLexiconSetting setting, std::size_t enough) {
-    std::vector<std::string> rejected;
-    for (const std::string& word : shownWords(infinitive, setting.stemChange, setting.rule)) {
-        const std::string utf8 = cp1252ToUtf8(word);
-        if (!speller.knows(utf8)) {
-            rejected.push_back(utf8);
-            if (rejected.size() >= enough)
-                break;
-        }
-    }
-    return rejected;
-}
-
-// The first fully accepted setting in order of simplicity: the detected
-// rule with no stem change, then with each stem change, then the other
-// rules the same way. Otherwise the one with the fewest rejected words,
-// except that a model the detection names (a compound such as desandar)
-// keeps its model: the dictionary's gaps in a rare compound's tenses
-// (desanduviera) say less than the model it was built on.
-tJudged judge(tSpeller& speller, const std::string& infinitive) {
-    const std::vector<std::int8_t> stems = candidateStemChanges(infinitive);
-    const std::vector<std::int8_t> rules = candidateRules(infinitive);
-    const bool modelDetected = rules.front() >= RULE_LIKE_ANDAR;
-    tJudged best;
-    bool haveBest = false;
-    for (std::int8_t rule : rules)
-        for (std::int8_t stem : stems) {
-            const tLexiconSetting setting{stem, rule};
-            // Counting stops once a setting is no better than the best so far.
-            const std::size_t enough = haveBest ? best.rejected.size() : std::size_t(-1);
-            std::vector<std::string> rejected = rejectedWords(speller, infinitive, setting, enough);
-            if (rejected.empty())
-                return {setting, {}};
-            const bool keepsModel = modelDetected && haveBest && rule != rules.front();
-            if (!keepsModel && (!haveBest || rejected.size() < best.rejected.size())) {
-                best = {setting, std::move(rejected)};
-                haveBest = true;
-            }
-        }
-    return best;
-}
-
 // A bare entry counts as a verb when the dictionary knows its own gerund
 // and past participle (estar, soler, acaecer); archaic entries and the
 // old words far, fer, her come without them.
-bool dictionaryConjugates(tSpeller& speller, const std::string& infinitive,
+bool dictionaryConjugates(tDictionary& dictionary, const std::string& infinitive,
                           tLexiconSetting setting) {
     const tComplexSpanishVerb verb(infinitive, setting.stemChange, setting.rule, std::string());
-    return speller.knows(cp1252ToUtf8(verb.form(TENSE_PRESENT_PARTICIPLE, 0, 0))) &&
-           speller.knows(cp1252ToUtf8(verb.form(TENSE_PAST_PARTICIPLE, 0, 0)));
+    return dictionary.knows(cp1252ToUtf8(verb.form(TENSE_PRESENT_PARTICIPLE, 0, 0))) &&
+           dictionary.knows(cp1252ToUtf8(verb.form(TENSE_PAST_PARTICIPLE, 0, 0)));
 }
 
-// verb -> reason, from the review file as it stands.
-std::map<std::string, std::string> readReasons(const std::string& path) {
-    std::map<std::string, std::string> reasons;
-    std::ifstream file(path);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() == 5)
-            reasons[fields[0]] = fields[4];
+// verb -> setting and reason, from the review file as it stands (UTF-8).
+// Lines written by hand to decide a verb may leave rejected words and
+// grounds as "-".
+std::map<std::string, tReviewLine> readReview(const tLexiconReview& file) {
+    std::map<std::string, tReviewLine> review;
+    for (const auto& [verb, line] : file.verbs) {
+        tReviewLine reviewed;
+        if (parseLexiconStem(line.stem, reviewed.setting.stemChange) &&
+            parseLexiconRule(line.rule, reviewed.setting.rule)) {
+            reviewed.reason = line.reason;
+            const std::size_t ground = line.grounds.find(apertiumGroundStart);
+            if (ground != std::string::npos)
+                reviewed.apertiumGround =
+                    line.grounds.substr(ground, line.grounds.find("; ", ground) - ground);
+            review[verb] = reviewed;
+        }
     }
-    return reasons;
+    return review;
+}
+
+std::string settingName(const tLexiconSetting& setting) {
+    return lexiconStemName(setting.stemChange) + " " + lexiconRuleName(setting.rule);
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// Candidate i beats j by fewer words than clearMargin, and not by every word
+// that tells them apart (abrir beats abrido by its one word abierto).
+bool thin(const tVerbEvidence& evidence, std::size_t i, std::size_t j) {
+    const int margin = evidence.candidates[i].score - evidence.candidates[j].score;
+    const int differing =
+        static_cast<int>(evidence.wordsNotIn(i, j).size() + evidence.wordsNotIn(j, i).size());
+    return margin < std::min(clearMargin, differing);
+}
+
+// Weighs a verb's settings and names the grounds for reviewing the one kept:
+// the reviewed setting when the review file holds a reasoned line for the
+// verb, else the best scored.
+tVerdict judge(tDictionary& dictionary, const std::string& infinitive,
+               const std::optional<tLexiconSetting>& reviewed) {
+    std::vector<tLexiconSetting> settings = candidateSettings(infinitive);
+    if (reviewed)
+        settings.push_back(*reviewed);
+    const tVerbEvidence evidence = weighSettings(dictionary, infinitive, settings);
+    const tPick pick = pickSetting(evidence);
+    std::size_t chosen = pick.chosen;
+    tVerdict verdict;
+    // The proposal stays unless it is clearly beaten.
+    if (chosen != 0 && !pick.twoEntries && thin(evidence, chosen, 0)) {
+        verdict.grounds.push_back("thin evidence for " +
+                                  settingName(evidence.candidates[chosen].setting) + " (" +
+                                  joined(evidence.wordsNotIn(chosen, 0)) + ")");
+        chosen = 0;
+    }
+    if (reviewed) {
+        const std::size_t kept = *evidence.find(*reviewed);
+        if (kept != chosen)
+            verdict.grounds.push_back("kept by review over " +
+                                      settingName(evidence.candidates[chosen].setting));
+        chosen = kept;
+    }
+    const tCandidate& candidate = evidence.candidates[chosen];
+    verdict.setting = candidate.setting;
+    for (const std::string& word : candidate.words)
+        if (!dictionary.knows(word))
+            verdict.rejected.push_back(word);
+    const std::optional<std::size_t> runnerUp = evidence.runnerUp(chosen);
+    if (!runnerUp)
+        return verdict;
+    const tCandidate& second = evidence.candidates[*runnerUp];
+    verdict.runnerUp = second.setting;
+    verdict.ownWords = evidence.wordsNotIn(chosen, *runnerUp);
+    verdict.runnerUpWords = evidence.wordsNotIn(*runnerUp, chosen);
+    if (pick.twoEntries && chosen == pick.chosen)
+        verdict.grounds.push_back("the dictionary derives both this and " +
+                                  settingName(evidence.candidates[pick.plain].setting) +
+                                  " from the verb; the irregular kept");
+    else if (second.score == candidate.score)
+        verdict.grounds.push_back("tie with " + settingName(second.setting));
+    else if (thin(evidence, chosen, *runnerUp))
+        verdict.grounds.push_back("thin evidence over " + settingName(second.setting));
+    std::vector<std::string> others;
+    for (const std::string& word : evidence.distinguishingWords(chosen))
+        if (evidence.sources.at(word) == tWordSource::OtherVerb)
+            others.push_back(word);
+    if (!others.empty())
+        verdict.grounds.push_back("words the dictionary derives from other verbs: " +
+                                  joined(others));
+    return verdict;
 }
 
 } // namespace
@@ -230,52 +207,114 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::string dictionary = argv[1];
-    const auto verbs = readDictionaryVerbs(dictionary + ".dic");
+    const std::string path = argv[1];
+    const auto verbs = readDictionaryVerbs(path + ".dic");
     if (verbs.empty()) {
-        std::cerr << "lexicon-generator: no verbs in " << dictionary << ".dic\n";
+        std::cerr << "lexicon-generator: no verbs in " << path << ".dic\n";
         return 1;
     }
-    const auto reasons = readReasons(argv[3]);
-    tSpeller speller(dictionary);
+    const tLexiconReview reviewFileRead = readLexiconReview(argv[3]);
+    if (!reviewFileRead.faults.empty()) {
+        for (const std::string& fault : reviewFileRead.faults)
+            std::cerr << "lexicon-generator: " << argv[3] << " " << fault << '\n';
+        return 1; // a decision or reason would be lost
+    }
+    const auto review = readReview(reviewFileRead);
+    tDictionary dictionary(path);
+
+    std::map<std::string, tVerdict> verdicts; // UTF-8 infinitive
+    std::size_t bareLeftOut = 0, keptByReview = 0;
+    for (const auto& [infinitive, entry] : verbs) {
+        const std::string utf8 = cp1252ToUtf8(infinitive);
+        const auto line = review.find(utf8);
+        std::optional<tLexiconSetting> reviewed;
+        if (line != review.end() && line->second.reason != notReviewed)
+            reviewed = line->second.setting;
+        tVerdict verdict = judge(dictionary, infinitive, reviewed);
+        if (!entry.flagged && !dictionaryConjugates(dictionary, infinitive, verdict.setting)) {
+            ++bareLeftOut;
+            continue;
+        }
+        if (!verdict.rejected.empty())
+            verdict.grounds.insert(verdict.grounds.begin(), "rejected words");
+        for (const std::string& ground : verdict.grounds)
+            keptByReview += ground.compare(0, 15, "kept by review ") == 0;
+        verdicts.emplace(utf8, std::move(verdict));
+    }
+
+    // Apertium reads the words that tell each verb's setting from its runner-up, in one run.
+    std::set<std::string> asked;
+    for (const auto& [verb, verdict] : verdicts)
+        if (verdict.runnerUp) {
+            asked.insert(verb);
+            asked.insert(verdict.ownWords.begin(), verdict.ownWords.end());
+            asked.insert(verdict.runnerUpWords.begin(), verdict.runnerUpWords.end());
+        }
+    std::string apertiumError;
+    const std::optional<tApertiumAnalyses> apertium = analyseWithApertium(asked, apertiumError);
+    std::size_t disagreements = 0;
+    if (!apertium) {
+        // Without Apertium the readings found last time stand, so no reviewed line is lost.
+        std::cerr << "lexicon-generator: " << apertiumError
+                  << "; Apertium's readings are kept from the review file as it stands\n";
+        for (auto& [verb, verdict] : verdicts) {
+            const auto line = review.find(verb);
+            if (line != review.end() && !line->second.apertiumGround.empty() &&
+                line->second.setting == verdict.setting) {
+                verdict.grounds.push_back(line->second.apertiumGround);
+                ++disagreements;
+            }
+        }
+    } else
+        for (auto& [verb, verdict] : verdicts)
+            if (verdict.runnerUp &&
+                apertium->readsRunnerUp(verb, verdict.ownWords, verdict.runnerUpWords)) {
+                verdict.grounds.push_back(apertiumGroundStart + settingName(*verdict.runnerUp) +
+                                          " (" + joined(verdict.runnerUpWords) + ")");
+                ++disagreements;
+            }
+
     std::ofstream lexicon(argv[2], std::ios::binary);
-    std::ofstream review(argv[3], std::ios::binary);
+    std::ofstream reviewFile(argv[3], std::ios::binary);
     lexicon << "# The verbs of the es_ES hunspell dictionary (Debian hunspell-es, GPL-3+ or\n"
                "# LGPL-3+ or MPL-1.1+) with the stem change and rule that conjugate them.\n"
                "# Made by tools/LexiconGenerator.cpp (cmake --build BUILD --target lexicon).\n"
                "# Columns: infinitive, stem (- o>ue e>ie e>i e>ye o>hue i>\xC3\xAD u>\xC3\xBA),\n"
                "# rule (ending, regular, or the model verb andar .. ver). UTF-8.\n";
-    review << "# Lexicon verbs for which no setting gives only words the es_ES dictionary\n"
-              "# knows: the setting kept, the words rejected, and the reason.\n"
-              "# Made by the lexicon generator; reasons are kept when it runs again.\n"
-              "# Columns: verb, stem, rule, rejected words (space-separated), reason.\n";
-    std::size_t kept = 0, accepted = 0, reviewed = 0, bareLeftOut = 0;
-    for (const auto& [infinitive, entry] : verbs) {
-        const tJudged judged = judge(speller, infinitive);
-        if (!entry.flagged && !dictionaryConjugates(speller, infinitive, judged.setting)) {
-            ++bareLeftOut;
+    reviewFile
+        << "# Lexicon verbs whose setting the es_ES dictionary does not settle alone:\n"
+           "# words it lacks, a tie or thin evidence, words it derives only from other\n"
+           "# verbs, two settings it derives both, or Apertium reading the runner-up.\n"
+           "# Made by the lexicon generator. A reviewed line (reason other than\n"
+           "# \"" +
+               notReviewed +
+               "\") decides the verb's setting and keeps its reason when it\n"
+               "# runs again. Columns: verb, stem, rule, rejected words (space-separated,\n"
+               "# - for none), grounds (written by the generator; \"; \" between), reason.\n";
+    std::size_t reviewed = 0, unreviewed = 0;
+    for (const auto& [verb, verdict] : verdicts) {
+        const std::string stem = lexiconStemName(verdict.setting.stemChange);
+        const std::string rule = lexiconRuleName(verdict.setting.rule);
+        lexicon << verb << '\t' << stem << '\t' << rule << '\n';
+        if (verdict.grounds.empty())
             continue;
-        }
-        const std::string utf8 = cp1252ToUtf8(infinitive);
-        const std::string stem = lexiconStemName(judged.setting.stemChange);
-        const std::string rule = lexiconRuleName(judged.setting.rule);
-        lexicon << utf8 << '\t' << stem << '\t' << rule << '\n';
-        ++kept;
-        if (judged.rejected.empty()) {
-            ++accepted;
-            continue;
-        }
         ++reviewed;
-        const auto reason = reasons.find(utf8);
-        review << utf8 << '\t' << stem << '\t' << rule << '\t';
-        for (std::size_t i = 0; i < judged.rejected.size(); ++i)
-            review << (i ? " " : "") << judged.rejected[i];
-        review << '\t' << (reason != reasons.end() ? reason->second : "not reviewed") << '\n';
+        const auto line = review.find(verb);
+        const std::string reason = line != review.end() ? line->second.reason : notReviewed;
+        unreviewed += reason == notReviewed;
+        std::string grounds;
+        for (const std::string& ground : verdict.grounds)
+            grounds += (grounds.empty() ? "" : "; ") + ground;
+        reviewFile << verb << '\t' << stem << '\t' << rule << '\t'
+                   << (verdict.rejected.empty() ? "-" : joined(verdict.rejected)) << '\t' << grounds
+                   << '\t' << reason << '\n';
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%zu verbs, %zu with every shown word accepted, %zu to review; "
-                "%zu bare entries left out; %.1f s\n",
-                kept, accepted, reviewed, bareLeftOut, seconds);
-    return lexicon && review ? 0 : 1;
+    std::printf("%zu verbs, %zu to review (%zu not yet reviewed, %zu kept by review over the "
+                "score, %zu where Apertium reads the runner-up); %zu bare entries left out; "
+                "%.1f s\n",
+                verdicts.size(), reviewed, unreviewed, keptByReview, disagreements, bareLeftOut,
+                seconds);
+    return lexicon && reviewFile ? 0 : 1;
 }

@@ -16,38 +16,13 @@
 
 #include "Codepage.h"
 #include "Lexicon.h"
+#include "LexiconEvidence.h"
 #include "ShownWords.h"
 
 namespace {
 
-struct tReviewed {
-    std::string stem, rule, words, reason;
-};
-
-struct tReview {
-    std::map<std::string, tReviewed> verbs; // UTF-8 infinitive
-    std::vector<std::string> faults;
-};
-
-tReview readReview() {
-    tReview review;
-    std::ifstream file(std::string(QUELVORA_DATA_DIR) + "/lexicon-review.tsv");
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (fields.size() != 5 || fields[3].empty() || fields[4].empty())
-            review.faults.push_back("line " + std::to_string(number) + ": " + line);
-        else if (!review.verbs
-                      .emplace(fields[0], tReviewed{fields[1], fields[2], fields[3], fields[4]})
-                      .second)
-            review.faults.push_back("line " + std::to_string(number) + " repeats " + fields[0]);
-    }
-    return review;
+tLexiconReview readReview() {
+    return readLexiconReview(std::string(QUELVORA_DATA_DIR) + "/lexicon-review.tsv");
 }
 
 std::string fileText(const std::string& path) {
@@ -78,7 +53,7 @@ TEST(LexiconSpelling, RejectedWordsAreExactlyTheReviewedOnes) {
     };
     ASSERT_TRUE(knows("duermo")) << "install hunspell-es for " << QUELVORA_DICTIONARY;
 
-    std::map<std::string, tReviewed> review = readReview().verbs;
+    std::map<std::string, tLexiconReviewLine> review = readReview().verbs;
     for (const tLexiconEntry& entry : tLexicon::bundled().entries()) {
         const tLexiconSetting setting = entry.setting;
         std::string rejected;

@@ -88,7 +88,8 @@ const tDefectiveVerb defectiveVerbs[] = {
       {},
       {}},
      "soler has no future, conditional, commands or progressive; it is used in the present "
-     "(suelo), the imperfect (sol\xEDa), the subjunctive (suela), the perfect tenses (he "
+     "(suelo), the imperfect (sol\xED"
+     "a), the subjunctive (suela), the perfect tenses (he "
      "solido) and, rarely, the preterite"},
     THIRD_PERSON_VERB("concernir"),
     THIRD_PERSON_VERB("ata\xF1"

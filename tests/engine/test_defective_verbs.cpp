@@ -119,6 +119,13 @@ TEST(DefectiveVerbs, ValuesOutOfRangeAreInUse) {
     EXPECT_STREQ(defectiveReason(nullptr), "");
 }
 
+// The reasons are Windows-1252 like every engine text.
+TEST(DefectiveVerbs, ReasonNamesWhatIsInUse) {
+    const std::string reason = utf8(defectiveReason(defectiveVerb("soler")));
+    EXPECT_NE(reason.find("no future, conditional, commands"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("(solía)"), std::string::npos) << reason;
+}
+
 // Every entry is a verb the engine conjugates, has a reason that names
 // what it lacks, lacks some person form and keeps some.
 TEST(DefectiveVerbs, EveryEntryIsAVerbWithAReasonAndSomeFormsOfEachKind) {

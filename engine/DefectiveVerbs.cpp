@@ -61,12 +61,11 @@ namespace {
 
 using tGap = tDefectiveVerb::tGap;
 
+// The reasons complete "<infinitive> is ...".
 const char* const impersonal =
-    "a weather verb, impersonal: only the third person singular is in use (llueve, "
-    "ha llovido), and it has no commands";
-const char* const thirdPersonOnly =
-    "used only in the third person, singular and plural (of things that happen or "
-    "concern), and it has no commands";
+    "a weather verb, impersonal: used only in the third person singular, and without commands";
+const char* const thirdPersonOnly = "said only of things (what happens, what concerns): used "
+                                    "only in the third persons, and without commands";
 
 constexpr tGap weatherGaps[3] = {{personalTenses, allButThirdSingular}, {commands, everyone}, {}};
 constexpr tGap thirdPersonGaps[3] = {
@@ -87,10 +86,9 @@ const tDefectiveVerb defectiveVerbs[] = {
        everyone},
       {},
       {}},
-     "soler has no future, conditional, commands or progressive; it is used in the present "
-     "(suelo), the imperfect (sol\xED"
-     "a), the subjunctive (suela), the perfect tenses (he "
-     "solido) and, rarely, the preterite"},
+     "defective: no future, conditional, commands or progressive; used in the present (suelo), "
+     "the imperfect (sol\xED"
+     "a), the subjunctive (suela), the perfect tenses (he solido) and, rarely, the preterite"},
     THIRD_PERSON_VERB("concernir"),
     THIRD_PERSON_VERB("ata\xF1"
                       "er"),
@@ -110,7 +108,7 @@ const tDefectiveVerb defectiveVerbs[] = {
       {tenseBit(TENSE_PRESENT_SUBJUNCTIVE) | tenseBit(TENSE_NEGATIVE_COMMAND), everyone},
       {tenseBit(TENSE_AFFIRMATIVE_COMMAND),
        subjectBit(SUBJECT_EL) | subjectBit(SUBJECT_NOSOTROS) | subjectBit(SUBJECT_ELLOS)}},
-     "balbucir lacks the forms with -zc- (balbuzco, balbuzca ...): balbucear gives them "
+     "defective: it lacks the forms with -zc- (balbuzco, balbuzca ...), which balbucear gives "
      "(balbuceo, balbucee)"},
 };
 

@@ -28,8 +28,9 @@ struct tDefectiveVerb;
 // nullptr for a verb whose every form is in use.
 const tDefectiveVerb* defectiveVerb(std::string_view infinitive);
 
-// Why the verb lacks forms, one short English sentence: "soler has no
-// future, conditional or commands: ...". Empty for nullptr.
+// Why the verb lacks forms, in English words that complete "<infinitive>
+// is": "a weather verb, impersonal: used only in the third person singular,
+// and without commands". Empty for nullptr.
 const char* defectiveReason(const tDefectiveVerb* verb);
 
 // Whether Spanish uses the form of the tense (a TENSE_ value) and subject (a

@@ -122,7 +122,8 @@ TEST(DefectiveVerbs, ValuesOutOfRangeAreInUse) {
 // The reasons are Windows-1252 like every engine text.
 TEST(DefectiveVerbs, ReasonNamesWhatIsInUse) {
     const std::string reason = utf8(defectiveReason(defectiveVerb("soler")));
-    EXPECT_NE(reason.find("no future, conditional, commands"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("no future, conditional, commands or progressive"), std::string::npos)
+        << reason;
     EXPECT_NE(reason.find("(solía)"), std::string::npos) << reason;
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -33,14 +34,25 @@ constexpr int columnsRightMargin = 3;
 constexpr int linePixelSize = 13;
 constexpr int smallestLinePixelSize = 7;
 
-// One column of a group: a plain and a bold label of the same size over one
-// another, transparent, so each line shows in whichever of the two holds it.
-QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, bool bold) {
+// How a column label draws its lines.
+enum class tLineStyle { Plain, Bold, Unused };
+
+// One column of a group: a plain, a bold and a grey label of the same size
+// over one another, transparent, so each line shows in whichever of the
+// three holds it.
+QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, tLineStyle style) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
     QFont font = windowFont(QStringLiteral("Arial"), linePixelSize);
-    font.setBold(bold);
+    font.setBold(style == tLineStyle::Bold);
     label->setFont(font);
+    if (style == tLineStyle::Unused) {
+        // The theme's colour for text that is not available.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Disabled, QPalette::WindowText));
+        label->setPalette(palette);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -65,24 +77,34 @@ QLabel* makeSelectionLabel(QGroupBox* box, const QString& name, QRect place) {
     return label;
 }
 
+// A line as the page writes it: its text, and for a form not in use the mark.
+QString lineText(const tConjugationLine& line) {
+    const QString text = fromCp1252(line.text);
+    return line.used ? text : TConjugationPage::tr("%1 (not used)").arg(text);
+}
+
 QString selectableColumn(const tGroupLines& lines, int firstSubject) {
     QStringList column;
     for (int subject = firstSubject; subject < firstSubject + 3; ++subject) {
         const tConjugationLine& line = lines[subject];
-        const QString text = line.shown ? fromCp1252(line.text).toHtmlEscaped() : QString();
-        column << (line.bold ? QStringLiteral("<b>%1</b>").arg(text) : text);
+        const QString text = line.shown ? lineText(line).toHtmlEscaped() : QString();
+        column << (line.bold && line.used ? QStringLiteral("<b>%1</b>").arg(text) : text);
     }
     return QStringLiteral("<span style=\"color:transparent; white-space:pre\">%1</span>")
         .arg(column.join(QStringLiteral("<br>")));
 }
 
-// Three line positions: line k holds subject first + k when it is shown and
-// its boldness is the wanted one, and is empty otherwise.
-QString columnText(const tGroupLines& lines, int firstSubject, bool bold) {
+// Three line positions: line k holds subject first + k when it is shown in
+// the wanted style, and is empty otherwise. A form not in use is grey
+// whether or not it differs from the regular conjugation.
+QString columnText(const tGroupLines& lines, int firstSubject, tLineStyle style) {
     QStringList column;
     for (int subject = firstSubject; subject < firstSubject + 3; ++subject) {
         const tConjugationLine& line = lines[subject];
-        column << ((line.shown && line.bold == bold) ? fromCp1252(line.text) : QString());
+        const tLineStyle lineStyle = !line.used  ? tLineStyle::Unused
+                                     : line.bold ? tLineStyle::Bold
+                                                 : tLineStyle::Plain;
+        column << ((line.shown && lineStyle == style) ? lineText(line) : QString());
     }
     return column.join(QLatin1Char('\n'));
 }
@@ -102,6 +124,7 @@ void addVosLine(const tVerbContainer& record, const tTenseGroupSpec& group,
     const bool named = vos.text.compare(0, pronoun.size() + 1, pronoun + " ") == 0;
     tu.text += " / " + vos.text + (named ? std::string() : " (" + pronoun + ")");
     tu.bold = tu.bold || vos.bold;
+    tu.used = tu.used && vos.used;
 }
 
 } // namespace
@@ -124,10 +147,12 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
         tGroup group;
         group.definition = &entry;
         group.box = box;
-        group.singularPlain = makeColumnLabel(box, labelName + "S1", singular, false);
-        group.singularBold = makeColumnLabel(box, labelName + "S2", singular, true);
-        group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, false);
-        group.pluralBold = makeColumnLabel(box, labelName + "P2", plural, true);
+        group.singularPlain = makeColumnLabel(box, labelName + "S1", singular, tLineStyle::Plain);
+        group.singularBold = makeColumnLabel(box, labelName + "S2", singular, tLineStyle::Bold);
+        group.singularUnused = makeColumnLabel(box, labelName + "S3", singular, tLineStyle::Unused);
+        group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, tLineStyle::Plain);
+        group.pluralBold = makeColumnLabel(box, labelName + "P2", plural, tLineStyle::Bold);
+        group.pluralUnused = makeColumnLabel(box, labelName + "P3", plural, tLineStyle::Unused);
         group.singularText = makeSelectionLabel(box, labelName + "TextS", singular);
         group.pluralText = makeSelectionLabel(box, labelName + "TextP", plural);
         groups_.push_back(group);
@@ -176,10 +201,13 @@ void TConjugationPage::fitLines() {
         int singular = 0;
         int plural = 0;
         for (const tGroup& group : groups_) {
-            singular = std::max(singular,
-                                widestLine({group.singularPlain, group.singularBold}, plain, bold));
-            plural =
-                std::max(plural, widestLine({group.pluralPlain, group.pluralBold}, plain, bold));
+            singular =
+                std::max(singular,
+                         widestLine({group.singularPlain, group.singularBold, group.singularUnused},
+                                    plain, bold));
+            plural = std::max(
+                plural,
+                widestLine({group.pluralPlain, group.pluralBold, group.pluralUnused}, plain, bold));
         }
         // Room for the label's own margin beside the text.
         singularWidth = std::max(singularDesignWidth, singular + 2);
@@ -191,8 +219,9 @@ void TConjugationPage::fitLines() {
         QRect place = group.box->geometry();
         place.setWidth(boxWidth);
         group.box->setGeometry(place);
-        for (QLabel* label : {group.singularPlain, group.singularBold, group.pluralPlain,
-                              group.pluralBold, group.singularText, group.pluralText}) {
+        for (QLabel* label :
+             {group.singularPlain, group.singularBold, group.singularUnused, group.pluralPlain,
+              group.pluralBold, group.pluralUnused, group.singularText, group.pluralText}) {
             QFont font = label->font();
             font.setPixelSize(pixelSize);
             label->setFont(font);
@@ -202,16 +231,19 @@ void TConjugationPage::fitLines() {
                            columnHeight);
         group.singularPlain->setGeometry(singular);
         group.singularBold->setGeometry(singular);
+        group.singularUnused->setGeometry(singular);
         group.pluralPlain->setGeometry(plural);
         group.pluralBold->setGeometry(plural);
+        group.pluralUnused->setGeometry(plural);
         group.singularText->setGeometry(singular);
         group.pluralText->setGeometry(plural);
     }
 }
 
 void TConjugationPage::showGroup(tGroup& group, const tVerbContainer* record) {
-    QLabel* const labels[] = {group.singularPlain, group.singularBold, group.pluralPlain,
-                              group.pluralBold,    group.singularText, group.pluralText};
+    QLabel* const labels[] = {group.singularPlain, group.singularBold, group.singularUnused,
+                              group.pluralPlain,   group.pluralBold,   group.pluralUnused,
+                              group.singularText,  group.pluralText};
     tGroupLines& lines = group.lines;
     group.shown =
         record != nullptr && conjugationLines(*record, *group.definition, lines, options_);
@@ -223,10 +255,12 @@ void TConjugationPage::showGroup(tGroup& group, const tVerbContainer* record) {
     addVosLine(*record, *group.definition, options_, lines);
     group.singularText->setText(selectableColumn(lines, SUBJECT_YO));
     group.pluralText->setText(selectableColumn(lines, SUBJECT_NOSOTROS));
-    group.singularPlain->setText(columnText(lines, SUBJECT_YO, false));
-    group.singularBold->setText(columnText(lines, SUBJECT_YO, true));
-    group.pluralPlain->setText(columnText(lines, SUBJECT_NOSOTROS, false));
-    group.pluralBold->setText(columnText(lines, SUBJECT_NOSOTROS, true));
+    group.singularPlain->setText(columnText(lines, SUBJECT_YO, tLineStyle::Plain));
+    group.singularBold->setText(columnText(lines, SUBJECT_YO, tLineStyle::Bold));
+    group.singularUnused->setText(columnText(lines, SUBJECT_YO, tLineStyle::Unused));
+    group.pluralPlain->setText(columnText(lines, SUBJECT_NOSOTROS, tLineStyle::Plain));
+    group.pluralBold->setText(columnText(lines, SUBJECT_NOSOTROS, tLineStyle::Bold));
+    group.pluralUnused->setText(columnText(lines, SUBJECT_NOSOTROS, tLineStyle::Unused));
     for (QLabel* label : labels)
         label->show();
 }
@@ -242,7 +276,7 @@ QString TConjugationPage::pageText() const {
         text << QString() << fromCp1252(group.definition->caption);
         for (const tConjugationLine& line : group.lines)
             if (line.shown)
-                text << fromCp1252(line.text);
+                text << lineText(line);
     }
     return text.isEmpty() ? QString() : text.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

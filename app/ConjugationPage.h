@@ -2,7 +2,8 @@
 // One conjugation page (Indicative, Perfect, Subjunctive, Command or
 // Progressive): a group per tense of that page, each showing the six
 // persons in two columns, with the lines that differ from the regular
-// conjugation of the same infinitive drawn in bold. The groups widen with
+// conjugation of the same infinitive drawn in bold, and the forms Spanish
+// does not use (soleré, yo lluevo) greyed and marked. The groups widen with
 // the page and the two columns share the width so that every line shows
 // whole; where even that is too narrow, the lines take a smaller font.
 
@@ -31,7 +32,8 @@ class TConjugationPage : public QWidget {
     // vos has one of its own; the next showRecord follows them.
     void setOptions(const tConjugationOptions& options) { options_ = options; }
     // What Ctrl+C copies: a heading, then each group's caption and its
-    // lines, one per form; empty when no verb is shown.
+    // lines, one per form, a form not in use marked so; empty when no verb
+    // is shown.
     QString pageText() const;
 
   protected:
@@ -45,6 +47,9 @@ class TConjugationPage : public QWidget {
         QLabel* singularBold = nullptr;  // la<Name>S2
         QLabel* pluralPlain = nullptr;   // la<Name>P1
         QLabel* pluralBold = nullptr;    // la<Name>P2
+        // The lines of forms not in use, grey: la<Name>S3, la<Name>P3.
+        QLabel* singularUnused = nullptr;
+        QLabel* pluralUnused = nullptr;
         // Over each column, the whole column as invisible text that the
         // mouse selects and copies: la<Name>TextS, la<Name>TextP.
         QLabel* singularText = nullptr;

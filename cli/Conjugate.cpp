@@ -38,6 +38,7 @@ const tOptionSpec optionSpecs[] = {
     {"--rule", true, MODE_CONJUGATE},                          // rule of every infinitive
     {"--suffix", true, MODE_CONJUGATE},                        // text after every form
     {"--tsv", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // rows instead of pages
+    {"--defective", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH},  // rows: "not used" column
     {"--difficulty", false, MODE_CONJUGATE | MODE_FILE | MODE_BATCH}, // one row per verb
     {"--detect", false, MODE_DETECT},                                 // print the proposed rules
     {"--find", false, MODE_FIND},                                     // the verbs behind forms
@@ -73,8 +74,8 @@ const char* const personChoices =
     "use yo, tu, el, nosotros, vosotros, ellos, or 1s, 2s, 3s, 1p, 2p, 3p";
 
 // The options that choose what the pages show; --difficulty shows none of it.
-const char* const selectionOptions[] = {"--tense",   "--person", "--no-marks",
-                                        "--english", "--format", "--grid"};
+const char* const selectionOptions[] = {"--tense",  "--person", "--no-marks", "--english",
+                                        "--format", "--grid",   "--defective"};
 
 // --format: text is the pages, tsv the rows of --tsv; the others are the
 // handout's writers.
@@ -292,6 +293,7 @@ class tConjugateTool {
     bool usageError(const std::string& message);
     void reject(const std::string& message);
     void noteUnknown(const std::string& argument, bool afterItsOutput);
+    void noteNotInUse(const std::string& argument, const tFoundForm& row);
     void writeBuffer();
     int finish();
     std::string reason(const std::function<int()>& error) const;
@@ -496,6 +498,25 @@ void tConjugateTool::noteUnknown(const std::string& argument, bool afterItsOutpu
                      << " is not in the lexicon: conjugated by the rules; check its forms\n";
 }
 
+// A note, not a rejection: the form is the verb's, but Spanish does not use
+// it (lluevo, soleré); it follows the rows on a terminal.
+void tConjugateTool::noteNotInUse(const std::string& argument, const tFoundForm& row) {
+    streams_.out.flush();
+    if (!streams_.out)
+        outputFailed_ = true;
+    if (outputFailed_)
+        return;
+    const std::string infinitive = cp1252ToUtf8(row.infinitive);
+    std::string place = row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
+    if (row.subject == tFormPlace::SUBJECT_VOS)
+        place += std::string(", ") + vosSubjectName;
+    else if (row.subject >= 0 && row.subject < SUBJECT_COUNT)
+        place += ", " + cp1252ToUtf8(subjectNames[row.subject]);
+    streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument) << " (" << infinitive << ", "
+                 << place << ") is not in use: " << infinitive << " is "
+                 << cp1252ToUtf8(defectiveReason(defectiveVerb(row.infinitive))) << '\n';
+}
+
 void tConjugateTool::writeBuffer() {
     if (!outputFailed_)
         streams_.out.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -556,9 +577,12 @@ bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
         }
     }
     selection_.marks = !commandLine.has("--no-marks");
+    selection_.unusedColumn = commandLine.has("--defective");
     english_ = commandLine.has("--english");
     grid_ = commandLine.has("--grid");
     const bool rows = commandLine.has("--tsv") || format_ == tOutputFormat::Tsv;
+    if (selection_.unusedColumn && !rows)
+        return usageError("--defective needs --tsv or --format tsv");
     if (grid_ && (rows || format_ == tOutputFormat::Csv))
         return usageError(
             std::string("--grid cannot be used with ") +
@@ -729,6 +753,9 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
         for (const tFoundForm& row : rows)
             appendFoundForm(row, buffer_);
         writeBuffer();
+        for (const tFoundForm& row : rows)
+            if (!formInUse(row.infinitive, row.tense, row.subject))
+                noteNotInUse(argument, row);
     }
     if (fileName != nullptr)
         rejectLeftOutRecords(*fileName, report);

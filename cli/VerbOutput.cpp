@@ -36,6 +36,8 @@ bool isCommand(std::int8_t tense) {
 
 } // namespace
 
+const char* const notUsedText = "not used";
+
 namespace {
 
 // The infinitive and the participles have one form for every subject, but
@@ -118,10 +120,12 @@ void tVerbWriter::append(const tVerbRequest& request, std::string& out) {
     firstVerb_ = false;
 }
 
-// infinitive, stem, rule, tense, subject, variant, form; the commands have no yo row.
+// infinitive, stem, rule, tense, subject, variant, form, and with
+// --defective whether the form is in use; the commands have no yo row.
 void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
     const tComplexSpanishVerb verb(request.infinitive, request.stemChange, request.rule,
                                    request.suffix);
+    const tDefectiveVerb* const defective = defectiveVerb(verb.infinitive());
     rowPrefix_ = request.shownInfinitive;
     rowPrefix_ += '\t';
     rowPrefix_ += std::to_string(request.stemChange);
@@ -137,7 +141,7 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
                     verb.hasVariant(tense, subject, variant))
                     appendRow(tense, subject, variant,
                               spelledFullForm(verb, tense, subject, variant, options_.spelling),
-                              out);
+                              formInUse(defective, tense, subject), out);
         if (!options_.voseo)
             continue;
         for (int variant = 0; variant < variants; ++variant)
@@ -146,7 +150,7 @@ void tVerbWriter::appendRows(const tVerbRequest& request, std::string& out) {
                 appendRow(tense, vosSubjectNumber, variant,
                           spelledTextBeforeSuffix(vosFullForm(verb, tense, variant), verb.suffix(),
                                                   options_.spelling),
-                          out);
+                          formInUse(defective, tense, vosSubjectNumber), out);
     }
 }
 
@@ -186,7 +190,7 @@ void tVerbWriter::appendDifficulty(const tVerbRequest& request, std::string& out
 }
 
 void tVerbWriter::appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
-                            std::string& out) const {
+                            bool used, std::string& out) const {
     out += rowPrefix_;
     appendSmallNumber(out, tense);
     out += '\t';
@@ -195,6 +199,11 @@ void tVerbWriter::appendRow(std::int8_t tense, int subject, int variant, const s
     appendSmallNumber(out, variant);
     out += '\t';
     appendAsUtf8(out, form);
+    if (selection_.unusedColumn) {
+        out += '\t';
+        if (!used)
+            out += notUsedText;
+    }
     out += '\n';
 }
 
@@ -240,8 +249,16 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
     }
 }
 
+// A line of a form not in use keeps its place and text, unmarked, with the
+// words that say so after it, as the program greys it.
 void tVerbWriter::appendLine(const tConjugationLine& line, std::string& out) const {
-    if (!selection_.marks) {
+    if (!line.used) {
+        out += "      ";
+        appendAsUtf8(out, line.text);
+        out += " (";
+        out += notUsedText;
+        out += ')';
+    } else if (!selection_.marks) {
         out += "      ";
         appendAsUtf8(out, line.text);
     } else if (marking_ == tLineMarking::Marker) {

@@ -29,12 +29,13 @@ struct tVerbRequest {
     std::string english; // UTF-8 meaning put after the heading ("to have"), or empty
 };
 
-// What the pages and rows show: --tense, --person and --no-marks. The
-// default shows everything, marked, as without those options.
+// What the pages and rows show: --tense, --person, --no-marks and
+// --defective. The default shows everything, marked, as without those options.
 struct tVerbSelection {
     std::vector<int> groups; // indices into tenseGroups, in the order shown; empty: all
     std::array<bool, SUBJECT_COUNT> persons{true, true, true, true, true, true}; // vos with tú
-    bool marks = true; // differing lines in bold or with "* "
+    bool marks = true;         // differing lines in bold or with "* "
+    bool unusedColumn = false; // rows: an eighth column, "not used" for a form not in use
 };
 
 // How a line that differs from the regular conjugation stands out.
@@ -64,7 +65,7 @@ class tVerbWriter {
     void appendPages(const tVerbRequest& request, std::string& out);
     void appendDifficulty(const tVerbRequest& request, std::string& out) const;
     void appendLine(const tConjugationLine& line, std::string& out) const;
-    void appendRow(std::int8_t tense, int subject, int variant, const std::string& form,
+    void appendRow(std::int8_t tense, int subject, int variant, const std::string& form, bool used,
                    std::string& out) const;
     bool tenseChosen(std::int8_t tense, int variant) const;
     bool personChosen(int subject) const;
@@ -78,6 +79,10 @@ class tVerbWriter {
     tGroupLines lines_;
     tConjugationLine vosLine_;
 };
+
+// The words a page line or a row adds for a form Spanish does not use
+// (soleré, yo lluevo: DefectiveVerbs.h).
+extern const char* const notUsedText; // "not used"
 
 // One --find row, UTF-8: form, infinitive, stem, rule, tense, subject,
 // variant and "exact" or "accent-blind", tab-separated. Stem and rule are

@@ -74,11 +74,17 @@ bool makeBlock(const tVerbContainer& record, const tHandoutChoice& choice,
         tHandoutGroup group;
         group.group = index;
         group.caption = definition.caption;
+        const auto take = [&group](const tConjugationLine& line, std::int8_t person) {
+            if (line.used)
+                group.lines.push_back(handoutLine(line, person));
+            else
+                group.unused.push_back(person);
+        };
         for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
             if (lines[subject].shown && choice.persons[subject])
-                group.lines.push_back(handoutLine(lines[subject], subject));
+                take(lines[subject], subject);
             if (subject == SUBJECT_TU && vos.shown && choice.persons[SUBJECT_TU])
-                group.lines.push_back(handoutLine(vos, SUBJECT_COUNT));
+                take(vos, SUBJECT_COUNT);
         }
         for (tHandoutLine& line : group.lines)
             line.blank = isBlank(line, choice.worksheet);
@@ -134,6 +140,13 @@ bool marked(const tHandout& handout, const tHandoutLine& line) {
     return handout.choice.boldIrregular && line.irregular && !line.blank;
 }
 
+// Said under the caption of a group whose chosen forms are none of them in use.
+const char* const notUsed = "not used";
+
+bool onlyUnused(const tHandoutGroup& group) {
+    return group.lines.empty() && !group.unused.empty();
+}
+
 // ---------------------------------------------------------------------------
 // The grid: one row per verb, one column per person some verb has a line for.
 
@@ -159,6 +172,8 @@ tGrid gridOf(const tHandout& handout) {
         grid.english = grid.english || !block.english.empty();
         for (const tHandoutLine& line : block.groups.front().lines)
             has[line.person] = true;
+        for (const std::int8_t person : block.groups.front().unused)
+            has[person] = true;
     }
     for (const std::int8_t person : personOrder)
         if (has[person])
@@ -172,6 +187,12 @@ const tHandoutLine* gridCell(const tHandoutBlock& block, std::int8_t person) {
         if (line.person == person)
             return &line;
     return nullptr;
+}
+
+// The cell of a form not in use holds a dash, so it reads as left empty on purpose.
+bool unusedCell(const tHandoutBlock& block, std::int8_t person) {
+    const std::vector<std::int8_t>& unused = block.groups.front().unused;
+    return std::find(unused.begin(), unused.end(), person) != unused.end();
 }
 
 // ---------------------------------------------------------------------------
@@ -189,6 +210,11 @@ void appendTextBlocks(const tHandout& handout, std::string& out) {
             out += "  ";
             out += group.caption;
             out += '\n';
+            if (onlyUnused(group)) {
+                out += "      ";
+                out += notUsed;
+                out += '\n';
+            }
             for (const tHandoutLine& line : group.lines) {
                 out += marked(handout, line) ? "    * " : "      ";
                 if (line.blank) {
@@ -252,7 +278,9 @@ void appendTextGrid(const tHandout& handout, std::string& out) {
         if (grid.english)
             table.back().push_back(block->english);
         for (const std::int8_t person : grid.persons)
-            table.back().push_back(textCell(handout, gridCell(*block, person)));
+            table.back().push_back(unusedCell(*block, person)
+                                       ? std::string(emDash)
+                                       : textCell(handout, gridCell(*block, person)));
     }
     // A rule under the header row, as wide as each column.
     std::vector<std::string> rule;
@@ -321,6 +349,8 @@ void appendMarkdownBlocks(const tHandout& handout, std::string& out) {
         out += "## " + markdownEscaped(blockHeading(block)) + "\n";
         for (const tHandoutGroup& group : block.groups) {
             out += "\n### " + markdownEscaped(group.caption) + "\n\n";
+            if (onlyUnused(group))
+                out += std::string("- ") + notUsed + "\n";
             for (const tHandoutLine& line : group.lines) {
                 out += "- ";
                 if (!line.pronoun.empty())
@@ -351,7 +381,10 @@ void appendMarkdownGrid(const tHandout& handout, std::string& out) {
             out += " " + markdownEscaped(block->english) + " |";
         for (const std::int8_t person : grid.persons) {
             const tHandoutLine* line = gridCell(*block, person);
-            out += line != nullptr ? " " + markdownForm(handout, *line) + " |" : " |";
+            if (unusedCell(*block, person))
+                out += std::string(" ") + emDash + " |";
+            else
+                out += line != nullptr ? " " + markdownForm(handout, *line) + " |" : " |";
         }
         out += '\n';
     }
@@ -423,6 +456,8 @@ void appendHtmlBlocks(const tHandout& handout, std::string& out) {
         out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
         for (const tHandoutGroup& group : block.groups) {
             out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
+            if (onlyUnused(group))
+                out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
             for (const tHandoutLine& line : group.lines)
                 out += "<tr><td>" + htmlEscaped(line.pronoun) + "</td><td>" +
                        htmlForm(handout, line) + "</td></tr>\n";
@@ -447,7 +482,11 @@ void appendHtmlGrid(const tHandout& handout, std::string& out) {
             out += "<td>" + htmlEscaped(block->english) + "</td>";
         for (const std::int8_t person : grid.persons) {
             const tHandoutLine* line = gridCell(*block, person);
-            out += "<td>" + (line != nullptr ? htmlForm(handout, *line) : std::string()) + "</td>";
+            out += "<td>" +
+                   (unusedCell(*block, person) ? std::string(emDash)
+                    : line != nullptr          ? htmlForm(handout, *line)
+                                               : std::string()) +
+                   "</td>";
         }
         out += "</tr>\n";
     }

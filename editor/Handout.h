@@ -49,10 +49,15 @@ struct tHandoutLine {
     bool blank = false;              // a worksheet blank
 };
 
+// A form Spanish does not use (soleré, yo lluevo: DefectiveVerbs.h) has no
+// line: a handout is what learners study from, so it never shows one. Its
+// person is kept in unused, so the grid keeps the cell (a dash) and a group
+// left without lines says "not used" under its caption.
 struct tHandoutGroup {
     int group = 0;       // index into tenseGroups
     std::string caption; // "Imperfect Subjunctive #1"
     std::vector<tHandoutLine> lines;
+    std::vector<std::int8_t> unused; // persons chosen whose form is not in use, as line.person
 };
 
 struct tHandoutBlock {
@@ -76,7 +81,8 @@ tHandout makeHandout(const std::vector<tVerbContainer>& verbs, const tHandoutCho
 // tools: verb, English, tense, person, form, irregular (blanks never apply).
 //
 // The answer key holds exactly the blanked lines, filled in, in the sheet's
-// order and layout (groups and verbs without a blank are left out). Text
+// order and layout (groups and verbs without a blank are left out). Forms
+// not in use have no row, no blank and no card. Text
 // marks an irregular line with a leading "* " and, in the grid, an irregular
 // cell with "*"; Markdown and HTML put the form in bold. CSV follows RFC 4180
 // with LF line ends; a TSV field's tabs and line breaks become blanks.

@@ -89,15 +89,18 @@ struct tPracticeQuestion {
     std::vector<std::pair<std::int8_t, std::int8_t>> readings;
 
     // For the correction: the whole tense, one line per person in the pages'
-    // words ("yo tenga", "¡ten!"), and which of them holds the answer.
+    // words ("yo tenga", "¡ten!"), but for the forms not in use (a weather
+    // verb has only "él llueve"), and which of them holds the answer.
     std::string tenseCaption;
     std::vector<std::string> tenseLines;
     int answerLine = -1;
 };
 
 // The question for a card of record; options give the spelling and voseo.
-// Returns false when the record's infinitive is not a valid infinitive or the
-// person has no form in the tense.
+// Returns false when the record's infinitive is not a valid infinitive, the
+// person has no form in the tense, or the form is not in use (soleré, yo
+// lluevo: DefectiveVerbs.h). A Recognise question's readings and the
+// correction's lines leave such forms out too.
 bool makeQuestion(const tVerbContainer& record, std::int8_t tense, std::int8_t person,
                   tPracticeDirection direction, const tConjugationOptions& options,
                   tPracticeQuestion& question);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ComplexVerb.h"
+#include "DefectiveVerbs.h"
 #include "EnglishMeaning.h"
 #include "InfinitiveText.h"
 #include "PracticeCards.h"
@@ -67,7 +68,7 @@ void fillTenseLines(const tVerbContainer& record, const tComplexSpanishVerb& ver
         vosConjugationLine(verb, reference, *firstGroup, options, vosLine);
 
     for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject) {
-        if (!first[subject].shown)
+        if (!first[subject].shown || !first[subject].used)
             continue;
         std::string text = first[subject].text;
         if (hasMore && more[subject].shown)
@@ -80,7 +81,7 @@ void fillTenseLines(const tVerbContainer& record, const tComplexSpanishVerb& ver
             if (person == PERSON_VOS)
                 question.answerLine =
                     static_cast<int>(question.tenseLines.size()) - (vosLine.shown ? 0 : 1);
-            if (vosLine.shown)
+            if (vosLine.shown && vosLine.used)
                 question.tenseLines.push_back(vosLine.text);
         }
     }
@@ -95,6 +96,9 @@ bool makeQuestion(const tVerbContainer& record, std::int8_t tense, std::int8_t p
     if (!isValidInfinitive(record.spanish.infinitive))
         return false;
     if (practiceTenseCaption(tense)[0] == '\0' || !personHasForm(tense, person, options.voseo))
+        return false;
+    const tDefectiveVerb* const defective = defectiveVerb(record.spanish.infinitive);
+    if (!formInUse(defective, tense, person))
         return false;
     const tComplexSpanishVerb verb(record);
 
@@ -120,7 +124,8 @@ bool makeQuestion(const tVerbContainer& record, std::int8_t tense, std::int8_t p
         std::vector<std::string> forms;
         for (const tPracticeTense& entry : practiceTenses) {
             for (std::int8_t reading = SUBJECT_YO; reading < PERSON_COUNT; ++reading) {
-                if (!personHasForm(entry.tense, reading, options.voseo))
+                if (!personHasForm(entry.tense, reading, options.voseo) ||
+                    !formInUse(defective, entry.tense, reading))
                     continue;
                 acceptedForms(verb, entry.tense, reading, options, forms);
                 if (std::find(forms.begin(), forms.end(), question.shownForm) != forms.end())

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "DefectiveVerbs.h"
 #include "InfinitiveText.h"
 
 namespace {
@@ -58,6 +59,9 @@ struct tPracticeSession::tState {
     std::vector<tStoredCard> cards;
     std::unordered_map<tCardCode, std::uint32_t> stored; // into cards
     std::unordered_set<tCardCode> seen;
+    // The cards of forms not in use (soleré, yo lluevo): counted as used
+    // from the start, so they are never drawn, and stored ones never come due.
+    std::unordered_set<tCardCode> unused;
     std::vector<std::uint16_t> usedPerVerb;
     std::uint64_t usedTotal = 0;
 
@@ -79,7 +83,9 @@ struct tPracticeSession::tState {
     tCardCode code(std::size_t verb, std::size_t pair) const {
         return tCardCode(verb) * pairs.size() + pair;
     }
-    bool used(tCardCode card) const { return stored.count(card) != 0 || seen.count(card) != 0; }
+    bool used(tCardCode card) const {
+        return stored.count(card) != 0 || seen.count(card) != 0 || unused.count(card) != 0;
+    }
 
     void choosePairs();
     void chooseVerbs(std::vector<tVerbContainer> records);
@@ -126,6 +132,17 @@ void tPracticeSession::tState::chooseVerbs(std::vector<tVerbContainer> records) 
         verbIndex.emplace(verbs.back().spanish.infinitive, place);
     }
     usedPerVerb.assign(verbs.size(), 0);
+    for (std::size_t verb = 0; verb < verbs.size(); ++verb) {
+        const tDefectiveVerb* const defective = defectiveVerb(verbs[verb].spanish.infinitive);
+        if (defective == nullptr)
+            continue;
+        for (std::size_t pair = 0; pair < pairs.size(); ++pair)
+            if (!formInUse(defective, pairs[pair].first, pairs[pair].second)) {
+                unused.insert(code(verb, pair));
+                ++usedPerVerb[verb];
+                ++usedTotal;
+            }
+    }
 }
 
 void tPracticeSession::tState::loadStored() {
@@ -150,6 +167,8 @@ void tPracticeSession::tState::loadStored() {
         if (pair < 0)
             continue;
         const tCardCode cardCode = code(verb->second, std::size_t(pair));
+        if (unused.count(cardCode) != 0)
+            continue;
         const std::int64_t due = card.state.due;
         if (stored.emplace(cardCode, static_cast<std::uint32_t>(kept)).second) {
             if (&cards[kept] != &card)

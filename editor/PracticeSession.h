@@ -7,9 +7,9 @@
 // this session, once a few other questions have passed; then the stored
 // cards that are due, the longest overdue first; then new cards, drawn at
 // random from the verbs x tenses x persons chosen, skipping cards stored
-// already. Times are seconds since the epoch, passed in by the caller;
-// "day" is the caller's local day number, kept with each review for the
-// statistics per day.
+// already and forms not in use (soleré, yo lluevo), which are never due either. Times are seconds
+// since the epoch, passed in by the caller; "day" is the caller's local day number, kept with each
+// review for the statistics per day.
 
 #include <cstddef>
 #include <cstdint>

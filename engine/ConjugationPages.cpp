@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ComplexVerb.h"
+#include "DefectiveVerbs.h"
 #include "InfinitiveText.h"
 #include "SpellingRules.h"
 #include "Vocabulary.h"
@@ -103,6 +104,7 @@ void clearLines(tGroupLines& lines) {
     for (tConjugationLine& line : lines) {
         line.shown = false;
         line.bold = false;
+        line.used = true;
         line.text.clear();
     }
 }
@@ -126,10 +128,12 @@ void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb
                       const tConjugationOptions& options) {
     clearLines(lines);
     const std::int8_t firstSubject = isCommand(group.tense) ? SUBJECT_TU : SUBJECT_YO;
+    const tDefectiveVerb* const defective = defectiveVerb(verb.infinitive());
     std::string referenceText;
     for (std::int8_t subject = firstSubject; subject < SUBJECT_COUNT; ++subject) {
         tConjugationLine& line = lines[subject];
         line.shown = true;
+        line.used = formInUse(defective, group.tense, subject);
         writeLineText(verb, group, subject, options.spelling, line.text);
         writeLineText(reference, group, subject, options.spelling, referenceText);
         line.bold = line.text != referenceText;
@@ -156,11 +160,13 @@ void vosConjugationLine(const tComplexSpanishVerb& verb, const tComplexSpanishVe
                         tConjugationLine& line) {
     line.shown = false;
     line.bold = false;
+    line.used = true;
     line.text.clear();
     const std::int32_t variant = isCommand(group.tense) ? 0 : group.subjunctiveVariant;
     if (!options.voseo || !hasOwnVosForm(verb, group.tense, variant))
         return;
     line.shown = true;
+    line.used = formInUse(verb.infinitive(), group.tense, SUBJECT_COUNT);
     line.text = vosLineText(verb, group, options.spelling);
     line.bold = line.text != vosLineText(reference, group, options.spelling);
 }

@@ -37,11 +37,13 @@ int conjugationPageIndex(const tTenseGroupSpec& group);
 struct tConjugationLine {
     bool shown = false; // the commands have no line for yo
     bool bold = false;  // differs from the regular reference line
+    bool used = true;   // false for a form Spanish does not use (soleré): DefectiveVerbs.h
     std::string text;   // "yo hablo", or "Â¡habla!" for the commands (Windows-1252)
 };
 using tGroupLines = std::array<tConjugationLine, 6>; // indexed by subject
 
-// Fills lines for subjects 0..5. Returns false, leaving every line unshown,
+// Fills lines for subjects 0..5; a line of a form not in use (a defective
+// verb's) keeps its text, with used false. Returns false, leaving every line unshown,
 // when the record's infinitive is not a valid infinitive.
 bool conjugationLines(const tVerbContainer& record, const tTenseGroupSpec& group,
                       tGroupLines& lines);

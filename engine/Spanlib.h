@@ -16,12 +16,14 @@
 //   FormSearch.h        finding verbs by infinitive, English text or any form shown
 //   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
 //   VerbForms.h         every form of one verb at once, in a reused buffer
+//   DefectiveVerbs.h    the forms of soler, llover and the like that are not in use
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
 #include "Codepage.h"
 #include "ComplexVerb.h"
 #include "ConjugationPages.h"
+#include "DefectiveVerbs.h"
 #include "DifficultySuggestion.h"
 #include "EnglishInflection.h"
 #include "FileSystem.h"

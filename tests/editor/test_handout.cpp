@@ -677,4 +677,143 @@ TEST(HandoutFlashcards, AnkiFieldWithAQuote) {
               "preterite model-regular difficulty-1\n");
 }
 
+// ---------------------------------------------------------------------------
+// Forms not in use: soler has no future, llover only its third person
+// singular. A handout never prints them; the grid keeps their cells as a
+// dash and a group left empty says so.
+
+constexpr int FUTURE = 3;
+
+std::vector<tVerbContainer> defectiveFixture() {
+    tVerbContainer soler = verb("soler", RULE_BY_ENDING, "tend", "", 1);
+    soler.spanish.stemChange = STEM_CHANGE_O_UE;
+    tVerbContainer llover = verb("llover", RULE_BY_ENDING, "rain", "", 1);
+    llover.spanish.stemChange = STEM_CHANGE_O_UE;
+    return {soler, llover};
+}
+
+tHandoutChoice presentAndFuture() {
+    tHandoutChoice choice;
+    choice.groups = {PRESENT, FUTURE};
+    choice.persons = {true, false, true, false, false, true};
+    choice.english = false;
+    return choice;
+}
+
+TEST(HandoutDefective, ModelKeepsOnlyFormsInUse) {
+    const tHandout handout = makeHandout(defectiveFixture(), presentAndFuture());
+    ASSERT_EQ(handout.blocks.size(), 2u);
+    const tHandoutBlock& soler = handout.blocks[0];
+    EXPECT_EQ(soler.groups[0].lines.size(), 3u);
+    EXPECT_TRUE(soler.groups[0].unused.empty());
+    EXPECT_TRUE(soler.groups[1].lines.empty());
+    EXPECT_EQ(soler.groups[1].unused,
+              (std::vector<std::int8_t>{SUBJECT_YO, SUBJECT_EL, SUBJECT_ELLOS}));
+    const tHandoutBlock& llover = handout.blocks[1];
+    for (const tHandoutGroup& group : llover.groups) {
+        ASSERT_EQ(group.lines.size(), 1u);
+        EXPECT_EQ(group.lines[0].person, SUBJECT_EL);
+        EXPECT_EQ(group.unused, (std::vector<std::int8_t>{SUBJECT_YO, SUBJECT_ELLOS}));
+    }
+}
+
+TEST(HandoutDefective, TextBlocks) {
+    const tHandout handout = makeHandout(defectiveFixture(), presentAndFuture());
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Text), "soler\n"
+                                                           "  Present\n"
+                                                           "    * yo suelo\n"
+                                                           "    * él suele\n"
+                                                           "    * ellos suelen\n"
+                                                           "  Future\n"
+                                                           "      not used\n"
+                                                           "\n"
+                                                           "llover\n"
+                                                           "  Present\n"
+                                                           "    * él llueve\n"
+                                                           "  Future\n"
+                                                           "      él lloverá\n");
+}
+
+TEST(HandoutDefective, MarkdownAndHtmlSayNotUsed) {
+    tHandoutChoice choice = presentAndFuture();
+    choice.groups = {FUTURE};
+    const tHandout handout = makeHandout({defectiveFixture()[0]}, choice);
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Markdown), "## soler\n"
+                                                               "\n"
+                                                               "### Future\n"
+                                                               "\n"
+                                                               "- not used\n");
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Html),
+              htmlHead +
+                  "<section class=\"verb\">\n<h2>soler</h2>\n<h3>Future</h3>\n"
+                  "<table class=\"forms\">\n<tr><td></td><td>not used</td></tr>\n</table>\n"
+                  "</section>\n" +
+                  htmlTail);
+}
+
+TEST(HandoutDefective, GridCellsOfFormsNotInUseAreDashes) {
+    tHandoutChoice choice = presentAndFuture();
+    choice.groups = {FUTURE};
+    choice.layout = tHandoutLayout::Grid;
+    std::vector<tVerbContainer> verbs = defectiveFixture();
+    verbs.push_back(verb("hablar", RULE_REGULAR, "", "", 1));
+    const tHandout handout = makeHandout(verbs, choice);
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Text), "Future\n"
+                                                           "Verb    yo       él       ellos\n"
+                                                           "------  -------  -------  --------\n"
+                                                           "soler   —        —        —\n"
+                                                           "llover  —        lloverá  —\n"
+                                                           "hablar  hablaré  hablará  hablarán\n");
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Markdown),
+              "## Future\n"
+              "\n"
+              "| Verb | yo | él | ellos |\n"
+              "| --- | --- | --- | --- |\n"
+              "| soler | — | — | — |\n"
+              "| llover | — | lloverá | — |\n"
+              "| hablar | hablaré | hablará | hablarán |\n");
+    const std::string html = writeHandout(handout, tHandoutFormat::Html);
+    EXPECT_NE(html.find("<tr><td>llover</td><td>—</td><td>lloverá</td><td>—</td></tr>"),
+              std::string::npos)
+        << html;
+}
+
+// No blank and no key line for a form not in use, and no row for other tools.
+TEST(HandoutDefective, WorksheetKeyAndRowsLeaveThemOut) {
+    tHandoutChoice choice = presentAndFuture();
+    choice.worksheet = tWorksheet::AllForms;
+    const tHandout handout = makeHandout({defectiveFixture()[1]}, choice);
+    EXPECT_EQ(writeHandout(handout, tHandoutFormat::Text), "llover\n"
+                                                           "  Present\n"
+                                                           "      él ______\n"
+                                                           "  Future\n"
+                                                           "      él ______\n"
+                                                           "\n"
+                                                           "Answer key\n"
+                                                           "\n"
+                                                           "llover\n"
+                                                           "  Present\n"
+                                                           "    * él llueve\n"
+                                                           "  Future\n"
+                                                           "      él lloverá\n");
+    EXPECT_EQ(
+        writeHandout(makeHandout(defectiveFixture(), presentAndFuture()), tHandoutFormat::Csv),
+        "verb,english,tense,person,form,irregular\n"
+        "soler,,Present,yo,suelo,yes\n"
+        "soler,,Present,él,suele,yes\n"
+        "soler,,Present,ellos,suelen,yes\n"
+        "llover,,Present,él,llueve,yes\n"
+        "llover,,Future,él,lloverá,no\n");
+}
+
+TEST(HandoutDefective, FlashcardsOnlyForFormsInUse) {
+    tHandoutChoice choice = presentAndFuture();
+    EXPECT_EQ(writeFlashcards(defectiveFixture(), choice, tFlashcardFormat::QuizletCsv),
+              "\"soler — Present, yo\",suelo\n"
+              "\"soler — Present, él\",suele\n"
+              "\"soler — Present, ellos\",suelen\n"
+              "\"llover — Present, él\",llueve\n"
+              "\"llover — Future, él\",lloverá\n");
+}
+
 } // namespace

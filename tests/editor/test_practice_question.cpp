@@ -275,4 +275,79 @@ TEST(PracticeQuestion, RecogniseReadsVosWhereItSharesTheForm) {
     EXPECT_EQ(question.readings, readings);
 }
 
+// Forms not in use (DefectiveVerbs.h) make no question; the others of the
+// same verbs do, and their readings and correction leave the unused out.
+tVerbContainer stemChanging(const std::string& infinitive, const std::string& english) {
+    tVerbContainer verb;
+    verb.spanish = {infinitive, STEM_CHANGE_O_UE, RULE_BY_ENDING};
+    verb.english = {english, english + "s", english + "ed", english + "ed", english + "ing",
+                    "",      false};
+    return verb;
+}
+
+struct tUseQuestionCase {
+    const char* label;
+    const char* infinitive;
+    std::int8_t tense;
+    std::int8_t person;
+    bool asked;
+};
+
+class UseQuestionTable : public testing::TestWithParam<tUseQuestionCase> {};
+
+TEST_P(UseQuestionTable, OnlyFormsInUseAreAsked) {
+    const tUseQuestionCase& row = GetParam();
+    const tVerbContainer verb = stemChanging(row.infinitive, "rain");
+    for (const tPracticeDirection direction :
+         {tPracticeDirection::Produce, tPracticeDirection::Recognise}) {
+        tPracticeQuestion question;
+        EXPECT_EQ(makeQuestion(verb, row.tense, row.person, direction, withVoseo(), question),
+                  row.asked)
+            << int(direction);
+    }
+}
+
+const tUseQuestionCase useQuestionCases[] = {
+    {"soler_future", "soler", TENSE_FUTURE, SUBJECT_YO, false},
+    {"soler_conditional", "soler", TENSE_CONDITIONAL, SUBJECT_ELLOS, false},
+    {"soler_command", "soler", TENSE_AFFIRMATIVE_COMMAND, SUBJECT_TU, false},
+    {"soler_vos_command", "soler", TENSE_AFFIRMATIVE_COMMAND, PERSON_VOS, false},
+    {"soler_present", "soler", TENSE_PRESENT, SUBJECT_YO, true},
+    {"soler_perfect", "soler", TENSE_PRESENT_PERFECT, SUBJECT_TU, true},
+    {"llover_yo", "llover", TENSE_PRESENT, SUBJECT_YO, false},
+    {"llover_vos", "llover", TENSE_PRESENT, PERSON_VOS, false},
+    {"llover_el", "llover", TENSE_PRESENT, SUBJECT_EL, true},
+    {"llover_perfect_el", "llover", TENSE_PRESENT_PERFECT, SUBJECT_EL, true},
+    {"llover_perfect_nosotros", "llover", TENSE_PRESENT_PERFECT, SUBJECT_NOSOTROS, false},
+    {"lloverse_yo", "lloverse", TENSE_PRESENT, SUBJECT_YO, false},
+    {"contar_future", "contar", TENSE_FUTURE, SUBJECT_YO, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Defective, UseQuestionTable, testing::ValuesIn(useQuestionCases),
+                         [](const testing::TestParamInfo<tUseQuestionCase>& row) {
+                             return std::string(row.param.label);
+                         });
+
+TEST(PracticeQuestion, CorrectionAndReadingsLeaveOutFormsNotInUse) {
+    const tVerbContainer llover = stemChanging("llover", "rain");
+    tPracticeQuestion question;
+    ASSERT_TRUE(makeQuestion(llover, TENSE_IMPERFECT, SUBJECT_EL, tPracticeDirection::Recognise,
+                             withVoseo(), question));
+    EXPECT_EQ(question.shownForm, "llov\xED"
+                                  "a");
+    // llovía is also yo's imperfect, which is not in use.
+    const std::vector<std::pair<std::int8_t, std::int8_t>> readings = {
+        {TENSE_IMPERFECT, SUBJECT_EL}};
+    EXPECT_EQ(question.readings, readings);
+    EXPECT_EQ(question.tenseLines, std::vector<std::string>{"\xE9l llov\xED"
+                                                            "a"});
+    EXPECT_EQ(question.answerLine, 0);
+
+    const tVerbContainer soler = stemChanging("soler", "tend");
+    ASSERT_TRUE(makeQuestion(soler, TENSE_PRESENT, SUBJECT_NOSOTROS, tPracticeDirection::Produce,
+                             withVoseo(), question));
+    EXPECT_EQ(question.tenseLines.size(), 7u); // the six persons and vos solés
+    EXPECT_EQ(question.tenseLines[question.answerLine], "nosotros solemos");
+}
+
 } // namespace

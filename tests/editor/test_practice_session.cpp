@@ -301,4 +301,69 @@ TEST(PracticeSession, RecogniseNamesInfinitiveTenseAndPerson) {
     }
 }
 
+// Forms not in use (soleré, yo lluevo) are never drawn as new cards, and a
+// stored card of one is neither due nor asked.
+tVerbContainer oToUe(const std::string& infinitive, const std::string& english) {
+    tVerbContainer record = verb(infinitive, english);
+    record.spanish.stemChange = STEM_CHANGE_O_UE;
+    return record;
+}
+
+TEST(PracticeSession, NewCardsAreOnlyFormsInUse) {
+    for (const tPracticeDirection direction :
+         {tPracticeDirection::Produce, tPracticeDirection::Recognise}) {
+        tMemoryProgressBook book;
+        tPracticeChoice choice = presentChoice(sixPersons);
+        choice.tenses = {TENSE_PRESENT, TENSE_FUTURE, TENSE_AFFIRMATIVE_COMMAND};
+        choice.direction = direction;
+        tPracticeSession session(
+            {oToUe("soler", "tend"), oToUe("llover", "rain"), verb("hablar", "speak")}, choice,
+            book, {}, NOW, 11);
+        std::vector<tCardKey> asked;
+        while (session.next(NOW)) {
+            asked.push_back(session.question().key);
+            if (direction == tPracticeDirection::Produce)
+                session.answer(session.question().accepted.front(), NOW, TODAY);
+            else
+                session.answerRecognise(session.question().key.infinitive,
+                                        session.question().key.tense, session.question().key.person,
+                                        NOW, TODAY);
+        }
+        // hablar: 6 + 6 + 5; soler: its present; llover: llueve and lloverá.
+        EXPECT_EQ(asked.size(), 17u + 6u + 2u);
+        for (const tCardKey& key : asked) {
+            EXPECT_TRUE(formInUse(key.infinitive, key.tense, key.person))
+                << key.infinitive << " " << int(key.tense) << " " << int(key.person);
+            if (key.infinitive == "soler") {
+                EXPECT_EQ(key.tense, TENSE_PRESENT);
+            }
+            if (key.infinitive == "llover") {
+                EXPECT_EQ(key.person, SUBJECT_EL);
+            }
+        }
+    }
+}
+
+TEST(PracticeSession, StoredCardsOfFormsNotInUseAreNeverDue) {
+    tMemoryProgressBook book;
+    store(book, reviewCard("llover", SUBJECT_YO, NOW - 9000));
+    store(book, reviewCard("llover", SUBJECT_EL, NOW - 100));
+    store(book, reviewCard("llover", SUBJECT_ELLOS, NOW - 5000));
+    tPracticeSession session({oToUe("llover", "rain")}, presentChoice(sixPersons), book, {}, NOW,
+                             5);
+    EXPECT_EQ(session.dueCount(NOW), 1u);
+    const std::vector<tCardKey> asked = answerAllRight(session, NOW);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].person, SUBJECT_EL);
+}
+
+TEST(PracticeSession, AChoiceOfOnlyFormsNotInUseAsksNothing) {
+    tMemoryProgressBook book;
+    tPracticeChoice choice = presentChoice(sixPersons);
+    choice.tenses = {TENSE_FUTURE, TENSE_CONDITIONAL};
+    tPracticeSession session({oToUe("soler", "tend")}, choice, book, {}, NOW, 2);
+    EXPECT_FALSE(session.next(NOW));
+    EXPECT_EQ(session.summary().asked, 0);
+}
+
 } // namespace

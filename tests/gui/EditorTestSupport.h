@@ -53,14 +53,16 @@ inline QButtonGroup* stemChangeButtons(const TMain& window) {
     return child<QButtonGroup>(window, "rgStemChangeButtons");
 }
 
-// A tense group of a conjugation page: gb<Name> and its four labels.
+// A tense group of a conjugation page: gb<Name> and its six line labels.
 struct TTenseGroupView {
     const tTenseGroupSpec* definition = nullptr;
     QGroupBox* box = nullptr;
-    QLabel* singularPlain = nullptr; // la<Name>S1
-    QLabel* singularBold = nullptr;  // la<Name>S2
-    QLabel* pluralPlain = nullptr;   // la<Name>P1
-    QLabel* pluralBold = nullptr;    // la<Name>P2
+    QLabel* singularPlain = nullptr;  // la<Name>S1
+    QLabel* singularBold = nullptr;   // la<Name>S2
+    QLabel* singularUnused = nullptr; // la<Name>S3: forms not in use, grey
+    QLabel* pluralPlain = nullptr;    // la<Name>P1
+    QLabel* pluralBold = nullptr;     // la<Name>P2
+    QLabel* pluralUnused = nullptr;   // la<Name>P3
 };
 
 // Every tense group of the five pages, in the engine's order.
@@ -75,6 +77,8 @@ inline std::vector<TTenseGroupView> tenseGroupViews(const TMain& window) {
         group.singularBold = child<QLabel>(*group.box, ("la" + name + "S2").constData());
         group.pluralPlain = child<QLabel>(*group.box, ("la" + name + "P1").constData());
         group.pluralBold = child<QLabel>(*group.box, ("la" + name + "P2").constData());
+        group.singularUnused = child<QLabel>(*group.box, ("la" + name + "S3").constData());
+        group.pluralUnused = child<QLabel>(*group.box, ("la" + name + "P3").constData());
         groups.push_back(group);
     }
     return groups;

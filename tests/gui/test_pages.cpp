@@ -9,6 +9,7 @@
 
 #include <QAction>
 
+#include "ConjugationPage.h"
 #include "EditorTestSupport.h"
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
@@ -33,7 +34,7 @@ tGroupTexts groupTexts(const TMain& main, const QString& group) {
 }
 
 bool labelsShown(const TMain& main, const QString& group) {
-    for (const char* ending : {"S1", "S2", "P1", "P2"})
+    for (const char* ending : {"S1", "S2", "S3", "P1", "P2", "P3"})
         if (label(main, group, ending)->isHidden())
             return false;
     return true;
@@ -68,7 +69,91 @@ class TestPages : public QObject {
     void invalidInfinitiveShowsNoForms();
     void selectionRefreshesOnlyThePageInFront();
     void pagesFollowTheFormOptionsAndKeepThem();
+    void formsNotInUseAreGreyAndMarked();
+    void unusedLabelsOverlayTheOthers();
 };
+
+// soler has no future and no commands, llover only the third person
+// singular: those lines stay, grey and marked, and the rest are as usual.
+void TestPages::formsNotInUseAreGreyAndMarked() {
+    TWindowFixture fixture({makeVerb("soler", "be in the habit of", STEM_CHANGE_O_UE, 1, 0),
+                            makeVerb("llover", "rain", STEM_CHANGE_O_UE, 1, 0),
+                            makeVerb("hablar", "speak")});
+    TMain& main = openOnPage(fixture, "tsIndicative");
+    const auto unused = [&](const char* group) {
+        return QStringList{label(main, QLatin1String(group), "S3")->text(),
+                           label(main, QLatin1String(group), "P3")->text()};
+    };
+    main.selectRow(0); // soler
+    QCOMPARE(groupTexts(main, QStringLiteral("Future")).singularPlain, noLines);
+    QCOMPARE(groupTexts(main, QStringLiteral("Future")).pluralPlain, noLines);
+    QCOMPARE(unused("Future"),
+             (QStringList{QStringLiteral("yo soleré (not used)\ntú solerás (not used)\n"
+                                         "él solerá (not used)"),
+                          QStringLiteral("nosotros soleremos (not used)\n"
+                                         "vosotros soleréis (not used)\n"
+                                         "ellos solerán (not used)")}));
+    QCOMPARE(unused("Conditional").front().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("yo solería (not used)"));
+    for (const char* group : {"Present", "Imperfect", "Preterite"})
+        QCOMPARE(unused(group), (QStringList{noLines, noLines}));
+    QCOMPARE(groupTexts(main, QStringLiteral("Present")).singularBold,
+             QStringLiteral("yo suelo\ntú sueles\nél suele"));
+    const QString copied = child<TConjugationPage>(main, "tsIndicative")->pageText();
+    QVERIFY2(copied.contains(QStringLiteral("\nyo suelo\n")), qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("\nyo soleré (not used)\n")), qPrintable(copied));
+
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsCommand"));
+    QCOMPARE(groupTexts(main, QStringLiteral("Command")).singularBold, noLines);
+    QCOMPARE(label(main, QStringLiteral("Command"), "S3")->text(),
+             QStringLiteral("\n¡suele! (not used)\n¡suela! (not used)"));
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsPerfect"));
+    QCOMPARE(label(main, QStringLiteral("PresentPerfect"), "S3")->text(), noLines);
+    QCOMPARE(groupTexts(main, QStringLiteral("PresentPerfect")).singularPlain,
+             QStringLiteral("yo he solido\ntú has solido\nél ha solido"));
+
+    main.selectRow(1); // llover
+    child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsIndicative"));
+    const tGroupTexts present = groupTexts(main, QStringLiteral("Present"));
+    QCOMPARE(present.singularPlain, noLines);
+    QCOMPARE(present.singularBold, QStringLiteral("\n\nél llueve"));
+    QCOMPARE(unused("Present"),
+             (QStringList{QStringLiteral("yo lluevo (not used)\ntú llueves (not used)\n"),
+                          QStringLiteral("nosotros llovemos (not used)\n"
+                                         "vosotros llovéis (not used)\n"
+                                         "ellos llueven (not used)")}));
+    QCOMPARE(groupTexts(main, QStringLiteral("Future")).singularPlain,
+             QStringLiteral("\n\nél lloverá"));
+
+    main.selectRow(2); // hablar: nothing grey
+    for (const auto& group : tenseGroupViews(main)) {
+        if (group.box->parentWidget() != child<QWidget>(main, "tsIndicative"))
+            continue;
+        QCOMPARE(group.singularUnused->text(), noLines);
+        QCOMPARE(group.pluralUnused->text(), noLines);
+    }
+}
+
+// The grey labels lie over the plain and bold ones, in the plain font and
+// the colour of text that is not available.
+void TestPages::unusedLabelsOverlayTheOthers() {
+    TWindowFixture fixture({makeVerb("soler", "be in the habit of", STEM_CHANGE_O_UE, 1, 0)});
+    TMain& main = openOnPage(fixture, "tsIndicative");
+    for (const auto& group : tenseGroupViews(main)) {
+        QCOMPARE(group.singularUnused->geometry(), group.singularPlain->geometry());
+        QCOMPARE(group.pluralUnused->geometry(), group.pluralPlain->geometry());
+        for (QLabel* grey : {group.singularUnused, group.pluralUnused}) {
+            QVERIFY(!grey->font().bold());
+            QCOMPARE(grey->font().pixelSize(), group.singularPlain->font().pixelSize());
+            QVERIFY(!grey->autoFillBackground());
+            QCOMPARE(grey->textFormat(), Qt::PlainText);
+            QCOMPARE(grey->palette().color(QPalette::WindowText),
+                     grey->palette().color(QPalette::Disabled, QPalette::WindowText));
+            QVERIFY(grey->palette().color(QPalette::WindowText) !=
+                    group.singularPlain->palette().color(QPalette::WindowText));
+        }
+    }
+}
 
 // The File menu's options rewrite the page in front at once, and the next
 // run starts with them.

@@ -40,6 +40,7 @@
 #include "VerbCollection.h"
 #include "VerbFile.h"
 #include "VerbForms.h"
+#include "VerbPrefixes.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
 #include "Voseo.h"

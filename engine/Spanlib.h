@@ -16,6 +16,7 @@
 //   FormSearch.h        finding verbs by infinitive, English text or any form shown
 //   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
 //   VerbForms.h         every form of one verb at once, in a reused buffer
+//   VerbPrefixes.h      the setting proposed for a new verb: lexicon, prefix, rules
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 

@@ -241,19 +241,25 @@ std::int8_t detectedRule(const std::string& infinitive) {
     return static_cast<std::int8_t>(proposedRule(record));
 }
 
-// The lexicon's setting for a verb it knows, else no stem change and the
+// The lexicon's setting for a verb it knows, that of the lexicon verb
+// after a prefix (desaprobar: aprobar's), else no stem change and the
 // detected model, as the program's editor proposes them.
 void chooseSetting(tVerbRequest& request) {
-    const std::string infinitive = lowerCaseSpanish(request.infinitive);
-    if (const auto known = tLexicon::bundled().find(infinitive)) {
-        request.stemChange = known->stemChange;
-        request.rule = known->rule;
+    tProposedSetting proposal = proposeSetting(request.infinitive);
+    request.stemChange = proposal.setting.stemChange;
+    request.rule = proposal.setting.rule;
+    request.base = cp1252ToUtf8(proposal.base);
+    switch (proposal.origin) {
+    case tSettingOrigin::Lexicon:
         request.source = tSettingSource::Lexicon;
-        return;
+        break;
+    case tSettingOrigin::Prefix:
+        request.source = tSettingSource::Prefix;
+        break;
+    case tSettingOrigin::Rules:
+        request.source = tSettingSource::Rules;
+        break;
     }
-    request.stemChange = STEM_CHANGE_NONE;
-    request.rule = detectedRule(infinitive);
-    request.source = tSettingSource::Rules;
 }
 
 // "oír" for "oir", "sonreírse" for "sonreirse": without the accent the
@@ -291,7 +297,7 @@ class tConjugateTool {
     bool chooseMode(tCommandLine& commandLine);
     bool usageError(const std::string& message);
     void reject(const std::string& message);
-    void noteUnknown(const std::string& argument, bool afterItsOutput);
+    void noteUnknown(const std::string& argument, const tVerbRequest& request, bool afterItsOutput);
     void writeBuffer();
     int finish();
     std::string reason(const std::function<int()>& error) const;
@@ -485,15 +491,23 @@ void tConjugateTool::reject(const std::string& message) {
 // A note, not a rejection: the verb was conjugated, only less surely. For
 // arguments it follows the verb's output on a terminal; a batch keeps its
 // large writes and its notes may come first.
-void tConjugateTool::noteUnknown(const std::string& argument, bool afterItsOutput) {
+// A verb the lexicon lacks is conjugated by a guess, the base's setting or
+// the rules': its forms are worth a look.
+void tConjugateTool::noteUnknown(const std::string& argument, const tVerbRequest& request,
+                                 bool afterItsOutput) {
+    if (request.source != tSettingSource::Rules && request.source != tSettingSource::Prefix)
+        return;
     if (afterItsOutput) {
         streams_.out.flush();
         if (!streams_.out)
             outputFailed_ = true;
     }
     if (!outputFailed_)
-        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument)
-                     << " is not in the lexicon: conjugated by the rules; check its forms\n";
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument) << " is not in the lexicon: "
+                     << (request.source == tSettingSource::Prefix
+                             ? "conjugated like " + request.base
+                             : std::string("conjugated by the rules"))
+                     << "; check its forms\n";
 }
 
 void tConjugateTool::writeBuffer() {
@@ -662,14 +676,12 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
             request.rule = detectedRule(request.infinitive);
         if (handoutOutput_) {
             addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
-            if (request.source == tSettingSource::Rules)
-                noteUnknown(argument, false);
+            noteUnknown(argument, request, false);
             continue;
         }
         writer.append(request, buffer_);
         writeBuffer();
-        if (request.source == tSettingSource::Rules)
-            noteUnknown(argument, true);
+        noteUnknown(argument, request, true);
     }
     writeHandoutOutput();
 }
@@ -697,7 +709,9 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
         buffer_ += std::to_string(request.stemChange);
         buffer_ += '\t';
         buffer_ += std::to_string(request.rule);
-        buffer_ += request.source == tSettingSource::Lexicon ? "\tlexicon\n" : "\trules\n";
+        buffer_ += '\t';
+        buffer_ += settingSourceName(request);
+        buffer_ += '\n';
     }
 }
 
@@ -831,8 +845,7 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
             addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
         else
             writer.append(request, buffer_);
-        if (request.source == tSettingSource::Rules)
-            noteUnknown(fields[0], false);
+        noteUnknown(fields[0], request, false);
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }

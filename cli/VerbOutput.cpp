@@ -81,12 +81,14 @@ void appendFoundForm(const tFoundForm& row, std::string& out) {
     out += row.accentBlind ? "\taccent-blind\n" : "\texact\n";
 }
 
-const char* settingSourceName(tSettingSource source) {
-    switch (source) {
+std::string settingSourceName(const tVerbRequest& request) {
+    switch (request.source) {
     case tSettingSource::Lexicon:
-        return ", from the lexicon";
+        return "lexicon";
+    case tSettingSource::Prefix:
+        return "prefix of " + request.base;
     case tSettingSource::Rules:
-        return ", from the rules";
+        return "rules";
     default:
         return "";
     }
@@ -98,8 +100,10 @@ std::string verbHeading(const tVerbRequest& request) {
                           ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
     if (!request.suffix.empty())
         heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix), noCharacterLimit);
-    if (request.source != tSettingSource::Given)
-        heading += settingSourceName(request.source);
+    if (request.source == tSettingSource::Prefix)
+        heading += ", " + settingSourceName(request);
+    else if (request.source != tSettingSource::Given)
+        heading += ", from the " + settingSourceName(request);
     return heading;
 }
 

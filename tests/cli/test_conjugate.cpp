@@ -471,13 +471,15 @@ TEST(ConjugateHelp, NamesSpellingAndVos) {
 // --detect
 
 TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {
-    const ToolResult result = runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír",
-                                       "zapear", "zorbacar", "prever", "desandar"});
+    const ToolResult result =
+        runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír", "zapear", "zorbacar",
+                 "prever", "desandar", "Reinvertir", "sobrecalentarse"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "contener\t0\t20\tlexicon\nirse\t0\t11\tlexicon\ndormir\t1\t0\tlexicon\n"
                           "Tener\t0\t20\tlexicon\noír\t0\t12\tlexicon\nzapear\t0\t0\tlexicon\n"
                           "zorbacar\t0\t0\trules\nprever\t0\t23\tlexicon\n"
-                          "desandar\t0\t2\tlexicon\n");
+                          "desandar\t0\t2\tlexicon\nReinvertir\t2\t0\tprefix of invertir\n"
+                          "sobrecalentarse\t2\t0\tprefix of calentar\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -623,6 +625,23 @@ const LexiconCase lexiconCases[] = {
      "* yo zorbaqué\n",
      "quelvora-conjugate: \"zorbacar\" is not in the lexicon: conjugated by the rules; check its "
      "forms\n"},
+    {"PrefixedVerbLikeItsBase",
+     {"desconcertar"},
+     "desconcertar: stem e-ie (2), rule by-ending (0), prefix of concertar",
+     "* yo desconcierto\n",
+     "quelvora-conjugate: \"desconcertar\" is not in the lexicon: conjugated like concertar; "
+     "check its forms\n"},
+    {"PrefixedReflexive",
+     {"desaprobarse"},
+     "desaprobarse: stem o-ue (1), rule by-ending (0), prefix of aprobar",
+     "* yo me desapruebo\n",
+     "quelvora-conjugate: \"desaprobarse\" is not in the lexicon: conjugated like aprobar; "
+     "check its forms\n"},
+    {"PrefixedGivenStem",
+     {"--stem", "none", "desconcertar"},
+     "desconcertar: stem none (0), rule by-ending (0)",
+     "  yo desconcerto\n",
+     ""},
     {"StemGivenDetectsTheRule",
      {"--stem", "none", "dormir"},
      "dormir: stem none (0), rule by-ending (0)",

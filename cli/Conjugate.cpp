@@ -262,6 +262,33 @@ void chooseSetting(tVerbRequest& request) {
     }
 }
 
+// "; the closest: hablar, tener (tuvieron)" for a form no verb has, naming
+// the form that was nearest when it is not the infinitive; of a compound
+// form, the participle or gerund is weighed. Empty when none is near.
+std::string closestVerbs(const std::string& typed, const std::vector<tVerbContainer>* verbs) {
+    const std::size_t blank = typed.find_last_of(" \t");
+    const std::string word = blank == std::string::npos ? typed : typed.substr(blank + 1);
+    constexpr std::size_t shown = 3;
+    std::vector<tNearVerb> nearest;
+    if (verbs == nullptr) {
+        nearest = nearestLexiconVerbs(word, tLexicon::bundled(), shown);
+    } else {
+        tNearestVerbs finder(word, shown);
+        for (const tVerbContainer& record : *verbs)
+            finder.addVerb(record.spanish.infinitive, record.spanish.stemChange,
+                           record.spanish.rule);
+        nearest = finder.nearest();
+    }
+    std::string text;
+    for (const tNearVerb& near : nearest) {
+        text += text.empty() ? "; the closest: " : ", ";
+        text += cp1252ToUtf8(near.infinitive);
+        if (near.nearText != near.infinitive)
+            text += " (" + cp1252ToUtf8(near.nearText) + ")";
+    }
+    return text;
+}
+
 // "oír" for "oir", "sonreírse" for "sonreirse": without the accent the
 // ending rules would conjugate another verb (oimos for oímos). Empty when
 // the text is no such verb written without its accent.
@@ -737,7 +764,8 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
                                                  ? findForm(typed, verbs)
                                                  : findFormInLexicon(typed, tLexicon::bundled());
         if (rows.empty()) {
-            reject(quoted(argument) + " is not a form of any verb in " + where);
+            reject(quoted(argument) + " is not a form of any verb in " + where +
+                   closestVerbs(typed, fileName != nullptr ? &verbs : nullptr));
             continue;
         }
         for (const tFoundForm& row : rows)

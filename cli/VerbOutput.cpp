@@ -73,7 +73,11 @@ void appendFoundForm(const tFoundForm& row, std::string& out) {
     out += '\t';
     out += ruleName(row.rule);
     out += '\t';
-    out += row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
+    // The progressive is named as --tense names it, not by its gerund.
+    if (row.tense == TENSE_GERUND)
+        out += "progressive";
+    else
+        out += row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
     out += '\t';
     out += foundSubjectName(row);
     out += '\t';

@@ -16,6 +16,7 @@
 //   FormSearch.h        finding verbs by infinitive, English text or any form shown
 //   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
 //   VerbForms.h         every form of one verb at once, in a reused buffer
+//   NearestVerbs.h      the verbs nearest a word that is no form of any
 //   VerbPrefixes.h      the setting proposed for a new verb: lexicon, prefix, rules
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
@@ -33,6 +34,7 @@
 #include "Lexicon.h"
 #include "ModelDetect.h"
 #include "ModelVerbs.h"
+#include "NearestVerbs.h"
 #include "SpanAssert.h"
 #include "SpanishVerb.h"
 #include "SpellingFamilies.h"

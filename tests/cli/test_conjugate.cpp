@@ -507,9 +507,65 @@ TEST(ConjugateFind, FormNotFoundOrNotWindows1252) {
     const ToolResult result = runTool({"--find", "hablx", "\xFF", "hablar", "✓"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "hablar\thablar\tnone\tby-ending\tinfinitive\t-\t0\texact\n");
-    EXPECT_EQ(result.err, tool + "\"hablx\" is not a form of any verb in the lexicon\n" + tool +
-                              "\"\\xFF\" is not valid UTF-8\n" + tool +
+    EXPECT_EQ(result.err, tool +
+                              "\"hablx\" is not a form of any verb in the lexicon; the closest: "
+                              "hablar (hablo), haber, halar (halo)\n" +
+                              tool + "\"\\xFF\" is not valid UTF-8\n" + tool +
                               "\"✓\" holds the character U+2713, which Windows-1252 cannot hold\n");
+}
+
+// Two words are a compound form: its tense and persons by the auxiliary.
+TEST(ConjugateFind, CompoundFormNamesItsTense) {
+    const ToolResult result =
+        runTool({"--find", "hubiera cabido", "he comido", "habrán dicho", "estoy comiendo",
+                 " HUBIESE  vuelto ", "habias hablado", "estás sentándote"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "hubiera cabido\tcaber\tnone\tcaber\tpluperfect subjunctive\tyo\t0\texact\n"
+              "hubiera cabido\tcaber\tnone\tcaber\tpluperfect subjunctive\tél\t0\texact\n"
+              "he comido\tcomer\tnone\tby-ending\tpresent perfect\tyo\t0\texact\n"
+              "habrán dicho\tdecir\tnone\tdecir\tfuture perfect\tellos\t0\texact\n"
+              "estoy comiendo\tcomer\tnone\tby-ending\tprogressive\tyo\t0\texact\n"
+              "hubiese vuelto\tvolver\to-ue\tby-ending\tpluperfect subjunctive\tyo\t1\texact\n"
+              "hubiese vuelto\tvolver\to-ue\tby-ending\tpluperfect subjunctive\tél\t1\texact\n"
+              "habías hablado\thablar\tnone\tby-ending\tpluperfect\ttú\t0\taccent-blind\n"
+              "estás sentándote\tsentarse\te-ie\tby-ending\tprogressive\ttú\t0\texact\n");
+}
+
+// An auxiliary the pages do not pair with that word is no compound form;
+// the closest verbs are still named.
+TEST(ConjugateFind, CompoundFormTheyDoNotShow) {
+    const ToolResult result =
+        runTool({"--find", "estaba comiendo", "he comiendo", "hubiera cabdio", "ha ha ha"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              tool +
+                  "\"estaba comiendo\" is not a form of any verb in the lexicon; the closest: "
+                  "comer (comiendo), cocer (cociendo), coger (cogiendo)\n" +
+                  tool +
+                  "\"he comiendo\" is not a form of any verb in the lexicon; the closest: "
+                  "comer (comiendo), cocer (cociendo), coger (cogiendo)\n" +
+                  tool +
+                  "\"hubiera cabdio\" is not a form of any verb in the lexicon; the "
+                  "closest: caber (cabido), cablear (cableo), cabrear (cabreo)\n" +
+                  tool +
+                  "\"ha ha ha\" is not a form of any verb in the lexicon; the closest: "
+                  "haber (ha), dar (da), hacer (haz)\n");
+}
+
+// A typing slip finds the verbs by their infinitive or by one of their forms.
+TEST(ConjugateFind, NamesTheClosestVerbs) {
+    const ToolResult result = runTool({"--find", "tuvireon", "fuimso", "xyzzyq"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, tool +
+                              "\"tuvireon\" is not a form of any verb in the lexicon; the closest: "
+                              "tener (tuvieron), atener (atuvieron), tupir (tupieron)\n" +
+                              tool +
+                              "\"fuimso\" is not a form of any verb in the lexicon; the closest: "
+                              "ir (fuimos), ser (fuimos), fluir (fluimos)\n" +
+                              tool + "\"xyzzyq\" is not a form of any verb in the lexicon\n");
 }
 
 TEST(ConjugateHelp, NamesFind) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "FormLookup.h"
 #include "ModelVerbs.h"
 #include "StemChanges.h"
 #include "VerbPrefixes.h"
@@ -118,3 +119,30 @@ TEST(VerbPrefixes, LexiconVerbIsItsOwnAndAnUnknownOneTheRules) {
 }
 
 } // namespace
+
+// A form of a prefixed verb the lexicon lacks: the rows name it with its
+// base's setting; a verb the lexicon has is found by findFormInLexicon.
+TEST(VerbPrefixes, FindsTheFormOfAPrefixedVerb) {
+    const tLexicon lexicon(smallLexicon);
+    const std::vector<tFoundForm> rows = findFormOfPrefixedVerb(cp("desapruebo"), lexicon);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(utf8(rows[0].form), "desapruebo");
+    EXPECT_EQ(utf8(rows[0].infinitive), "desaprobar");
+    EXPECT_EQ(rows[0].stemChange, STEM_CHANGE_O_UE);
+    EXPECT_EQ(rows[0].tense, TENSE_PRESENT);
+    EXPECT_EQ(rows[0].subject, SUBJECT_YO);
+
+    const std::vector<tFoundForm> doubled = findFormOfPrefixedVerb(cp("contrarresto"), lexicon);
+    ASSERT_FALSE(doubled.empty());
+    EXPECT_EQ(utf8(doubled[0].infinitive), "contrarrestar");
+    const std::vector<tFoundForm> reflexive = findFormOfPrefixedVerb(cp("desapruébate"), lexicon);
+    ASSERT_EQ(reflexive.size(), 1u);
+    EXPECT_EQ(utf8(reflexive[0].infinitive), "desaprobarse");
+    EXPECT_EQ(reflexive[0].tense, TENSE_AFFIRMATIVE_COMMAND);
+}
+
+TEST(VerbPrefixes, FindsNoFormWithoutAPrefixedVerbToFollow) {
+    const tLexicon lexicon(smallLexicon);
+    for (const char* typed : {"apruebo", "inventa", "desver", "prevé", "desaprueboo", "des", ""})
+        EXPECT_TRUE(findFormOfPrefixedVerb(cp(typed), lexicon).empty()) << typed;
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ComplexVerb.h"
+#include "ConjugationPages.h"
 #include "FormSearch.h"
 #include "FormWords.h"
 #include "InfinitiveText.h"
@@ -328,4 +329,31 @@ std::vector<tFoundForm> findFormOfPrefixedVerb(std::string_view typed, const tLe
         }
     }
     return rows;
+}
+
+std::string compoundFormDescription(const tVerbContainer& record, std::string_view typed) {
+    std::string auxiliary;
+    std::string nonFinite;
+    if (!compoundWords(typed, auxiliary, nonFinite))
+        return std::string();
+    const std::vector<tFoundForm> rows = findForm(typed, {record});
+    if (rows.empty())
+        return std::string();
+    const tFoundForm& first = rows.front();
+    const tTenseGroupSpec* group = nullptr;
+    for (const tTenseGroupSpec& candidate : tenseGroups)
+        if (candidate.tense == first.tense)
+            group = &candidate;
+    if (group == nullptr)
+        return std::string();
+    std::string text = first.form + " \x97 " + group->caption + ", ";
+    const char* separator = "";
+    for (const tFoundForm& row : rows)
+        if (row.tense == first.tense && row.variant == first.variant && row.subject >= 0 &&
+            row.subject < SUBJECT_COUNT) {
+            text += separator;
+            text += subjectNames[row.subject];
+            separator = " / ";
+        }
+    return text;
 }

@@ -42,3 +42,8 @@ std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon
 // the typed form: "desapruebo" is desaprobar's, conjugated like aprobar
 // (see VerbPrefixes.h). The rows name the prefixed verb and its setting.
 std::vector<tFoundForm> findFormOfPrefixedVerb(std::string_view typed, const tLexicon& lexicon);
+
+// What the window's status line says of a verb found by a compound form or
+// progressive typed whole: "hubiera cabido \x97 Pluperfect Subjunctive, yo /
+// él" (Windows-1252); empty when typed is not one of the record's.
+std::string compoundFormDescription(const tVerbContainer& record, std::string_view typed);

@@ -5,12 +5,13 @@
 #include "ModelDetect.h"
 
 const std::vector<std::string>& verbPrefixes() {
-    // Left out, as their bases are right less often than the rules there:
-    // in- (intentar, inventar), inter- (interrogar), pre- (presentar,
-    // pretender) and pro- (prorrogar).
+    // Each keeps its base's setting at least as often as the rules would
+    // be right for the same verbs. Left out as they do not: in- (intentar,
+    // inventar), inter- (interrogar) and pre- (presentar, pretender).
     static const std::vector<std::string> prefixes = {
-        "a",  "ante",  "auto", "co", "com", "con", "contra", "de",  "des",   "dis",  "em",
-        "en", "entre", "ex",   "im", "mal", "re",  "sobre",  "sub", "super", "tras", "trans",
+        "a",   "ante", "auto",  "co",  "com",   "con",  "contra", "de",
+        "des", "dis",  "em",    "en",  "entre", "ex",   "im",     "mal",
+        "pro", "re",   "sobre", "sub", "super", "tras", "trans",
     };
     return prefixes;
 }

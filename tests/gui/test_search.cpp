@@ -99,6 +99,7 @@ class TestSearch : public QObject {
     void compoundFormNamesItsTense_data();
     void compoundFormNamesItsTense();
     void lexiconOffersAPrefixedVerbLikeItsBase();
+    void lexiconOffersTheVerbOfACompoundForm();
     void nothingFoundOffersTheClosestVerbs();
     void closestVerbIsChosenByKeyboard();
 };
@@ -339,6 +340,20 @@ void TestSearch::lexiconOffersAPrefixedVerbLikeItsBase() {
     QCOMPARE(added->spanish.infinitive, std::string("desaprobar"));
     QCOMPARE(int(added->spanish.stemChange), int(STEM_CHANGE_O_UE));
     QCOMPARE(main.rowCount(), 2);
+}
+
+void TestSearch::lexiconOffersTheVerbOfACompoundForm() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("hubiera cabido"));
+    QCOMPARE(shownSpanish(main), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    auto* offer = child<QPushButton>(*main.lexiconOffer(), "btAddFromLexicon");
+    QCOMPARE(offer->text(),
+             QStringLiteral("hubiera cabido is a form of caber \u2014 add it to the database"));
+    offer->click();
+    QCOMPARE(main.selectedRecord()->spanish.infinitive, std::string("caber"));
+    QCOMPARE(int(main.selectedRecord()->spanish.rule), int(RULE_LIKE_CABER));
 }
 
 // A slip of typing: the list says nothing matches and offers the nearest

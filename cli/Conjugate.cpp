@@ -760,9 +760,14 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
             reject(quoted(argument) + " " + why);
             continue;
         }
-        const std::vector<tFoundForm> rows = fileName != nullptr
-                                                 ? findForm(typed, verbs)
-                                                 : findFormInLexicon(typed, tLexicon::bundled());
+        std::vector<tFoundForm> rows = fileName != nullptr
+                                           ? findForm(typed, verbs)
+                                           : findFormInLexicon(typed, tLexicon::bundled());
+        // A prefixed verb the lexicon lacks (desapruebo: desaprobar) is
+        // conjugated like its base, as an infinitive of it would be.
+        const bool prefixed = rows.empty() && fileName == nullptr;
+        if (prefixed)
+            rows = findFormOfPrefixedVerb(typed, tLexicon::bundled());
         if (rows.empty()) {
             reject(quoted(argument) + " is not a form of any verb in " + where +
                    closestVerbs(typed, fileName != nullptr ? &verbs : nullptr));
@@ -771,6 +776,14 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
         for (const tFoundForm& row : rows)
             appendFoundForm(row, buffer_);
         writeBuffer();
+        if (prefixed)
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (i == 0 || rows[i].infinitive != rows[i - 1].infinitive) {
+                    tVerbRequest request;
+                    request.infinitive = rows[i].infinitive;
+                    chooseSetting(request);
+                    noteUnknown(cp1252ToUtf8(request.infinitive), request, true);
+                }
     }
     if (fileName != nullptr)
         rejectLeftOutRecords(*fileName, report);

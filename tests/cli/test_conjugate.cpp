@@ -555,6 +555,24 @@ TEST(ConjugateFind, CompoundFormTheyDoNotShow) {
                   "haber (ha), dar (da), hacer (haz)\n");
 }
 
+// A form of a prefixed verb the lexicon lacks: its rows with the base's
+// setting, and the note an infinitive of it would have.
+TEST(ConjugateFind, PrefixedVerbTheLexiconLacks) {
+    const ToolResult result = runTool({"--find", "desapruebo", "reinviertan"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "desapruebo\tdesaprobar\to-ue\tby-ending\tpresent\tyo\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\tpresent subjunctive\tellos\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\taffirmative command\tellos\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\tnegative command\tellos\t0\texact\n");
+    EXPECT_EQ(result.err, tool +
+                              "\"desaprobar\" is not in the lexicon: conjugated like aprobar; "
+                              "check its forms\n" +
+                              tool +
+                              "\"reinvertir\" is not in the lexicon: conjugated like "
+                              "invertir; check its forms\n");
+}
+
 // A typing slip finds the verbs by their infinitive or by one of their forms.
 TEST(ConjugateFind, NamesTheClosestVerbs) {
     const ToolResult result = runTool({"--find", "tuvireon", "fuimso", "xyzzyq"});

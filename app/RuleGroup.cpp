@@ -83,13 +83,19 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
 
     // On the frame's top line, right of the title: the options fill the
     // group, and the note must show whichever of them are shown.
-    laUnknownVerb_ = new QLabel(QStringLiteral("Unknown verb: check its forms"), this);
+    laUnknownVerb_ = new QLabel(tr("Unknown verb: check its forms"), this);
     laUnknownVerb_->setObjectName(QStringLiteral("laUnknownVerb"));
-    laUnknownVerb_->setGeometry(150, 0, 219, 16);
-    laUnknownVerb_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    laUnknownVerb_->setAutoFillBackground(true);
     laUnknownVerb_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    laUnknownVerb_->hide();
+    // A prefixed verb the lexicon lacks is no stranger: it is conjugated
+    // like the lexicon verb after its prefix.
+    laFollowedVerb_ = new QLabel(this);
+    laFollowedVerb_->setObjectName(QStringLiteral("laFollowedVerb"));
+    for (QLabel* note : {laUnknownVerb_, laFollowedVerb_}) {
+        note->setGeometry(150, 0, 219, 16);
+        note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        note->setAutoFillBackground(true);
+        note->hide();
+    }
 
     cbIrregularVerb_ = new QComboBox(this);
     cbIrregularVerb_->setObjectName(QStringLiteral("cbIrregularVerb"));
@@ -153,6 +159,11 @@ tRuleChoice TRuleGroup::shownChoice() const {
 // stay as they were.
 void TRuleGroup::ruleOptionsChanged(const tRuleOptions& options) {
     laUnknownVerb_->setVisible(options.validInfinitive && options.unknownVerb);
+    const QString base = fromCp1252(options.followedVerb);
+    laFollowedVerb_->setText(tr("Like its base verb %1").arg(base));
+    laFollowedVerb_->setToolTip(
+        tr("Not in the lexicon: it takes the stem change and rule of %1").arg(base));
+    laFollowedVerb_->setVisible(options.validInfinitive && !base.isEmpty());
     if (!options.validInfinitive) {
         laInvalid_->show();
         for (QWidget* control :

@@ -39,4 +39,5 @@ class TRuleGroup : public QGroupBox, private tEditorObserver {
     QComboBox* cbIrregularVerb_ = nullptr;
     QLabel* laInvalid_ = nullptr;
     QLabel* laUnknownVerb_ = nullptr;
+    QLabel* laFollowedVerb_ = nullptr; // in the same place: a prefixed verb's base
 };

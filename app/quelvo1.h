@@ -40,6 +40,7 @@ class QMenu;
 class QTabWidget;
 class QTreeView;
 class QTimer;
+class QVBoxLayout;
 class QUndoStack;
 class TAbout;
 class TPractice;
@@ -195,8 +196,11 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void startFormIndex();
     void installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
                           const std::vector<std::uint64_t>& serials);
-    // With nothing found, the lexicon's verbs that have the searched form.
+    // With nothing found, the lexicon's verbs that have the searched form,
+    // or the verbs nearest it.
     void offerLexiconVerbs();
+    void offerClosestVerbs(const std::string& word, QVBoxLayout& layout);
+    QString matchText(const tVerbContainer& record, const tSearchMatch& match) const;
     void hideLexiconOffer();
     void addFromLexicon(const tFoundForm& found);
     // A verb of the lexicon as one step of the history, selected.

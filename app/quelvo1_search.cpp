@@ -15,9 +15,11 @@
 #include <set>
 
 #include "FormLookup.h"
+#include "NearestVerbs.h"
 #include "SearchBar.h"
 #include "TextCodec.h"
 #include "VerbFilterModel.h"
+#include "VerbPrefixes.h"
 
 namespace {
 
@@ -35,7 +37,15 @@ constexpr std::size_t conjugatedUnindexed = 300;
 void TMain::buildSearch() {
     connect(searchBar_, &TSearchBar::textChanged, this, [this] { applySearch(true); });
     connect(searchBar_, &TSearchBar::filtersChanged, this, [this] { applySearch(false); });
-    connect(searchBar_, &TSearchBar::leaveToList, this, [this] { lvVerbs_->setFocus(); });
+    // Over an empty list, the offer's first button takes the focus instead.
+    connect(searchBar_, &TSearchBar::leaveToList, this, [this] {
+        if (lexiconOffer_ && verbFilter_->rowCount() == 0)
+            if (auto* first = lexiconOffer_->findChild<QPushButton*>()) {
+                first->setFocus();
+                return;
+            }
+        lvVerbs_->setFocus();
+    });
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     find->setObjectName(QStringLiteral("scFind"));
     find->setContext(Qt::WindowShortcut);
@@ -43,7 +53,7 @@ void TMain::buildSearch() {
 
     verbFilter_->setDescriber([this](int row, const tSearchMatch& match) {
         const tVerbContainer* record = recordAt(row);
-        return record ? fromCp1252(matchDescription(*record, match)) : QString();
+        return record ? matchText(*record, match) : QString();
     });
     connect(lvVerbs_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMain::showMatchLine);
@@ -124,13 +134,24 @@ void TMain::selectShown(int position) {
     lvVerbs_->scrollTo(index);
 }
 
+// A compound form typed whole is named by its tense ("he comido \u2014
+// Present Perfect, yo"), any other form by where its word stands.
+QString TMain::matchText(const tVerbContainer& record, const tSearchMatch& match) const {
+    if (match.place == tMatchPlace::Form) {
+        const std::string compound = compoundFormDescription(record, searchText_);
+        if (!compound.empty())
+            return fromCp1252(compound);
+    }
+    return fromCp1252(matchDescription(record, match));
+}
+
 // The status line names the form that found the selected verb.
 void TMain::showMatchLine() {
     const int position = lvVerbs_->selectionModel()->currentIndex().row();
     const tSearchMatch match = verbFilter_->matchAt(position);
     const tVerbContainer* record = selectedRecord();
     if (match && match.place == tMatchPlace::Form && record) {
-        const QString text = fromCp1252(matchDescription(*record, match));
+        const QString text = matchText(*record, match);
         laStatus_->setText(text);
         laStatus_->setToolTip(text);
         matchLineShown_ = true;
@@ -189,36 +210,87 @@ void TMain::hideLexiconOffer() {
     }
 }
 
-// One button per verb (fui: ir and ser), over the empty list.
+// Over the empty list: that nothing matches; one button per lexicon verb
+// with the form (fui: ir and ser), or per prefixed verb the lexicon lacks
+// (desapruebo: desaprobar, like aprobar); else the verbs nearest the last
+// word typed, of the database by their infinitive and of the lexicon by
+// their forms too, each a button that searches for it.
 void TMain::offerLexiconVerbs() {
     const tSearchQuery query(searchText_);
-    if (verbFilter_->rowCount() > 0 || query.words().size() != 1 || lexiconOffer_)
+    if (verbFilter_->rowCount() > 0 || query.empty() || lexiconOffer_)
         return;
     const QString typed = searchBar_->text().trimmed();
     std::vector<tFoundForm> verbs;
     std::set<std::string> seen;
-    for (tFoundForm& found : findFormInLexicon(toCp1252(typed), tLexicon::bundled()))
-        if (verbs.size() < offeredVerbs && seen.insert(found.infinitive).second)
-            verbs.push_back(std::move(found));
-    if (verbs.empty())
-        return;
+    if (query.words().size() == 1) {
+        const std::string text = toCp1252(typed);
+        std::vector<tFoundForm> found = findFormInLexicon(text, tLexicon::bundled());
+        if (found.empty())
+            found = findFormOfPrefixedVerb(text, tLexicon::bundled());
+        for (tFoundForm& row : found)
+            if (verbs.size() < offeredVerbs && seen.insert(row.infinitive).second)
+                verbs.push_back(std::move(row));
+    }
     lexiconOffer_ = new QWidget(lvVerbs_->viewport());
     lexiconOffer_->setObjectName(QStringLiteral("wLexiconOffer"));
     auto* layout = new QVBoxLayout(lexiconOffer_);
+    auto* nothing = new QLabel(tr("Nothing matches \u201c%1\u201d").arg(typed), lexiconOffer_);
+    nothing->setObjectName(QStringLiteral("laNothingFound"));
+    nothing->setWordWrap(true);
+    layout->addWidget(nothing);
     for (std::size_t i = 0; i < verbs.size(); ++i) {
         const tFoundForm found = verbs[i];
-        auto* button =
-            new QPushButton(QStringLiteral("%1 is a form of %2 \u2014 add it to the database")
-                                .arg(fromCp1252(found.form), fromCp1252(found.infinitive)),
-                            lexiconOffer_);
+        const tProposedSetting proposal = proposeSetting(found.infinitive);
+        const QString text = proposal.origin == tSettingOrigin::Prefix
+                                 ? tr("%1 is a form of %2 (like %3) \u2014 add it to the database")
+                                       .arg(fromCp1252(found.form), fromCp1252(found.infinitive),
+                                            fromCp1252(proposal.base))
+                                 : tr("%1 is a form of %2 \u2014 add it to the database")
+                                       .arg(fromCp1252(found.form), fromCp1252(found.infinitive));
+        auto* button = new QPushButton(text, lexiconOffer_);
         button->setObjectName(i == 0 ? QStringLiteral("btAddFromLexicon")
                                      : QStringLiteral("btAddFromLexicon%1").arg(i + 1));
         connect(button, &QPushButton::clicked, this, [this, found] { addFromLexicon(found); });
         layout->addWidget(button);
     }
+    if (verbs.empty())
+        offerClosestVerbs(query.words().back(), *layout);
     layout->addStretch();
     lexiconOffer_->setGeometry(lvVerbs_->viewport()->rect());
     lexiconOffer_->show();
+}
+
+// Every infinitive of the database costs one comparison (a few
+// milliseconds for 100,000 verbs); only the lexicon's verbs are conjugated,
+// those whose forms may begin like the word.
+void TMain::offerClosestVerbs(const std::string& word, QVBoxLayout& layout) {
+    tNearestVerbs nearest(word, offeredVerbs);
+    for (int row = 0, rows = rowCount(); row < rows; ++row)
+        if (const tVerbContainer* record = recordAt(row))
+            nearest.addInfinitive(record->spanish.infinitive);
+    for (const tLexiconEntry& entry : tLexicon::bundled().entries())
+        nearest.addVerb(entry.infinitive, entry.setting.stemChange, entry.setting.rule);
+    if (nearest.nearest().empty())
+        return;
+    auto* closest = new QLabel(tr("Closest verbs:"), lexiconOffer_);
+    closest->setObjectName(QStringLiteral("laClosestVerbs"));
+    layout.addWidget(closest);
+    for (std::size_t i = 0; i < nearest.nearest().size(); ++i) {
+        const tNearVerb& near = nearest.nearest()[i];
+        const QString infinitive = fromCp1252(near.infinitive);
+        const QString text = near.nearText == near.infinitive
+                                 ? infinitive
+                                 : tr("%1 (%2)").arg(infinitive, fromCp1252(near.nearText));
+        auto* button = new QPushButton(text, lexiconOffer_);
+        button->setObjectName(i == 0 ? QStringLiteral("btClosestVerb")
+                                     : QStringLiteral("btClosestVerb%1").arg(i + 1));
+        button->setToolTip(tr("Search for %1").arg(infinitive));
+        connect(button, &QPushButton::clicked, this, [this, infinitive] {
+            searchBar_->edit()->setText(infinitive);
+            searchBar_->focusSearch();
+        });
+        layout.addWidget(button);
+    }
 }
 
 void TMain::addFromLexicon(const tFoundForm& found) {

@@ -242,19 +242,52 @@ std::int8_t detectedRule(const std::string& infinitive) {
     return static_cast<std::int8_t>(proposedRule(record));
 }
 
-// The lexicon's setting for a verb it knows, else no stem change and the
+// The lexicon's setting for a verb it knows, that of the lexicon verb
+// after a prefix (desaprobar: aprobar's), else no stem change and the
 // detected model, as the program's editor proposes them.
 void chooseSetting(tVerbRequest& request) {
-    const std::string infinitive = lowerCaseSpanish(request.infinitive);
-    if (const auto known = tLexicon::bundled().find(infinitive)) {
-        request.stemChange = known->stemChange;
-        request.rule = known->rule;
+    tProposedSetting proposal = proposeSetting(request.infinitive);
+    request.stemChange = proposal.setting.stemChange;
+    request.rule = proposal.setting.rule;
+    request.base = cp1252ToUtf8(proposal.base);
+    switch (proposal.origin) {
+    case tSettingOrigin::Lexicon:
         request.source = tSettingSource::Lexicon;
-        return;
+        break;
+    case tSettingOrigin::Prefix:
+        request.source = tSettingSource::Prefix;
+        break;
+    case tSettingOrigin::Rules:
+        request.source = tSettingSource::Rules;
+        break;
     }
-    request.stemChange = STEM_CHANGE_NONE;
-    request.rule = detectedRule(infinitive);
-    request.source = tSettingSource::Rules;
+}
+
+// "; the closest: hablar, tener (tuvieron)" for a form no verb has, naming
+// the form that was nearest when it is not the infinitive; of a compound
+// form, the participle or gerund is weighed. Empty when none is near.
+std::string closestVerbs(const std::string& typed, const std::vector<tVerbContainer>* verbs) {
+    const std::size_t blank = typed.find_last_of(" \t");
+    const std::string word = blank == std::string::npos ? typed : typed.substr(blank + 1);
+    constexpr std::size_t shown = 3;
+    std::vector<tNearVerb> nearest;
+    if (verbs == nullptr) {
+        nearest = nearestLexiconVerbs(word, tLexicon::bundled(), shown);
+    } else {
+        tNearestVerbs finder(word, shown);
+        for (const tVerbContainer& record : *verbs)
+            finder.addVerb(record.spanish.infinitive, record.spanish.stemChange,
+                           record.spanish.rule);
+        nearest = finder.nearest();
+    }
+    std::string text;
+    for (const tNearVerb& near : nearest) {
+        text += text.empty() ? "; the closest: " : ", ";
+        text += cp1252ToUtf8(near.infinitive);
+        if (near.nearText != near.infinitive)
+            text += " (" + cp1252ToUtf8(near.nearText) + ")";
+    }
+    return text;
 }
 
 // "oír" for "oir", "sonreírse" for "sonreirse": without the accent the
@@ -292,7 +325,7 @@ class tConjugateTool {
     bool chooseMode(tCommandLine& commandLine);
     bool usageError(const std::string& message);
     void reject(const std::string& message);
-    void noteUnknown(const std::string& argument, bool afterItsOutput);
+    void noteUnknown(const std::string& argument, const tVerbRequest& request, bool afterItsOutput);
     void noteNotInUse(const std::string& argument, const tFoundForm& row);
     void writeBuffer();
     int finish();
@@ -487,15 +520,23 @@ void tConjugateTool::reject(const std::string& message) {
 // A note, not a rejection: the verb was conjugated, only less surely. For
 // arguments it follows the verb's output on a terminal; a batch keeps its
 // large writes and its notes may come first.
-void tConjugateTool::noteUnknown(const std::string& argument, bool afterItsOutput) {
+// A verb the lexicon lacks is conjugated by a guess, the base's setting or
+// the rules': its forms are worth a look.
+void tConjugateTool::noteUnknown(const std::string& argument, const tVerbRequest& request,
+                                 bool afterItsOutput) {
+    if (request.source != tSettingSource::Rules && request.source != tSettingSource::Prefix)
+        return;
     if (afterItsOutput) {
         streams_.out.flush();
         if (!streams_.out)
             outputFailed_ = true;
     }
     if (!outputFailed_)
-        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument)
-                     << " is not in the lexicon: conjugated by the rules; check its forms\n";
+        streams_.err << QUELVORA_TOOL_NAME ": " << quoted(argument) << " is not in the lexicon: "
+                     << (request.source == tSettingSource::Prefix
+                             ? "conjugated like " + request.base
+                             : std::string("conjugated by the rules"))
+                     << "; check its forms\n";
 }
 
 // A note, not a rejection: the form is the verb's, but Spanish does not use
@@ -686,14 +727,12 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
             request.rule = detectedRule(request.infinitive);
         if (handoutOutput_) {
             addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
-            if (request.source == tSettingSource::Rules)
-                noteUnknown(argument, false);
+            noteUnknown(argument, request, false);
             continue;
         }
         writer.append(request, buffer_);
         writeBuffer();
-        if (request.source == tSettingSource::Rules)
-            noteUnknown(argument, true);
+        noteUnknown(argument, request, true);
     }
     writeHandoutOutput();
 }
@@ -721,7 +760,9 @@ void tConjugateTool::detectArguments(const tCommandLine& commandLine) {
         buffer_ += std::to_string(request.stemChange);
         buffer_ += '\t';
         buffer_ += std::to_string(request.rule);
-        buffer_ += request.source == tSettingSource::Lexicon ? "\tlexicon\n" : "\trules\n";
+        buffer_ += '\t';
+        buffer_ += settingSourceName(request);
+        buffer_ += '\n';
     }
 }
 
@@ -743,16 +784,30 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
             reject(quoted(argument) + " " + why);
             continue;
         }
-        const std::vector<tFoundForm> rows = fileName != nullptr
-                                                 ? findForm(typed, verbs)
-                                                 : findFormInLexicon(typed, tLexicon::bundled());
+        std::vector<tFoundForm> rows = fileName != nullptr
+                                           ? findForm(typed, verbs)
+                                           : findFormInLexicon(typed, tLexicon::bundled());
+        // A prefixed verb the lexicon lacks (desapruebo: desaprobar) is
+        // conjugated like its base, as an infinitive of it would be.
+        const bool prefixed = rows.empty() && fileName == nullptr;
+        if (prefixed)
+            rows = findFormOfPrefixedVerb(typed, tLexicon::bundled());
         if (rows.empty()) {
-            reject(quoted(argument) + " is not a form of any verb in " + where);
+            reject(quoted(argument) + " is not a form of any verb in " + where +
+                   closestVerbs(typed, fileName != nullptr ? &verbs : nullptr));
             continue;
         }
         for (const tFoundForm& row : rows)
             appendFoundForm(row, buffer_);
         writeBuffer();
+        if (prefixed)
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                if (i == 0 || rows[i].infinitive != rows[i - 1].infinitive) {
+                    tVerbRequest request;
+                    request.infinitive = rows[i].infinitive;
+                    chooseSetting(request);
+                    noteUnknown(cp1252ToUtf8(request.infinitive), request, true);
+                }
         for (const tFoundForm& row : rows)
             if (!formInUse(row.infinitive, row.tense, row.subject))
                 noteNotInUse(argument, row);
@@ -858,8 +913,7 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
             addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
         else
             writer.append(request, buffer_);
-        if (request.source == tSettingSource::Rules)
-            noteUnknown(fields[0], false);
+        noteUnknown(fields[0], request, false);
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();
     }

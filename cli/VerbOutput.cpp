@@ -75,7 +75,11 @@ void appendFoundForm(const tFoundForm& row, std::string& out) {
     out += '\t';
     out += ruleName(row.rule);
     out += '\t';
-    out += row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
+    // The progressive is named as --tense names it, not by its gerund.
+    if (row.tense == TENSE_GERUND)
+        out += "progressive";
+    else
+        out += row.tense >= 0 && row.tense < TENSE_COUNT ? tenseNames[row.tense] : "?";
     out += '\t';
     out += foundSubjectName(row);
     out += '\t';
@@ -83,12 +87,14 @@ void appendFoundForm(const tFoundForm& row, std::string& out) {
     out += row.accentBlind ? "\taccent-blind\n" : "\texact\n";
 }
 
-const char* settingSourceName(tSettingSource source) {
-    switch (source) {
+std::string settingSourceName(const tVerbRequest& request) {
+    switch (request.source) {
     case tSettingSource::Lexicon:
-        return ", from the lexicon";
+        return "lexicon";
+    case tSettingSource::Prefix:
+        return "prefix of " + request.base;
     case tSettingSource::Rules:
-        return ", from the rules";
+        return "rules";
     default:
         return "";
     }
@@ -100,8 +106,10 @@ std::string verbHeading(const tVerbRequest& request) {
                           ruleName(request.rule) + " (" + std::to_string(request.rule) + ")";
     if (!request.suffix.empty())
         heading += ", suffix " + quoted(cp1252ToUtf8(request.suffix), noCharacterLimit);
-    if (request.source != tSettingSource::Given)
-        heading += settingSourceName(request.source);
+    if (request.source == tSettingSource::Prefix)
+        heading += ", " + settingSourceName(request);
+    else if (request.source != tSettingSource::Given)
+        heading += ", from the " + settingSourceName(request);
     return heading;
 }
 

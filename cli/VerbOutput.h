@@ -15,6 +15,7 @@
 enum class tSettingSource {
     Given,   // the command line, the batch line or the data file
     Lexicon, // the lexicon of dictionary verbs
+    Prefix,  // not in the lexicon, but a prefix and a lexicon verb: that verb's
     Rules    // not in the lexicon: no stem change and the model detected
 };
 
@@ -26,6 +27,7 @@ struct tVerbRequest {
     std::int8_t rule = RULE_BY_ENDING;
     std::string suffix; // Windows-1252, may be empty
     tSettingSource source = tSettingSource::Given;
+    std::string base;    // UTF-8: for a Prefix source, the lexicon verb followed
     std::string english; // UTF-8 meaning put after the heading ("to have"), or empty
 };
 
@@ -91,7 +93,9 @@ extern const char* const notUsedText; // "not used"
 void appendFoundForm(const tFoundForm& row, std::string& out);
 
 // "contener: stem none (0), rule tener (20)", the suffix when there is one,
-// and ", from the lexicon" or ", from the rules" when none was given.
+// and ", from the lexicon", ", prefix of seguir" or ", from the rules" when
+// none was given.
 std::string verbHeading(const tVerbRequest& request);
-// ", from the lexicon", ", from the rules", or "" for a given setting.
-const char* settingSourceName(tSettingSource source);
+// Where the setting came from, as --detect names it: "lexicon", "prefix of
+// seguir" or "rules"; "" for a given setting.
+std::string settingSourceName(const tVerbRequest& request);

@@ -212,14 +212,18 @@ void tEditorController::editText(tEditorField field, const std::string& boxText)
 }
 
 // Every new infinitive chooses its rule afresh: a verb of the lexicon takes
-// its stem change and rule from it, any other the irregular model it
+// its stem change and rule from it, a prefixed one the lexicon lacks those
+// of its base (desaprobar: aprobar's), any other the irregular model it
 // follows, else the special rule of its ending when the group offers one,
 // else regular. All of it belongs to the typing's own undo step.
 void tEditorController::detectRule(tVerbContainer& record) {
     refreshRule();
     updating_ = true;
     const bool special = !ruleOptions_.enableCaption.empty();
-    const auto known = tLexicon::bundled().find(lowerCaseSpanish(record.spanish.infinitive));
+    const tProposedSetting proposal = proposeSetting(record.spanish.infinitive);
+    std::optional<tLexiconSetting> known;
+    if (proposal.origin != tSettingOrigin::Rules)
+        known = proposal.setting;
     int rule = known ? int(known->rule) : proposedRule(record);
     if (rule < RULE_LIKE_ANDAR && !special)
         rule = RULE_REGULAR;

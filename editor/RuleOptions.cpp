@@ -33,7 +33,9 @@ tRuleOptions ruleOptionsFor(const std::string& boxText) {
         "Conjugate like a regular --" + lastTwoLettersWithoutAccents(infinitive) + " verb";
     tVerbContainer record;
     record.spanish.infinitive = lowerCaseSpanish(boxText);
-    options.unknownVerb = !tLexicon::bundled().find(record.spanish.infinitive) &&
-                          detectModelRule(record) == RULE_BY_ENDING;
+    const tProposedSetting proposal = proposeSetting(record.spanish.infinitive);
+    options.followedVerb = proposal.base;
+    options.unknownVerb =
+        proposal.origin == tSettingOrigin::Rules && detectModelRule(record) == RULE_BY_ENDING;
     return options;
 }

@@ -12,6 +12,9 @@ struct tRuleOptions {
     std::string enableCaption;    // empty when the ending offers no special rule
     std::string disableCaption;   // "Conjugate like a regular --ar verb"
     bool unknownVerb = false;     // neither in the lexicon nor following a model: check its forms
+    // Not in the lexicon but a prefix and a lexicon verb, whose setting it
+    // takes: that verb ("aprobar" for desaprobar); else empty.
+    std::string followedVerb;
 };
 
 // boxText: the box's text normalised as every editor box normalises it.

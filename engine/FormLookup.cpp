@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "ComplexVerb.h"
+#include "ConjugationPages.h"
+#include "FormSearch.h"
 #include "FormWords.h"
 #include "InfinitiveText.h"
+#include "Letters.h"
 #include "Lexicon.h"
 #include "SpanishVerb.h"
+#include "VerbPrefixes.h"
 #include "Vocabulary.h"
 #include "Voseo.h"
 
@@ -197,9 +201,78 @@ void tFormFinder::addLexiconVerb(const tLexiconEntry& entry, std::vector<tFoundF
     addRows(reflexiveVerb, true, reflexive, setting.stemChange, setting.rule, rows);
 }
 
-} // namespace
+// The two words of a compound form ("hubiera cabido", "estoy comiendo"),
+// blanks around and between them aside; false for any other number of words.
+bool compoundWords(std::string_view typed, std::string& auxiliary, std::string& nonFinite) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < typed.size()) {
+        if (typed[start] == ' ' || typed[start] == '\t') {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < typed.size() && typed[end] != ' ' && typed[end] != '\t')
+            ++end;
+        words.push_back(typed.substr(start, end - start));
+        start = end;
+    }
+    if (words.size() != 2)
+        return false;
+    auxiliary = std::string(words[0]);
+    nonFinite = std::string(words[1]);
+    return true;
+}
 
-std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs) {
+// The rows of the verbs whose participle or gerund is the second word and
+// whose compound tense or progressive is the whole text. The verbs are
+// found by the second word alone (findSecond), then each is conjugated in
+// those tenses to compare the whole text: "hubiera" is yo and él.
+template <typename FindWord>
+std::vector<tFoundForm> findCompoundForm(std::string_view typed, FindWord findSecond) {
+    std::vector<tFoundForm> rows;
+    std::string auxiliary;
+    std::string nonFinite;
+    if (!compoundWords(typed, auxiliary, nonFinite))
+        return rows;
+    const std::string whole = auxiliary + ' ' + nonFinite;
+    const std::string lowered = lowerCaseSpanish(whole);
+    const std::string folded = searchFolded(whole);
+    std::string lastVerb;
+    for (const tFoundForm& part : findSecond(nonFinite)) {
+        const bool participle = part.tense == TENSE_PAST_PARTICIPLE;
+        // A reflexive verb's gerund with its pronoun attached (sentándote)
+        // has a subject: estás sentándote.
+        const bool gerund = part.tense == TENSE_PRESENT_PARTICIPLE && part.variant == 0;
+        if ((!participle && !gerund) || part.infinitive == lastVerb)
+            continue;
+        lastVerb = part.infinitive;
+        const tComplexSpanishVerb verb(part.infinitive, part.stemChange, part.rule, std::string());
+        for (std::int8_t tense = TENSE_PRESENT_PERFECT; tense <= TENSE_GERUND; ++tense) {
+            if ((tense == TENSE_GERUND) != gerund)
+                continue;
+            // The progressive's other variant has the pronoun before it.
+            const int variants = tense == TENSE_GERUND ? 1 : verb.variantCount(tense);
+            for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject)
+                for (std::int8_t variant = 0; variant < variants; ++variant) {
+                    std::string form = verb.form(tense, subject, variant);
+                    if (searchFolded(form) != folded)
+                        continue;
+                    tFoundForm row = part;
+                    row.tense = tense;
+                    row.subject = subject;
+                    row.variant = variant;
+                    row.accentBlind = form != lowered;
+                    row.form = std::move(form);
+                    rows.push_back(std::move(row));
+                }
+        }
+    }
+    return rows;
+}
+
+std::vector<tFoundForm> findSimpleForm(std::string_view typed,
+                                       const std::vector<tVerbContainer>& verbs) {
     std::vector<tFoundForm> rows;
     tFormFinder finder(typed);
     for (const tVerbContainer& record : verbs)
@@ -208,10 +281,90 @@ std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerb
     return rows;
 }
 
-std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon) {
+std::vector<tFoundForm> findSimpleFormInLexicon(std::string_view typed, const tLexicon& lexicon) {
     std::vector<tFoundForm> rows;
     tFormFinder finder(typed);
     for (const tLexiconEntry& entry : lexicon.entries())
         finder.addLexiconVerb(entry, rows);
     return rows;
+}
+
+} // namespace
+
+std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs) {
+    if (std::string first, second; compoundWords(typed, first, second))
+        return findCompoundForm(
+            typed, [&verbs](const std::string& word) { return findSimpleForm(word, verbs); });
+    return findSimpleForm(typed, verbs);
+}
+
+std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon) {
+    if (std::string first, second; compoundWords(typed, first, second))
+        return findCompoundForm(typed, [&lexicon](const std::string& word) {
+            return findSimpleFormInLexicon(word, lexicon);
+        });
+    return findSimpleFormInLexicon(typed, lexicon);
+}
+
+// "desapruebo": the rest after each prefix that begins the word is looked
+// up in the lexicon, and each verb found gives the prefixed verb, kept when
+// the lexicon lacks it and its proposal follows that very verb; that verb
+// is then conjugated to find the typed form itself (prevé: the accent of
+// the prefixed form may differ from the base's).
+std::vector<tFoundForm> findFormOfPrefixedVerb(std::string_view typed, const tLexicon& lexicon) {
+    std::vector<tFoundForm> rows;
+    const std::string folded = searchFolded(typed);
+    std::vector<std::string> tried;
+    for (const std::string& prefix : verbPrefixes()) {
+        if (folded.size() <= prefix.size() + 1 || folded.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string_view rest = typed.substr(prefix.size());
+        const bool doubledR = isVowel(prefix.back()) && searchFolded(rest.substr(0, 2)) == "rr";
+        if (doubledR)
+            rest.remove_prefix(1);
+        for (const tFoundForm& found : findFormInLexicon(rest, lexicon)) {
+            std::string infinitive = prefix + (doubledR ? "r" : "") + found.infinitive;
+            if (std::find(tried.begin(), tried.end(), infinitive) != tried.end())
+                continue;
+            tried.push_back(infinitive);
+            const tProposedSetting proposal = proposeSetting(infinitive, lexicon);
+            if (proposal.origin != tSettingOrigin::Prefix ||
+                proposal.base != withoutReflexiveSe(found.infinitive))
+                continue;
+            tVerbContainer record;
+            record.spanish.infinitive = infinitive;
+            record.spanish.stemChange = proposal.setting.stemChange;
+            record.spanish.rule = proposal.setting.rule;
+            for (tFoundForm& row : findForm(typed, {record}))
+                rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::string compoundFormDescription(const tVerbContainer& record, std::string_view typed) {
+    std::string auxiliary;
+    std::string nonFinite;
+    if (!compoundWords(typed, auxiliary, nonFinite))
+        return std::string();
+    const std::vector<tFoundForm> rows = findForm(typed, {record});
+    if (rows.empty())
+        return std::string();
+    const tFoundForm& first = rows.front();
+    const tTenseGroupSpec* group = nullptr;
+    for (const tTenseGroupSpec& candidate : tenseGroups)
+        if (candidate.tense == first.tense)
+            group = &candidate;
+    if (group == nullptr)
+        return std::string();
+    std::string text = first.form + " \x97 " + group->caption + ", ";
+    const char* separator = "";
+    for (const tFoundForm& row : rows)
+        if (row.tense == first.tense && row.variant == first.variant && row.subject >= 0 &&
+            row.subject < SUBJECT_COUNT) {
+            text += separator;
+            text += subjectNames[row.subject];
+            separator = " / ";
+        }
+    return text;
 }

@@ -29,9 +29,21 @@ struct tFoundForm {
 };
 
 // One row per verb, tense, subject and variant whose form is the typed
-// word, in the order of verbs, then tense, subject and variant.
+// word, in the order of verbs, then tense, subject and variant. Two words
+// are a compound form: a form of haber and a participle ("hubiera cabido":
+// the pluperfect subjunctive, yo and él), or the progressive, a present of
+// estar and a gerund ("estoy comiendo").
 std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs);
 // The lexicon's verbs are without "se": each is followed by its reflexive
 // use ("sentarse"), for the forms that carry the pronoun attached
 // (siéntate, sentándome, sentarme).
 std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon);
+// The verbs the lexicon lacks that are a prefix and a lexicon verb, behind
+// the typed form: "desapruebo" is desaprobar's, conjugated like aprobar
+// (see VerbPrefixes.h). The rows name the prefixed verb and its setting.
+std::vector<tFoundForm> findFormOfPrefixedVerb(std::string_view typed, const tLexicon& lexicon);
+
+// What the window's status line says of a verb found by a compound form or
+// progressive typed whole: "hubiera cabido \x97 Pluperfect Subjunctive, yo /
+// él" (Windows-1252); empty when typed is not one of the record's.
+std::string compoundFormDescription(const tVerbContainer& record, std::string_view typed);

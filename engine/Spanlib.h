@@ -17,6 +17,8 @@
 //   FormLookup.h        the verbs of a list or of the lexicon behind one typed form
 //   VerbForms.h         every form of one verb at once, in a reused buffer
 //   DefectiveVerbs.h    the forms of soler, llover and the like that are not in use
+//   NearestVerbs.h      the verbs nearest a word that is no form of any
+//   VerbPrefixes.h      the setting proposed for a new verb: lexicon, prefix, rules
 //   Letters.h, Codepage.h, ComplexVerb.h, SpanishVerb.h, ModelDetect.h,
 //   VerbRecord.h, VerbFile.h, FileSystem.h, SpanAssert.h
 
@@ -34,6 +36,7 @@
 #include "Lexicon.h"
 #include "ModelDetect.h"
 #include "ModelVerbs.h"
+#include "NearestVerbs.h"
 #include "SpanAssert.h"
 #include "SpanishVerb.h"
 #include "SpellingFamilies.h"
@@ -42,6 +45,7 @@
 #include "VerbCollection.h"
 #include "VerbFile.h"
 #include "VerbForms.h"
+#include "VerbPrefixes.h"
 #include "VerbRecord.h"
 #include "Vocabulary.h"
 #include "Voseo.h"

@@ -177,4 +177,47 @@ void BM_FindFormInLexicon(benchmark::State& state) {
 }
 BENCHMARK(BM_FindFormInLexicon)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// Typed words that are no form of any verb, or a compound form.
+const char* const missedWords[] = {"tuvireon", "hablx", "desapruebo", "hubiera cabido"};
+
+// What the window does when its list is empty: the nearest verbs of a
+// database of 100,000 by their infinitives and of the lexicon by their
+// forms, then the forms of prefixed verbs the lexicon lacks.
+void BM_NearestVerbs(benchmark::State& state) {
+    static const std::vector<tVerbContainer> verbs = lexiconDatabase(100000);
+    const tLexicon& lexicon = tLexicon::bundled();
+    std::string typed;
+    utf8ToCp1252(missedWords[state.range(0)], typed);
+    state.SetLabel(missedWords[state.range(0)]);
+    for (auto _ : state) {
+        tNearestVerbs nearest(typed, 3);
+        for (const tVerbContainer& record : verbs)
+            nearest.addInfinitive(record.spanish.infinitive);
+        for (const tLexiconEntry& entry : lexicon.entries())
+            nearest.addVerb(entry.infinitive, entry.setting.stemChange, entry.setting.rule);
+        benchmark::DoNotOptimize(nearest.nearest());
+    }
+}
+BENCHMARK(BM_NearestVerbs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void BM_FindFormOfPrefixedVerb(benchmark::State& state) {
+    const tLexicon& lexicon = tLexicon::bundled();
+    std::string typed;
+    utf8ToCp1252(missedWords[state.range(0)], typed);
+    state.SetLabel(missedWords[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(findFormOfPrefixedVerb(typed, lexicon));
+}
+BENCHMARK(BM_FindFormOfPrefixedVerb)->DenseRange(2, 2)->Unit(benchmark::kMillisecond);
+
+void BM_FindCompoundForm(benchmark::State& state) {
+    const tLexicon& lexicon = tLexicon::bundled();
+    std::string typed;
+    utf8ToCp1252(missedWords[state.range(0)], typed);
+    state.SetLabel(missedWords[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(findFormInLexicon(typed, lexicon));
+}
+BENCHMARK(BM_FindCompoundForm)->DenseRange(3, 3)->Unit(benchmark::kMillisecond);
+
 } // namespace

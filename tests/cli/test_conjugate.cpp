@@ -495,13 +495,15 @@ TEST(ConjugateHelp, NamesSpellingAndVos) {
 // --detect
 
 TEST(ConjugateDetect, PrintsTheSettingAndWhereItComesFrom) {
-    const ToolResult result = runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír",
-                                       "zapear", "zorbacar", "prever", "desandar"});
+    const ToolResult result =
+        runTool({"--detect", "contener", "irse", "dormir", "Tener", "oír", "zapear", "zorbacar",
+                 "prever", "desandar", "Reinvertir", "sobrecalentarse"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "contener\t0\t20\tlexicon\nirse\t0\t11\tlexicon\ndormir\t1\t0\tlexicon\n"
                           "Tener\t0\t20\tlexicon\noír\t0\t12\tlexicon\nzapear\t0\t0\tlexicon\n"
                           "zorbacar\t0\t0\trules\nprever\t0\t23\tlexicon\n"
-                          "desandar\t0\t2\tlexicon\n");
+                          "desandar\t0\t2\tlexicon\nReinvertir\t2\t0\tprefix of invertir\n"
+                          "sobrecalentarse\t2\t0\tprefix of calentar\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -529,9 +531,83 @@ TEST(ConjugateFind, FormNotFoundOrNotWindows1252) {
     const ToolResult result = runTool({"--find", "hablx", "\xFF", "hablar", "✓"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "hablar\thablar\tnone\tby-ending\tinfinitive\t-\t0\texact\n");
-    EXPECT_EQ(result.err, tool + "\"hablx\" is not a form of any verb in the lexicon\n" + tool +
-                              "\"\\xFF\" is not valid UTF-8\n" + tool +
+    EXPECT_EQ(result.err, tool +
+                              "\"hablx\" is not a form of any verb in the lexicon; the closest: "
+                              "hablar (hablo), haber, halar (halo)\n" +
+                              tool + "\"\\xFF\" is not valid UTF-8\n" + tool +
                               "\"✓\" holds the character U+2713, which Windows-1252 cannot hold\n");
+}
+
+// Two words are a compound form: its tense and persons by the auxiliary.
+TEST(ConjugateFind, CompoundFormNamesItsTense) {
+    const ToolResult result =
+        runTool({"--find", "hubiera cabido", "he comido", "habrán dicho", "estoy comiendo",
+                 " HUBIESE  vuelto ", "habias hablado", "estás sentándote"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "hubiera cabido\tcaber\tnone\tcaber\tpluperfect subjunctive\tyo\t0\texact\n"
+              "hubiera cabido\tcaber\tnone\tcaber\tpluperfect subjunctive\tél\t0\texact\n"
+              "he comido\tcomer\tnone\tby-ending\tpresent perfect\tyo\t0\texact\n"
+              "habrán dicho\tdecir\tnone\tdecir\tfuture perfect\tellos\t0\texact\n"
+              "estoy comiendo\tcomer\tnone\tby-ending\tprogressive\tyo\t0\texact\n"
+              "hubiese vuelto\tvolver\to-ue\tby-ending\tpluperfect subjunctive\tyo\t1\texact\n"
+              "hubiese vuelto\tvolver\to-ue\tby-ending\tpluperfect subjunctive\tél\t1\texact\n"
+              "habías hablado\thablar\tnone\tby-ending\tpluperfect\ttú\t0\taccent-blind\n"
+              "estás sentándote\tsentarse\te-ie\tby-ending\tprogressive\ttú\t0\texact\n");
+}
+
+// An auxiliary the pages do not pair with that word is no compound form;
+// the closest verbs are still named.
+TEST(ConjugateFind, CompoundFormTheyDoNotShow) {
+    const ToolResult result =
+        runTool({"--find", "estaba comiendo", "he comiendo", "hubiera cabdio", "ha ha ha"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              tool +
+                  "\"estaba comiendo\" is not a form of any verb in the lexicon; the closest: "
+                  "comer (comiendo), cocer (cociendo), coger (cogiendo)\n" +
+                  tool +
+                  "\"he comiendo\" is not a form of any verb in the lexicon; the closest: "
+                  "comer (comiendo), cocer (cociendo), coger (cogiendo)\n" +
+                  tool +
+                  "\"hubiera cabdio\" is not a form of any verb in the lexicon; the "
+                  "closest: caber (cabido), cablear (cableo), cabrear (cabreo)\n" +
+                  tool +
+                  "\"ha ha ha\" is not a form of any verb in the lexicon; the closest: "
+                  "haber (ha), dar (da), hacer (haz)\n");
+}
+
+// A form of a prefixed verb the lexicon lacks: its rows with the base's
+// setting, and the note an infinitive of it would have.
+TEST(ConjugateFind, PrefixedVerbTheLexiconLacks) {
+    const ToolResult result = runTool({"--find", "desapruebo", "reinviertan"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "desapruebo\tdesaprobar\to-ue\tby-ending\tpresent\tyo\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\tpresent subjunctive\tellos\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\taffirmative command\tellos\t0\texact\n"
+              "reinviertan\treinvertir\te-ie\tby-ending\tnegative command\tellos\t0\texact\n");
+    EXPECT_EQ(result.err, tool +
+                              "\"desaprobar\" is not in the lexicon: conjugated like aprobar; "
+                              "check its forms\n" +
+                              tool +
+                              "\"reinvertir\" is not in the lexicon: conjugated like "
+                              "invertir; check its forms\n");
+}
+
+// A typing slip finds the verbs by their infinitive or by one of their forms.
+TEST(ConjugateFind, NamesTheClosestVerbs) {
+    const ToolResult result = runTool({"--find", "tuvireon", "fuimso", "xyzzyq"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, tool +
+                              "\"tuvireon\" is not a form of any verb in the lexicon; the closest: "
+                              "tener (tuvieron), atener (atuvieron), tupir (tupieron)\n" +
+                              tool +
+                              "\"fuimso\" is not a form of any verb in the lexicon; the closest: "
+                              "ir (fuimos), ser (fuimos), fluir (fluimos)\n" +
+                              tool + "\"xyzzyq\" is not a form of any verb in the lexicon\n");
 }
 
 TEST(ConjugateHelp, NamesFind) {
@@ -647,6 +723,23 @@ const LexiconCase lexiconCases[] = {
      "* yo zorbaqué\n",
      "quelvora-conjugate: \"zorbacar\" is not in the lexicon: conjugated by the rules; check its "
      "forms\n"},
+    {"PrefixedVerbLikeItsBase",
+     {"desconcertar"},
+     "desconcertar: stem e-ie (2), rule by-ending (0), prefix of concertar",
+     "* yo desconcierto\n",
+     "quelvora-conjugate: \"desconcertar\" is not in the lexicon: conjugated like concertar; "
+     "check its forms\n"},
+    {"PrefixedReflexive",
+     {"desaprobarse"},
+     "desaprobarse: stem o-ue (1), rule by-ending (0), prefix of aprobar",
+     "* yo me desapruebo\n",
+     "quelvora-conjugate: \"desaprobarse\" is not in the lexicon: conjugated like aprobar; "
+     "check its forms\n"},
+    {"PrefixedGivenStem",
+     {"--stem", "none", "desconcertar"},
+     "desconcertar: stem none (0), rule by-ending (0)",
+     "  yo desconcerto\n",
+     ""},
     {"StemGivenDetectsTheRule",
      {"--stem", "none", "dormir"},
      "dormir: stem none (0), rule by-ending (0)",

@@ -131,6 +131,19 @@ const tEditCase editCases[] = {
      typed(tEditorField::SpanishInfinitive, "enviar"),
      [](tVerbContainer& v) { v.spanish.infinitive = "enviar"; v.spanish.rule = RULE_BY_ENDING; },
      true, {0}, specialOption},
+    // A prefixed verb the lexicon lacks takes its base's setting.
+    {"prefixed verb takes its base's stem change", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "desaprobar"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "desaprobar"; v.spanish.stemChange = STEM_CHANGE_O_UE; },
+     true, {0, 0}, regularOption},
+    {"prefixed reflexive verb through its base", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "reinvertirse"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "reinvertirse"; v.spanish.stemChange = STEM_CHANGE_E_IE; },
+     true, {0, 0}, regularOption},
+    {"prefixed verb takes its base's model", verb("comer", RULE_REGULAR),
+     typed(tEditorField::SpanishInfinitive, "sobremantener"),
+     [](tVerbContainer& v) { v.spanish.infinitive = "sobremantener"; v.spanish.rule = RULE_LIKE_TENER; },
+     true, {0}, model(RULE_LIKE_TENER)},
     {"unknown verb keeps its stem change", [] { auto v = verb("dormir", RULE_REGULAR); v.spanish.stemChange = STEM_CHANGE_O_UE; return v; }(),
      typed(tEditorField::SpanishInfinitive, "zorbar"),
      [](tVerbContainer& v) { v.spanish.infinitive = "zorbar"; },
@@ -308,13 +321,23 @@ TEST(EditorController, RuleOptionsFollowTheBoxNotTheRecord) {
     EXPECT_FALSE(editor.modified());
 }
 
-// The group notes a verb that is neither in the lexicon nor following a model.
+// The group notes a verb that is neither in the lexicon nor following a
+// model, and the lexicon verb a prefixed one follows.
 TEST(EditorController, UnknownVerbIsNoted) {
     const struct {
         const char* text;
         bool unknown;
-    } cases[] = {{"dormir", false},  {"dormirse", false},  {"contener", false}, {"zorbar", true},
-                 {"zorbarse", true}, {"zorbtener", false}, {"zorb", false}};
+        const char* followed;
+    } cases[] = {{"dormir", false, ""},
+                 {"dormirse", false, ""},
+                 {"contener", false, ""},
+                 {"zorbar", true, ""},
+                 {"zorbarse", true, ""},
+                 {"zorbtener", false, ""},
+                 {"zorb", false, ""},
+                 {"desaprobar", false, "aprobar"},
+                 {"desaprobarse", false, "aprobar"},
+                 {"deszorbar", true, ""}};
     for (const auto& row : cases) {
         tOneRowSelection selection(verb("comer", RULE_REGULAR));
         tEditorController editor(selection);
@@ -324,6 +347,7 @@ TEST(EditorController, UnknownVerbIsNoted) {
         EXPECT_FALSE(window.lastOptions->unknownVerb);
         editor.editText(tEditorField::SpanishInfinitive, row.text);
         EXPECT_EQ(window.lastOptions->unknownVerb, row.unknown) << row.text;
+        EXPECT_EQ(window.lastOptions->followedVerb, row.followed) << row.text;
     }
 }
 

@@ -433,7 +433,21 @@ const FindCase findCases[] = {
     {"Vos", "tené", {"tené tener 14 6 0"}},
     {"ReflexiveInfinitive", "sentarse", {"sentarse sentarse 16 2 0", "sentarse sentarse 16 5 0"}},
     {"ReflexiveParticipleWithThePronounBefore", "sentando", {"sentando sentarse 17 0 1"}},
-    {"CompoundFormIsNoForm", "he hablado", {}},
+    // Two words: an auxiliary and a participle or gerund, named by the
+    // compound tense or the progressive (13) and the auxiliary's persons.
+    {"CompoundForm", "he hablado", {"he hablado hablar 7 0 0"}},
+    {"CompoundFormOfTwoSubjects",
+     "hubiera tenido",
+     {"hubiera tenido tener 12 0 0", "hubiera tenido tener 12 2 0"}},
+    {"CompoundFormInSe", "hubiésemos escrito", {"hubiésemos escrito escribir 12 3 1"}},
+    {"CompoundFormAccentBlind",
+     " habia   comido ",
+     {"había comido comer 8 0 0 accent-blind", "había comido comer 8 2 0 accent-blind"}},
+    {"Progressive", "están hablando", {"están hablando hablar 13 5 0"}},
+    {"ProgressiveWithThePronounAttached", "estás sentándote", {"estás sentándote sentarse 13 1 0"}},
+    {"AuxiliaryTheyDoNotPair", "he hablando", {}},
+    {"ProgressiveOnlyInThePresent", "estaba hablando", {}},
+    {"ThreeWords", "yo he hablado", {}},
     {"UnknownWord", "hablx", {}},
     {"Empty", "", {}},
 };

@@ -96,6 +96,12 @@ class TestSearch : public QObject {
     void sortingWhileFilteredKeepsTheFilter();
     void editedVerbIsFoundByItsNewForms();
     void lexiconOffersTheVerbOfAForm();
+    void compoundFormNamesItsTense_data();
+    void compoundFormNamesItsTense();
+    void lexiconOffersAPrefixedVerbLikeItsBase();
+    void lexiconOffersTheVerbOfACompoundForm();
+    void nothingFoundOffersTheClosestVerbs();
+    void closestVerbIsChosenByKeyboard();
 };
 
 void TestSearch::searchShowsMatchingVerbs_data() {
@@ -286,6 +292,118 @@ void TestSearch::lexiconOffersTheVerbOfAForm() {
     QCOMPARE(main.history()->undoText(), QStringLiteral("Add tener"));
     main.history()->undo();
     QCOMPARE(main.rowCount(), 1);
+}
+
+void TestSearch::compoundFormNamesItsTense_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("present perfect")
+        << "he comenzado" << QStringLiteral("he comenzado \u2014 Present Perfect, yo");
+    QTest::newRow("two persons")
+        << "hubiera tenido"
+        << QStringLiteral("hubiera tenido \u2014 Pluperfect Subjunctive, yo / \u00e9l");
+    QTest::newRow("progressive") << "estamos pensando"
+                                 << QStringLiteral("estamos pensando \u2014 Progressive, nosotros");
+    QTest::newRow("accents aside")
+        << "habian conocido" << QStringLiteral("hab\u00edan conocido \u2014 Pluperfect, ellos");
+    // Not two words: the word found is named alone.
+    QTest::newRow("with its subject")
+        << "yo he comenzado" << QStringLiteral("comenzado \u2014 past participle");
+}
+
+// The status line and the tooltip name the tense of a compound form typed whole.
+void TestSearch::compoundFormNamesItsTense() {
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, typed);
+    QCOMPARE(shownSpanish(main).size(), 1);
+    QCOMPARE(statusText(main), line);
+    QCOMPARE(main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
+             line);
+}
+
+void TestSearch::lexiconOffersAPrefixedVerbLikeItsBase() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("desapruebo"));
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    auto* offer = child<QPushButton>(main, "btAddFromLexicon");
+    QCOMPARE(offer->text(), QStringLiteral("desapruebo is a form of desaprobar (like aprobar) "
+                                           "\u2014 add it to the database"));
+    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>(QStringLiteral("btClosestVerb")) ==
+            nullptr);
+    offer->click();
+    const tVerbContainer* added = main.selectedRecord();
+    QVERIFY(added != nullptr);
+    QCOMPARE(added->spanish.infinitive, std::string("desaprobar"));
+    QCOMPARE(int(added->spanish.stemChange), int(STEM_CHANGE_O_UE));
+    QCOMPARE(main.rowCount(), 2);
+}
+
+void TestSearch::lexiconOffersTheVerbOfACompoundForm() {
+    TWindowFixture fixture({makeVerb("hablar", "speak")});
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("hubiera cabido"));
+    QCOMPARE(shownSpanish(main), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    auto* offer = child<QPushButton>(*main.lexiconOffer(), "btAddFromLexicon");
+    QCOMPARE(offer->text(),
+             QStringLiteral("hubiera cabido is a form of caber \u2014 add it to the database"));
+    offer->click();
+    QCOMPARE(main.selectedRecord()->spanish.infinitive, std::string("caber"));
+    QCOMPARE(int(main.selectedRecord()->spanish.rule), int(RULE_LIKE_CABER));
+}
+
+// A slip of typing: the list says nothing matches and offers the nearest
+// verbs, of the database and of the lexicon, by infinitive or by a form.
+void TestSearch::nothingFoundOffersTheClosestVerbs() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = openIndexed(fixture);
+    typeSearch(main, QStringLiteral("tuvireon"));
+    QCOMPARE(shownSpanish(main), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QCOMPARE(child<QLabel>(main, "laNothingFound")->text(),
+             QStringLiteral("Nothing matches \u201ctuvireon\u201d"));
+    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>(QStringLiteral("btAddFromLexicon")) ==
+            nullptr);
+    auto* closest = child<QPushButton>(main, "btClosestVerb");
+    QCOMPARE(closest->text(), QStringLiteral("tener (tuvieron)"));
+    closest->click();
+    QCOMPARE(child<QLineEdit>(main, "edSearch")->text(), QStringLiteral("tener"));
+    QCOMPARE(shownSpanish(main), QStringList{"tener"});
+    QCOMPARE(main.lexiconOffer(), nullptr);
+
+    // A database verb by its infinitive; words near nothing offer nothing.
+    typeSearch(main, QStringLiteral("comenzxr"));
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QCOMPARE(child<QPushButton>(*main.lexiconOffer(), "btClosestVerb")->text(),
+             QStringLiteral("comenzar"));
+    typeSearch(main, QStringLiteral("xqzwv"));
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QCOMPARE(child<QLabel>(*main.lexiconOffer(), "laNothingFound")->text(),
+             QStringLiteral("Nothing matches \u201cxqzwv\u201d"));
+    QVERIFY(main.lexiconOffer()->findChild<QLabel*>(QStringLiteral("laClosestVerbs")) == nullptr);
+    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>() == nullptr);
+}
+
+// Down in the box reaches the offer over the empty list; Space searches.
+void TestSearch::closestVerbIsChosenByKeyboard() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
+    typeSearch(main, QStringLiteral("pensra"));
+    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QLineEdit* box = child<QLineEdit>(main, "edSearch");
+    QTest::keyClick(box, Qt::Key_Down);
+    auto* closest = child<QPushButton>(main, "btClosestVerb");
+    QVERIFY(closest->hasFocus());
+    QCOMPARE(closest->text(), QStringLiteral("pensar"));
+    QTest::keyClick(closest, Qt::Key_Space);
+    QCOMPARE(box->text(), QStringLiteral("pensar"));
+    QCOMPARE(shownSpanish(main), QStringList{"pensar"});
+    QVERIFY(box->hasFocus());
 }
 
 QUELVORA_GUI_TEST_MAIN(TestSearch)

@@ -233,17 +233,23 @@ void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stemChange"); // the checked item of rgStemChange
     QTest::addColumn<bool>("unknownNote");
-    QTest::newRow("known stem change") << "dormir" << int(STEM_CHANGE_O_UE) << false;
-    QTest::newRow("known reflexive") << "pedirse" << int(STEM_CHANGE_E_I) << false;
-    QTest::newRow("known regular") << "cantar" << int(STEM_CHANGE_NONE) << false;
-    QTest::newRow("unknown verb") << "zorbacar" << int(STEM_CHANGE_NONE) << true;
-    QTest::newRow("not a verb yet") << "zorbac" << int(STEM_CHANGE_NONE) << false;
+    QTest::addColumn<QString>("baseNote"); // the text of laFollowedVerb, shown when not empty
+    QTest::newRow("known stem change") << "dormir" << int(STEM_CHANGE_O_UE) << false << "";
+    QTest::newRow("known reflexive") << "pedirse" << int(STEM_CHANGE_E_I) << false << "";
+    QTest::newRow("known regular") << "cantar" << int(STEM_CHANGE_NONE) << false << "";
+    QTest::newRow("unknown verb") << "zorbacar" << int(STEM_CHANGE_NONE) << true << "";
+    QTest::newRow("not a verb yet") << "zorbac" << int(STEM_CHANGE_NONE) << false << "";
+    QTest::newRow("prefixed verb")
+        << "desconcertar" << int(STEM_CHANGE_E_IE) << false << "Like its base verb concertar";
+    QTest::newRow("prefixed reflexive")
+        << "desaprobarse" << int(STEM_CHANGE_O_UE) << false << "Like its base verb aprobar";
 }
 
 void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb() {
     QFETCH(QString, typed);
     QFETCH(int, stemChange);
     QFETCH(bool, unknownNote);
+    QFETCH(QString, baseNote);
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.openShown();
     auto* box = child<TSpanishEdit>(main, "edInfinitive");
@@ -253,6 +259,12 @@ void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb() {
     QCOMPARE(int(main.recordAt(0)->spanish.stemChange), stemChange);
     QCOMPARE(stemChangeButtons(main)->checkedId(), stemChange);
     QCOMPARE(child<QLabel>(main, "laUnknownVerb")->isVisible(), unknownNote);
+    auto* followed = child<QLabel>(main, "laFollowedVerb");
+    QCOMPARE(followed->isVisible(), !baseNote.isEmpty());
+    if (followed->isVisible()) {
+        QCOMPARE(followed->text(), baseNote);
+        QVERIFY(followed->sizeHint().width() <= followed->width());
+    }
 }
 
 // Typing shows no list (it would take the next click just to close); Down

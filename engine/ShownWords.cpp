@@ -16,28 +16,33 @@ void addWords(const std::string& text, std::set<std::string>& words) {
         std::size_t end = text.find(' ', start);
         if (end == std::string::npos)
             end = text.size();
-        if (end > start && text.compare(start, end - start, "/") != 0)
+        if (end > start)
             words.insert(text.substr(start, end - start));
         start = end + 1;
     }
 }
 
-// The verb words of a page line, as a reader picks them out: without the
-// subject, and a command without its "¡" "!" and "no "; a line with two
-// forms ("yo irgo / yergo", "¡irgue! / ¡yergue!") gives both.
-void addVerbWords(const std::string& line, bool command, std::set<std::string>& words) {
-    if (!command) {
-        addWords(line.substr(line.find(' ') + 1), words);
-        return;
+// The verb part of a page line, as a reader picks it out. Only the first
+// form of a line stands after the subject.
+std::string verbPart(const std::string& line, bool command, bool afterSubject) {
+    if (command) {
+        std::string text = line.substr(1, line.size() - 2);
+        return text.compare(0, 3, "no ") == 0 ? text.substr(3) : text;
     }
-    const std::string separator = " / ";
-    for (std::size_t start = 0; start <= line.size();) {
-        std::size_t end = line.find(separator, start);
-        if (end == std::string::npos)
-            end = line.size();
-        const std::string text = line.substr(start + 1, end - start - 2);
-        addWords(text.compare(0, 3, "no ") == 0 ? text.substr(3) : text, words);
-        start = end + separator.size();
+    return afterSubject ? line.substr(line.find(' ') + 1) : line;
+}
+
+// A line with a second present holds two forms after a slash: "yo irgo /
+// yergo", "¡irgue! / ¡yergue!".
+void addLineWords(const std::string& line, bool command, std::set<std::string>& words) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = line.find(" / ", start);
+        const std::size_t end = slash == std::string::npos ? line.size() : slash;
+        addWords(verbPart(line.substr(start, end - start), command, start == 0), words);
+        if (slash == std::string::npos)
+            return;
+        start = slash + 3;
     }
 }
 
@@ -54,7 +59,7 @@ std::set<std::string> shownWords(const std::string& infinitive, std::int8_t stem
         conjugationLines(verb, reference, group, lines);
         for (const tConjugationLine& line : lines)
             if (line.shown)
-                addVerbWords(line.text, isCommand(group.tense), words);
+                addLineWords(line.text, isCommand(group.tense), words);
     }
     return words;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The words the conjugation pages show for a verb: each line without its
 // subject, the "¡" "!" of a command and the "no " of the negative command,
-// split at spaces (so "he hablado" gives "he" and "hablado"); a line with
-// two forms gives both ("¡irgue! / ¡yergue!"). What the dictionary
-// checks of the lexicon look at.
+// split at spaces (so "he hablado" gives "he" and "hablado"); both forms of
+// a line with two ("yo irgo / yergo"). What the
+// dictionary checks of the lexicon look at.
 
 #include <set>
 #include <string>

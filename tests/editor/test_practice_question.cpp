@@ -186,6 +186,24 @@ TEST(PracticeQuestion, TenseLinesShowBothImperfectSubjunctiveVariants) {
     EXPECT_EQ(question.tenseLines[2], E_ACUTE "l tuviera / tuviese");
 }
 
+// erguir has two presents: both are right answers where there are two, and
+// the lines show both as they show -ra and -se.
+TEST(PracticeQuestion, SecondPresentIsAcceptedAndShown) {
+    tVerbContainer erguir =
+        record("erguir", RULE_BY_ENDING, "raise", "raises", "raised", "raised", "raising");
+    erguir.spanish.stemChange = STEM_CHANGE_E_I;
+    tPracticeQuestion question;
+    ASSERT_TRUE(
+        makeQuestion(erguir, TENSE_PRESENT, SUBJECT_TU, tPracticeDirection::Produce, {}, question));
+    EXPECT_EQ(question.accepted, (std::vector<std::string>{"irgues", "yergues"}));
+    ASSERT_EQ(question.tenseLines.size(), 6u);
+    EXPECT_EQ(question.tenseLines[1], "t" U_ACUTE " irgues / yergues");
+    EXPECT_EQ(question.tenseLines[3], "nosotros erguimos");
+    ASSERT_TRUE(makeQuestion(erguir, TENSE_PRESENT_SUBJUNCTIVE, SUBJECT_NOSOTROS,
+                             tPracticeDirection::Produce, {}, question));
+    EXPECT_EQ(question.accepted, std::vector<std::string>{"irgamos"});
+}
+
 TEST(PracticeQuestion, CommandLinesLeaveOutYo) {
     tPracticeQuestion question;
     ASSERT_TRUE(makeQuestion(tener, TENSE_AFFIRMATIVE_COMMAND, SUBJECT_NOSOTROS,

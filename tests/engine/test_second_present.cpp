@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ShownWords.h"
 #include "Spanlib.h"
 #include "conjugation_line.h"
 #include "page_test_support.h"
@@ -141,6 +143,17 @@ TEST(SecondPresent, VosHasOneForm) {
     EXPECT_FALSE(hasOwnVosForm(verb, TENSE_PRESENT, 1));
     EXPECT_FALSE(hasOwnVosForm(verb, TENSE_AFFIRMATIVE_COMMAND, 1));
     EXPECT_EQ(utf8(vosForm(verb, TENSE_PRESENT, 0)), "erguís");
+}
+
+// The words the dictionary checks: both forms of a line, without its marks.
+TEST(SecondPresent, ShownWordsHoldBothForms) {
+    const std::set<std::string> words = shownWords("erguir", STEM_CHANGE_E_I, RULE_BY_ENDING);
+    for (const char* word : {"irgo", "yergo", "yergues", "yerguen", "irga", "yerga", "yergan",
+                             "yergue", "irgue", "erguimos", "irgamos", "erguid", "irguió"})
+        EXPECT_EQ(words.count(cp(word)), 1u) << word;
+    for (const std::string& word : words)
+        EXPECT_EQ(word.find_first_of("/!\xA1"), std::string::npos) << utf8(word);
+    EXPECT_EQ(words.count("no"), 0u);
 }
 
 std::vector<std::string> foundRows(const char* typed, const std::vector<tVerbContainer>& verbs) {

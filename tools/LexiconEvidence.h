@@ -20,8 +20,9 @@
 // Where the dictionary gets a word from, seen from one verb.
 enum class tWordSource {
     ThisVerb,  // derived from the verb or its reflexive entry (sigo: seguir)
-    OwnEntry,  // an entry of its own that nothing else accounts for (puedo)
-    OtherVerb, // derived only from other entries (podo, for poder: podar's)
+    OwnEntry,  // an entry of its own no other verb accounts for (puedo; descompuesto,
+               // which the dictionary also derives from the adjective compuesto)
+    OtherVerb, // derived from another verb only (podo, for poder: podar's)
     Missing    // not a word of the dictionary
 };
 

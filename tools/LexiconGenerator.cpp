@@ -184,7 +184,7 @@ tVerdict judge(tDictionary& dictionary, const std::string& infinitive,
     if (pick.twoEntries && chosen == pick.chosen)
         verdict.grounds.push_back("the dictionary derives both this and " +
                                   settingName(evidence.candidates[pick.plain].setting) +
-                                  " from the verb; the irregular kept");
+                                  " from the verb, so the irregular one is kept");
     else if (second.score == candidate.score)
         verdict.grounds.push_back("tie with " + settingName(second.setting));
     else if (thin(evidence, chosen, *runnerUp))

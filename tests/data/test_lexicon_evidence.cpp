@@ -139,6 +139,7 @@ TEST(LexiconEvidence, HomographsNoLongerMislead) {
         {"pudrir", "podrido", "pudrido"},
         {"abducir", "abduzco", "abduco"},
         {"errar", "yerro", "erro"},
+        {"desosar", "deshueso", "desueso"},
         {"reinar", "reino", "re\xC3\xADno"},
         {"empeller", "empell\xC3\xB3", "empelli\xC3\xB3"},
     };

@@ -90,8 +90,9 @@ bool parseFormat(const std::string& text, tOutputFormat& format) {
                    {"csv", tOutputFormat::Csv},
                    {"markdown", tOutputFormat::Markdown},
                    {"html", tOutputFormat::Html}};
+    const std::string name = foldAsciiLetters(text);
     for (const auto& entry : formats)
-        if (text == entry.name) {
+        if (name == entry.name) {
             format = entry.format;
             return true;
         }
@@ -130,16 +131,17 @@ int parseTenseGroup(const std::string& text) {
     return -1;
 }
 
-// "tú" and "él" may be written with or without their accent.
+// "tú" and "él" may be written with or without their accent, and any name
+// in any case: the text is folded as Windows-1252, so "TÚ" and "ÉL" count.
 int parsePerson(const std::string& text) {
     static const struct {
         const char* name;
         std::int8_t subject;
     } persons[] = {{"yo", SUBJECT_YO},
                    {"tu", SUBJECT_TU},
-                   {"t\xC3\xBA", SUBJECT_TU},
+                   {"t\xFA", SUBJECT_TU},
                    {"el", SUBJECT_EL},
-                   {"\xC3\xA9l", SUBJECT_EL},
+                   {"\xE9l", SUBJECT_EL},
                    {"nosotros", SUBJECT_NOSOTROS},
                    {"vosotros", SUBJECT_VOSOTROS},
                    {"ellos", SUBJECT_ELLOS},
@@ -149,10 +151,10 @@ int parsePerson(const std::string& text) {
                    {"1p", SUBJECT_NOSOTROS},
                    {"2p", SUBJECT_VOSOTROS},
                    {"3p", SUBJECT_ELLOS}};
-    std::string lower = text;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    std::string lower;
+    if (!utf8ToCp1252(text, lower))
+        return -1;
+    lower = lowerCaseSpanish(lower);
     for (const auto& entry : persons)
         if (lower == entry.name)
             return entry.subject;

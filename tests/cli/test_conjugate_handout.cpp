@@ -99,8 +99,9 @@ TEST_P(PersonSpellingTest, SameAsTheNames) {
 }
 
 const SpellingCase personSpellings[] = {
-    {"Accented", "tú,él"},  {"Numbers", "2s,3s"},     {"OtherOrder", "él,tu"},
-    {"UpperCase", "TU,El"}, {"Repeated", "tu,el,2s"},
+    {"Accented", "tú,él"},          {"Numbers", "2s,3s"},     {"OtherOrder", "él,tu"},
+    {"UpperCase", "TU,El"},         {"Repeated", "tu,el,2s"}, {"AccentedCapitals", "TÚ,ÉL"},
+    {"AccentedMixedCase", "Tú,Él"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Conjugate, PersonSpellingTest, testing::ValuesIn(personSpellings),
@@ -137,6 +138,23 @@ TEST(ConjugateSelection, RowsOfTheChosenTensesAndPersons) {
 TEST(ConjugateSelection, FormatTsvIsTheTsvRows) {
     EXPECT_EQ(runTool({"--format", "tsv", "sentarse"}).out, runTool({"--tsv", "sentarse"}).out);
     EXPECT_EQ(runTool({"--format", "text", "sentarse"}).out, runTool({"sentarse"}).out);
+}
+
+// Format names, like the other names the options take, in any case.
+TEST(ConjugateSelection, FormatNamesInAnyCase) {
+    for (const char* name : {"text", "tsv", "csv", "markdown", "html"}) {
+        const ToolResult expected = runTool({"--format", name, "--tense", "0", "hablar"});
+        ASSERT_EQ(expected.status, 0) << name << ": " << expected.err;
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(c - 'a' + 'A');
+        std::string mixed = upper.substr(0, 1) + std::string(name).substr(1);
+        for (const std::string& spelling : {upper, mixed}) {
+            const ToolResult result = runTool({"--format", spelling, "--tense", "0", "hablar"});
+            EXPECT_EQ(result.status, 0) << spelling << ": " << result.err;
+            EXPECT_EQ(result.out, expected.out) << spelling;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

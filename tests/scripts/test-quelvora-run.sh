@@ -49,4 +49,32 @@ for option in --help --version; do
   [ "$(cat "$RECORD")" = "$expected" ] || fail "$option: $(cat "$RECORD")"
 done
 [ ! -e "$work/data" ] || fail "--help or --version made the data folder"
+
+# Without HOME and XDG_DATA_HOME, or with a data folder that cannot be made,
+# the launcher says which variable and which folder, and stops.
+if env -u HOME -u XDG_DATA_HOME "$run" "$work/program" "$work/bundled.dat" 2>"$work/err"; then
+  fail "started without HOME"
+fi
+grep -q "neither HOME nor XDG_DATA_HOME is set" "$work/err" || fail "without HOME: $(cat "$work/err")"
+grep -q "unbound" "$work/err" && fail "without HOME, the shell's own error: $(cat "$work/err")"
+# A HOME that is no folder is reported, not made (root could make it).
+if env -u XDG_DATA_HOME HOME="$work/no-home" "$run" "$work/program" "$work/bundled.dat" \
+  2>"$work/err"; then
+  fail "started with a missing HOME"
+fi
+grep -q "HOME ($work/no-home) is not a folder" "$work/err" || fail "missing HOME: $(cat "$work/err")"
+[ ! -e "$work/no-home" ] || fail "the missing HOME was made"
+# An XDG_DATA_HOME under a plain file cannot be made.
+touch "$work/plain-file"
+if XDG_DATA_HOME="$work/plain-file/none" "$run" "$work/program" "$work/bundled.dat" \
+  2>"$work/err"; then
+  fail "started with XDG_DATA_HOME under a file"
+fi
+grep -q "cannot make or write its data folder $work/plain-file/none/quelvora" "$work/err" &&
+  grep -q "from XDG_DATA_HOME ($work/plain-file/none)" "$work/err" ||
+  fail "XDG_DATA_HOME under a file: $(cat "$work/err")"
+# XDG_DATA_HOME alone is enough.
+rm -rf "$work/data"
+env -u HOME "$run" "$work/program" "$work/bundled.dat" >/dev/null
+[ "$(cat "$RECORD")" = "$datadir" ] || fail "without HOME: $(cat "$RECORD")"
 echo "quelvora-run passes the data file on"

@@ -432,6 +432,25 @@ TEST(ConjugateHandoutInfinitives, CsvMarkdownHtmlAndGrid) {
                                   "check its forms\n");
 }
 
+// An empty --batch input is no error: each format writes its document with
+// no verb in it, a CSV file its header, an HTML page its closed body.
+TEST(ConjugateHandoutInfinitives, NoVerbsAWellFormedEmptyDocument) {
+    for (const std::string input : {"", "\n\n"}) {
+        const ToolResult csv = runTool({"--format", "csv", "--batch"}, input);
+        EXPECT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(csv.out, "verb,english,tense,person,form,irregular\n");
+        const ToolResult html = runTool({"--format", "html", "--batch"}, input);
+        EXPECT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(html.out.rfind("<!DOCTYPE html>\n", 0), 0u) << html.out;
+        EXPECT_NE(html.out.find("<body>\n</body>\n</html>\n"), std::string::npos) << html.out;
+        for (const char* format : {"markdown", "text", "tsv"}) {
+            const ToolResult result = runTool({"--format", format, "--batch"}, input);
+            EXPECT_EQ(result.status, 0) << format << ": " << result.err;
+            EXPECT_EQ(result.out, "") << format;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Usage errors
 

@@ -55,14 +55,14 @@ done
 if env -u HOME -u XDG_DATA_HOME "$run" "$work/program" "$work/bundled.dat" 2>"$work/err"; then
   fail "started without HOME"
 fi
-grep -q "neither HOME nor XDG_DATA_HOME is set" "$work/err" || fail "without HOME: $(cat "$work/err")"
-grep -q "unbound" "$work/err" && fail "without HOME, the shell's own error: $(cat "$work/err")"
+grep -qF "neither HOME nor XDG_DATA_HOME is set" "$work/err" || fail "without HOME: $(cat "$work/err")"
+! grep -q "unbound" "$work/err" || fail "without HOME, the shell's own error: $(cat "$work/err")"
 # A HOME that is no folder is reported, not made (root could make it).
 if env -u XDG_DATA_HOME HOME="$work/no-home" "$run" "$work/program" "$work/bundled.dat" \
   2>"$work/err"; then
   fail "started with a missing HOME"
 fi
-grep -q "HOME ($work/no-home) is not a folder" "$work/err" || fail "missing HOME: $(cat "$work/err")"
+grep -qF "HOME ($work/no-home) is not a folder" "$work/err" || fail "missing HOME: $(cat "$work/err")"
 [ ! -e "$work/no-home" ] || fail "the missing HOME was made"
 # An XDG_DATA_HOME under a plain file cannot be made.
 touch "$work/plain-file"
@@ -70,9 +70,10 @@ if XDG_DATA_HOME="$work/plain-file/none" "$run" "$work/program" "$work/bundled.d
   2>"$work/err"; then
   fail "started with XDG_DATA_HOME under a file"
 fi
-grep -q "cannot make or write its data folder $work/plain-file/none/quelvora" "$work/err" &&
-  grep -q "from XDG_DATA_HOME ($work/plain-file/none)" "$work/err" ||
-  fail "XDG_DATA_HOME under a file: $(cat "$work/err")"
+for said in "cannot make or write its data folder $work/plain-file/none/quelvora" \
+  "from XDG_DATA_HOME ($work/plain-file/none)"; do
+  grep -qF "$said" "$work/err" || fail "XDG_DATA_HOME under a file: $(cat "$work/err")"
+done
 # XDG_DATA_HOME alone is enough.
 rm -rf "$work/data"
 env -u HOME "$run" "$work/program" "$work/bundled.dat" >/dev/null

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,15 +54,17 @@ class TFileAnswer {
 
 // The other names a user can give Save As for the open lexidata.dat; each is
 // the open file, so each must be saved as Save saves it.
-void addNamesOfTheOpenFile() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("the same path") << QStringLiteral("lexidata.dat");
-    QTest::newRow("a symbolic link to it") << QStringLiteral("link.dat");
-    QTest::newRow("through the parent folder") << QStringLiteral("../%1/lexidata.dat");
-    QTest::newRow("through a link to the folder") << QStringLiteral("here/lexidata.dat");
-}
+const struct {
+    const char* row;
+    const char* name;
+} namesOfTheOpenFile[] = {
+    {"the same path", "lexidata.dat"},
+    {"a symbolic link to it", "link.dat"},
+    {"through the parent folder", "../%1/lexidata.dat"},
+    {"through a link to the folder", "here/lexidata.dat"},
+};
 
-// The path Save As is given for a row of addNamesOfTheOpenFile, making the
+// The path Save As is given for a row of namesOfTheOpenFile, making the
 // link the row needs; empty when the link cannot be made.
 QString pathOfTheOpenFile(const TWindowFixture& fixture, QString name) {
     if (name == QLatin1String("link.dat") &&
@@ -191,7 +194,9 @@ void TestDataFileSafety::saveNoticesAChangeMadeByAnotherProgram() {
 }
 
 void TestDataFileSafety::saveAsOntoTheOpenFileKeepsTheBackup_data() {
-    addNamesOfTheOpenFile();
+    QTest::addColumn<QString>("name");
+    for (const auto& name : namesOfTheOpenFile)
+        QTest::newRow(name.row) << QString::fromLatin1(name.name);
 }
 
 // Save As onto the open file is a Save: after records were left out, the
@@ -221,19 +226,32 @@ void TestDataFileSafety::saveAsOntoTheOpenFileKeepsTheBackup() {
     QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
 }
 
+// Editors either write over the file or put a new one in its place; either
+// way the chosen name still leads to the data file.
 void TestDataFileSafety::saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram_data() {
-    addNamesOfTheOpenFile();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replaced");
+    for (const auto& name : namesOfTheOpenFile)
+        for (const bool replaced : {false, true})
+            QTest::addRow("%s, %s", name.row, replaced ? "replaced" : "written over")
+                << QString::fromLatin1(name.name) << replaced;
 }
 
 void TestDataFileSafety::saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram() {
     QFETCH(QString, name);
+    QFETCH(bool, replaced);
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.open();
     const QString path = pathOfTheOpenFile(fixture, name);
     QVERIFY(!path.isEmpty());
     editEnglish(main, 0, "unlock");
     const std::string theirs = formatVerbFile({makeVerb("vivir", "live")});
-    fixture.writeFile(QStringLiteral("lexidata.dat"), theirs);
+    if (replaced) {
+        fixture.writeFile(QStringLiteral("theirs.tmp"), theirs);
+        QCOMPARE(std::rename("theirs.tmp", "lexidata.dat"), 0);
+    } else {
+        fixture.writeFile(QStringLiteral("lexidata.dat"), theirs);
+    }
 
     const TFileAnswer answer(path);
     fixture.boxes.answerNext(TMessageAnswer::Cancel);

@@ -22,6 +22,37 @@ QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
 }
 
+tFileIdentity identityOf(const QString& path) {
+    return identifyFile(QFile::encodeName(path).toStdString());
+}
+
+// The entry a path names once symbolic links are followed (even one that
+// leads nowhere yet): its folder, as the file system knows it, and its name.
+struct TFolderEntry {
+    tFileIdentity folder;
+    QString name;
+};
+
+TFolderEntry entryOf(const QString& path) {
+    constexpr int mostLinks = 40; // as the kernel's own limit on a loop of links
+    QFileInfo info(path);
+    for (int hop = 0; hop < mostLinks && info.isSymLink(); ++hop)
+        info = QFileInfo(info.symLinkTarget());
+    return {identityOf(info.absolutePath()), info.fileName()};
+}
+
+// Whether a path leads to the data file itself: the same text, a link to it,
+// another way through the folders. The folder is compared as a file, never
+// as text; a second hard link under another name stays a file of its own,
+// since a save replaces only the data file's name.
+bool isTheDataFile(const QString& path, const QString& dataFile) {
+    const TFolderEntry chosen = entryOf(path);
+    const TFolderEntry open = entryOf(dataFile);
+    return chosen.folder.exists && open.folder.exists &&
+           chosen.folder.device == open.folder.device && chosen.folder.inode == open.folder.inode &&
+           chosen.name == open.name;
+}
+
 // Each verb as the list names it: "comer - eat oneself".
 void listVerbs(QStringList& lines, const std::vector<const tVerbContainer*>& verbs) {
     for (std::size_t i = 0; i < verbs.size() && i < namedInSummary; ++i)
@@ -117,6 +148,10 @@ bool TMain::saveDataFileAs() {
         this, {TFileQuestion::SaveAs, QStringLiteral("Save As"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
+    // Onto the open file, Save As is a Save: it must still notice another
+    // program's change and keep the .bak of what the reader left out.
+    if (isTheDataFile(path, dataFile_))
+        return saveVerbs();
     return saveVerbsTo(path, true);
 }
 

@@ -3,13 +3,18 @@
 // the backup that keeps whatever the reader could not use.
 #include <QtTest>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileDialogs.h"
 #include "GuiTestSupport.h"
 #include "Program.h"
 #include "VerbFile.h"
@@ -36,6 +41,43 @@ std::string fileWithStrayLine() {
     return good.substr(0, cut) + "stray\r\n" + good.substr(cut);
 }
 
+// Answers every file dialog with one path while it exists.
+class TFileAnswer {
+  public:
+    explicit TFileAnswer(const QString& path) {
+        setFileAnswerer([path](const TFileRequest&) { return path; });
+    }
+    ~TFileAnswer() { setFileAnswerer({}); }
+    TFileAnswer(const TFileAnswer&) = delete;
+    TFileAnswer& operator=(const TFileAnswer&) = delete;
+};
+
+// The other names a user can give Save As for the open lexidata.dat; each is
+// the open file, so each must be saved as Save saves it.
+const struct {
+    const char* row;
+    const char* name;
+} namesOfTheOpenFile[] = {
+    {"the same path", "lexidata.dat"},
+    {"a symbolic link to it", "link.dat"},
+    {"through the parent folder", "../%1/lexidata.dat"},
+    {"through a link to the folder", "here/lexidata.dat"},
+};
+
+// The path Save As is given for a row of namesOfTheOpenFile, making the
+// link the row needs; empty when the link cannot be made.
+QString pathOfTheOpenFile(const TWindowFixture& fixture, QString name) {
+    if (name == QLatin1String("link.dat") &&
+        !QFile::link(QStringLiteral("lexidata.dat"), fixture.filePath(name)))
+        return QString();
+    if (name.startsWith(QLatin1String("here/")) &&
+        !QFile::link(fixture.folder(), fixture.filePath(QStringLiteral("here"))))
+        return QString();
+    if (name.contains(QLatin1String("%1")))
+        name = name.arg(QFileInfo(fixture.folder()).fileName());
+    return QDir(fixture.folder()).filePath(name);
+}
+
 } // namespace
 
 class TestDataFileSafety : public QObject {
@@ -46,6 +88,11 @@ class TestDataFileSafety : public QObject {
     void startupOnSomethingElseThanAFile();
     void firstSaveAfterLeftOutRecordsKeepsTheOldFileAsBackup();
     void saveNoticesAChangeMadeByAnotherProgram();
+    void saveAsOntoTheOpenFileKeepsTheBackup_data();
+    void saveAsOntoTheOpenFileKeepsTheBackup();
+    void saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram_data();
+    void saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram();
+    void saveAsOntoASecondHardLinkWritesThatName();
     void secondWindowOnTheSameFileIsAskedBeforeOverwriting();
 };
 
@@ -144,6 +191,105 @@ void TestDataFileSafety::saveNoticesAChangeMadeByAnotherProgram() {
     editEnglish(main, 1, "dine");
     QVERIFY(main.saveVerbs());
     QCOMPARE(fixture.boxes.texts(), QStringList());
+}
+
+void TestDataFileSafety::saveAsOntoTheOpenFileKeepsTheBackup_data() {
+    QTest::addColumn<QString>("name");
+    for (const auto& name : namesOfTheOpenFile)
+        QTest::newRow(name.row) << QString::fromLatin1(name.name);
+}
+
+// Save As onto the open file is a Save: after records were left out, the
+// file as it was must survive as lexidata.dat.bak, as the start-up note says.
+void TestDataFileSafety::saveAsOntoTheOpenFileKeepsTheBackup() {
+    QFETCH(QString, name);
+    const std::string original = fileWithStrayLine();
+    TWindowFixture fixture(original);
+    TMain& main = fixture.open();
+    QCOMPARE(main.rowCount(), 3);
+    const QString path = pathOfTheOpenFile(fixture, name);
+    QVERIFY(!path.isEmpty());
+
+    editEnglish(main, 0, "unlock");
+    const TFileAnswer answer(path);
+    QVERIFY(main.saveDataFileAs());
+    QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
+    std::vector<tVerbContainer> expected = threeVerbs();
+    expected[0].english.infinitive = "unlock";
+    QCOMPARE(fixture.fileBytes(), formatVerbFile(expected));
+    QVERIFY(!main.modified());
+    QCOMPARE(QFileInfo(main.dataFile()).fileName(), QStringLiteral("lexidata.dat"));
+
+    // As after Save, later saves leave the backup alone.
+    editEnglish(main, 1, "dine");
+    QVERIFY(main.saveDataFileAs());
+    QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
+}
+
+// Editors either write over the file or put a new one in its place; either
+// way the chosen name still leads to the data file.
+void TestDataFileSafety::saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("replaced");
+    for (const auto& name : namesOfTheOpenFile)
+        for (const bool replaced : {false, true})
+            QTest::addRow("%s, %s", name.row, replaced ? "replaced" : "written over")
+                << QString::fromLatin1(name.name) << replaced;
+}
+
+void TestDataFileSafety::saveAsOntoTheOpenFileNoticesAChangeMadeByAnotherProgram() {
+    QFETCH(QString, name);
+    QFETCH(bool, replaced);
+    TWindowFixture fixture(threeVerbs());
+    TMain& main = fixture.open();
+    const QString path = pathOfTheOpenFile(fixture, name);
+    QVERIFY(!path.isEmpty());
+    editEnglish(main, 0, "unlock");
+    const std::string theirs = formatVerbFile({makeVerb("vivir", "live")});
+    if (replaced) {
+        fixture.writeFile(QStringLiteral("theirs.tmp"), theirs);
+        QCOMPARE(std::rename("theirs.tmp", "lexidata.dat"), 0);
+    } else {
+        fixture.writeFile(QStringLiteral("lexidata.dat"), theirs);
+    }
+
+    const TFileAnswer answer(path);
+    fixture.boxes.answerNext(TMessageAnswer::Cancel);
+    QVERIFY(!main.saveDataFileAs());
+    QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+    const TMessageRequest& question = fixture.boxes.shown().front();
+    QCOMPARE(question.caption, QStringLiteral("Warning"));
+    QCOMPARE(question.buttons, TMessageButtons::SaveAnywayCancel);
+    QVERIFY(question.text.contains(QStringLiteral("changed by another program")));
+    QCOMPARE(fixture.fileBytes(), theirs);
+    QVERIFY(main.modified());
+
+    fixture.boxes.answerNext(TMessageAnswer::SaveAnyway);
+    QVERIFY(main.saveDataFileAs());
+    std::vector<tVerbContainer> expected = threeVerbs();
+    expected[0].english.infinitive = "unlock";
+    QCOMPARE(fixture.fileBytes(), formatVerbFile(expected));
+    QVERIFY(!main.modified());
+}
+
+// A hard link under another name is a name of its own: Save As replaces that
+// name only and moves the window to it; the damaged lexidata.dat stays whole.
+void TestDataFileSafety::saveAsOntoASecondHardLinkWritesThatName() {
+    const std::string original = fileWithStrayLine();
+    TWindowFixture fixture(original);
+    TMain& main = fixture.open();
+    const QString second = fixture.filePath(QStringLiteral("second.dat"));
+    QCOMPARE(::link("lexidata.dat", QFile::encodeName(second).constData()), 0);
+
+    editEnglish(main, 0, "unlock");
+    const TFileAnswer answer(second);
+    QVERIFY(main.saveDataFileAs());
+    std::vector<tVerbContainer> expected = threeVerbs();
+    expected[0].english.infinitive = "unlock";
+    QCOMPARE(fixture.fileBytes(QStringLiteral("second.dat")), formatVerbFile(expected));
+    QCOMPARE(fixture.fileBytes(), original);
+    QCOMPARE(main.dataFile(), second);
+    QCOMPARE(fixture.entries(), (QStringList{"lexidata.dat", "second.dat"}));
 }
 
 // Two copies of the program on one file: the second to save is asked.

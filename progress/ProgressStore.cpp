@@ -238,6 +238,9 @@ struct TProgressStore::tConnection {
                    "reviews = excluded.reviews, lapses = excluded.lapses, "
                    "phase = excluded.phase, step = excluded.step, "
                    "answered = excluded.answered, right_count = excluded.right_count "
+                   // Unless told to, only over the row the new one was worked
+                   // out from: then nothing is returned and the answer is merged.
+                   "WHERE ? OR cards.answered + 1 = excluded.answered "
                    "RETURNING id")) &&
                insertReview->prepare(
                    QStringLiteral("INSERT INTO reviews (card_id, at, day, rating, verdict, answer) "
@@ -385,22 +388,11 @@ struct TProgressStore::tConnection {
         return true;
     }
 
-    // One answer inside an open transaction. `card` is the card after the
-    // answer as the caller saw it; when the file holds a card that is not the
-    // one the caller started from (another window answered it meanwhile),
-    // the answer is applied to the stored card instead, so both count.
-    bool write(const tStoredCard& answered, const tReviewRecord& review,
-               const tScheduler& scheduler) {
-        tStoredCard stored;
-        bool found = false;
-        if (!readCard(answered.key, stored, found))
-            return false;
-        tStoredCard card = answered;
-        if (found && stored.answered + 1 != answered.answered) {
-            card.state = scheduler.review(stored.state, review.rating, review.at);
-            card.answered = stored.answered + 1;
-            card.right = stored.right + (review.rating == tRating::Again ? 0 : 1);
-        }
+    enum class tUpsert { Stored, Skipped, Failed };
+
+    // The card's row set to `card`; unless `always`, only when there is no
+    // row yet or the row is the one `card` was worked out from.
+    tUpsert upsert(const tStoredCard& card, bool always, qint64& cardId) {
         const tCardKey& key = card.key;
         const tCardState& s = card.state;
         QSqlQuery& c = *upsertCard;
@@ -418,10 +410,36 @@ struct TProgressStore::tConnection {
         c.bindValue(11, s.step);
         c.bindValue(12, card.answered);
         c.bindValue(13, card.right);
-        if (!c.exec() || !c.next())
-            return false;
-        const qint64 cardId = c.value(0).toLongLong();
+        c.bindValue(14, always);
+        if (!c.exec())
+            return tUpsert::Failed;
+        const bool stored = c.next();
+        if (stored)
+            cardId = c.value(0).toLongLong();
         c.finish();
+        return stored ? tUpsert::Stored : tUpsert::Skipped;
+    }
+
+    // One answer inside an open transaction. `answered` is the card after
+    // the answer as the caller worked it out from the card it read. When
+    // the row has changed since (another window answered the card), the
+    // answer is applied to the row as it stands, so both answers count.
+    bool write(const tStoredCard& answered, const tReviewRecord& review,
+               const tScheduler& scheduler) {
+        qint64 cardId = 0;
+        tUpsert done = upsert(answered, false, cardId);
+        if (done == tUpsert::Skipped) {
+            tStoredCard card;
+            bool found = false;
+            if (!readCard(answered.key, card, found) || !found)
+                return false;
+            card.state = scheduler.review(card.state, review.rating, review.at);
+            card.answered += 1;
+            card.right += review.rating == tRating::Again ? 0 : 1;
+            done = upsert(card, true, cardId);
+        }
+        if (done != tUpsert::Stored)
+            return false;
 
         QSqlQuery& r = *insertReview;
         r.bindValue(0, cardId);

@@ -142,6 +142,7 @@ struct tFinding {
 struct TProgressStore::tConnection {
     QString name;
     QSqlDatabase db;
+    std::unique_ptr<QSqlQuery> selectCard;
     std::unique_ptr<QSqlQuery> upsertCard;
     std::unique_ptr<QSqlQuery> insertReview;
     std::unique_ptr<QSqlQuery> upsertDay;
@@ -182,6 +183,7 @@ struct TProgressStore::tConnection {
         if (!connection)
             return;
         const QString name = connection->name;
+        connection->selectCard.reset();
         connection->upsertCard.reset();
         connection->insertReview.reset();
         connection->upsertDay.reset();
@@ -217,10 +219,16 @@ struct TProgressStore::tConnection {
     }
 
     bool prepareWrites() {
+        selectCard = std::make_unique<QSqlQuery>(db);
+        selectCard->setForwardOnly(true);
         upsertCard = std::make_unique<QSqlQuery>(db);
         insertReview = std::make_unique<QSqlQuery>(db);
         upsertDay = std::make_unique<QSqlQuery>(db);
-        return upsertCard->prepare(QStringLiteral(
+        return selectCard->prepare(QStringLiteral(
+                   "SELECT stability, difficulty, last_review, due, reviews, lapses, phase, "
+                   "step, answered, right_count FROM cards WHERE infinitive = ? AND tense = ? "
+                   "AND person = ? AND direction = ?")) &&
+               upsertCard->prepare(QStringLiteral(
                    "INSERT INTO cards (infinitive, tense, person, direction, stability, "
                    "difficulty, last_review, due, reviews, lapses, phase, step, answered, "
                    "right_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -230,6 +238,9 @@ struct TProgressStore::tConnection {
                    "reviews = excluded.reviews, lapses = excluded.lapses, "
                    "phase = excluded.phase, step = excluded.step, "
                    "answered = excluded.answered, right_count = excluded.right_count "
+                   // Unless told to, only over the row the new one was worked
+                   // out from: then nothing is returned and the answer is merged.
+                   "WHERE ? OR cards.answered + 1 = excluded.answered "
                    "RETURNING id")) &&
                insertReview->prepare(
                    QStringLiteral("INSERT INTO reviews (card_id, at, day, rating, verdict, answer) "
@@ -294,6 +305,21 @@ struct TProgressStore::tConnection {
     bool migrate(int from, QSqlError& error) const {
         if (!exec(QStringLiteral("BEGIN IMMEDIATE"), &error))
             return false;
+        // Another window may have migrated the file between our look at it
+        // and this lock: then there is nothing left to do.
+        const QVariant appId = scalar(QStringLiteral("PRAGMA application_id"), &error);
+        const QVariant current = scalar(QStringLiteral("PRAGMA user_version"), &error);
+        if (!appId.isValid() || !current.isValid()) {
+            exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        if (appId.toLongLong() == TProgressStore::APPLICATION_ID &&
+            current.toInt() == TProgressStore::SCHEMA_VERSION)
+            return exec(QStringLiteral("COMMIT"), &error);
+        if (current.toInt() != from) {
+            exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
         bool ok = true;
         for (int version = from; ok && version < TProgressStore::SCHEMA_VERSION; ++version) {
             const auto& steps = migrationSteps();
@@ -331,8 +357,42 @@ struct TProgressStore::tConnection {
                exec(QStringLiteral("PRAGMA foreign_keys = ON"), &error);
     }
 
-    // One answer inside an open transaction.
-    bool write(const tStoredCard& card, const tReviewRecord& review) {
+    // The card as it stands in the file, read inside the answer's
+    // transaction. False on an error; `found` tells whether it is there.
+    bool readCard(const tCardKey& key, tStoredCard& stored, bool& found) {
+        QSqlQuery& q = *selectCard;
+        q.bindValue(0, toUtf8Text(key.infinitive));
+        q.bindValue(1, int(key.tense));
+        q.bindValue(2, int(key.person));
+        q.bindValue(3, int(key.direction));
+        if (!q.exec())
+            return false;
+        found = q.next();
+        if (found) {
+            stored.key = key;
+            stored.state.stability = q.value(0).toDouble();
+            stored.state.difficulty = q.value(1).toDouble();
+            stored.state.lastReview = q.value(2).toLongLong();
+            stored.state.due = q.value(3).toLongLong();
+            stored.state.reviews = q.value(4).toInt();
+            stored.state.lapses = q.value(5).toInt();
+            const int phase = q.value(6).toInt();
+            stored.state.phase = phase >= 0 && phase <= int(tCardPhase::Relearning)
+                                     ? tCardPhase(phase)
+                                     : tCardPhase::New;
+            stored.state.step = q.value(7).toInt();
+            stored.answered = q.value(8).toInt();
+            stored.right = q.value(9).toInt();
+        }
+        q.finish();
+        return true;
+    }
+
+    enum class tUpsert { Stored, Skipped, Failed };
+
+    // The card's row set to `card`; unless `always`, only when there is no
+    // row yet or the row is the one `card` was worked out from.
+    tUpsert upsert(const tStoredCard& card, bool always, qint64& cardId) {
         const tCardKey& key = card.key;
         const tCardState& s = card.state;
         QSqlQuery& c = *upsertCard;
@@ -350,10 +410,36 @@ struct TProgressStore::tConnection {
         c.bindValue(11, s.step);
         c.bindValue(12, card.answered);
         c.bindValue(13, card.right);
-        if (!c.exec() || !c.next())
-            return false;
-        const qint64 cardId = c.value(0).toLongLong();
+        c.bindValue(14, always);
+        if (!c.exec())
+            return tUpsert::Failed;
+        const bool stored = c.next();
+        if (stored)
+            cardId = c.value(0).toLongLong();
         c.finish();
+        return stored ? tUpsert::Stored : tUpsert::Skipped;
+    }
+
+    // One answer inside an open transaction. `answered` is the card after
+    // the answer as the caller worked it out from the card it read. When
+    // the row has changed since (another window answered the card), the
+    // answer is applied to the row as it stands, so both answers count.
+    bool write(const tStoredCard& answered, const tReviewRecord& review,
+               const tScheduler& scheduler) {
+        qint64 cardId = 0;
+        tUpsert done = upsert(answered, false, cardId);
+        if (done == tUpsert::Skipped) {
+            tStoredCard card;
+            bool found = false;
+            if (!readCard(answered.key, card, found) || !found)
+                return false;
+            card.state = scheduler.review(card.state, review.rating, review.at);
+            card.answered += 1;
+            card.right += review.rating == tRating::Again ? 0 : 1;
+            done = upsert(card, true, cardId);
+        }
+        if (done != tUpsert::Stored)
+            return false;
 
         QSqlQuery& r = *insertReview;
         r.bindValue(0, cardId);
@@ -399,6 +485,13 @@ QString TProgressStore::fileBeside(const QString& dataFile) {
 }
 
 TProgressStore::TProgressStore() = default;
+
+TProgressStore::TProgressStore(tSchedulerSettings scheduler) : scheduler_(std::move(scheduler)) {}
+
+std::function<void(const QString&)>& TProgressStore::beforeCreatingForTesting() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
 
 TProgressStore::~TProgressStore() {
     close();
@@ -471,17 +564,33 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
         return true;
     };
 
+    const QString cannotCreate = QStringLiteral("%1 can't be created in %2: %3")
+                                     .arg(shown, QDir::toNativeSeparators(folder), notSavedTail());
+    bool created = false;
     if (!info.exists()) {
-        if (!folderWritable(folder) || !create()) {
-            QFile::remove(path);
-            return fail(QStringLiteral("%1 can't be created in %2: %3")
-                            .arg(shown, QDir::toNativeSeparators(folder), notSavedTail()));
-        }
-        opening.state = state_;
-        return opening;
+        // A link that leads nowhere is the user's to mend: creating its
+        // target could put the file somewhere unexpected, removing it would
+        // lose where it was meant to lead.
+        if (info.isSymLink())
+            return fail(
+                QStringLiteral("%1 is a link to %2, which doesn't exist: %3")
+                    .arg(shown, QDir::toNativeSeparators(info.symLinkTarget()), notSavedTail()));
+        if (!folderWritable(folder))
+            return fail(cannotCreate);
+        if (const auto& hook = beforeCreatingForTesting())
+            hook(path);
+        // Exclusively, as an empty file: when another window has just made
+        // it, it is opened below as it stands. An empty file is a database
+        // without tables, which the opening below fills in, so nothing made
+        // here is ever removed again.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            created = true;
+        else if (!QFileInfo::exists(path))
+            return fail(cannotCreate);
     }
 
-    if (!folderWritable(folder) || !info.isWritable())
+    if (!folderWritable(folder) || !QFileInfo(path).isWritable())
         return openReadOnly(cannotWrite);
 
     QString error;
@@ -501,6 +610,8 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
             tConnection::release(connection);
             if (primaryCode(sqlError) == SQLITE_READONLY_CODE)
                 return openReadOnly(cannotWrite);
+            if (created)
+                return fail(cannotCreate);
             return fail(
                 QStringLiteral("%1 can't be opened just now: %2").arg(shown, notSavedTail()));
         }
@@ -594,7 +705,7 @@ bool TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
     if (!c.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     for (const tAnswerRecord& answer : answers)
-        if (!c.write(answer.card, answer.review)) {
+        if (!c.write(answer.card, answer.review, scheduler_)) {
             c.exec(QStringLiteral("ROLLBACK"));
             return false;
         }

@@ -14,10 +14,17 @@
 // Cards are keyed by the infinitive's text, tense, person and direction,
 // never by a position in the database, so renaming or deleting a verb
 // leaves the file whole: the old cards are simply no longer asked.
+//
+// Several windows or programs may share the file. A missing file is created
+// exclusively, so one that another window made a moment earlier is opened as
+// it stands, never removed. An answer is merged into the card as stored at
+// that moment: when another window answered the card meanwhile, the counts
+// add up and the schedule is worked out again from the stored state.
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "PracticeSession.h"
@@ -44,6 +51,9 @@ class TProgressStore : public tProgressBook {
     static QString fileBeside(const QString& dataFile); // <folder of dataFile>/progress.sqlite
 
     TProgressStore();
+    // The scheduler that redoes an answer onto a card another window has
+    // answered since this one read it; the session's own settings.
+    explicit TProgressStore(tSchedulerSettings scheduler);
     ~TProgressStore() override;
     TProgressStore(const TProgressStore&) = delete;
     TProgressStore& operator=(const TProgressStore&) = delete;
@@ -67,9 +77,14 @@ class TProgressStore : public tProgressBook {
     // The statistics page's figures; due counts are those at now.
     tPracticeStatistics statistics(std::int64_t now);
 
+    // For tests: runs between finding the file missing and creating it, the
+    // moment another window may create it first. Empty in the program.
+    static std::function<void(const QString& path)>& beforeCreatingForTesting();
+
   private:
     struct tConnection;
     tConnection* connection_ = nullptr;
     tState state_ = tState::Closed;
     QString path_;
+    tScheduler scheduler_;
 };

@@ -156,6 +156,12 @@ class ProgressStoreTest : public ::testing::Test {
         EXPECT_EQ(cards[0].key.infinitive, "comer");
     }
 
+    // The file and its -wal and -shm, for a case that starts afresh.
+    void removeFile() {
+        for (const char* side : {"", "-wal", "-shm"})
+            QFile::remove(path_ + QLatin1String(side));
+    }
+
     QTemporaryDir dir_;
     QString path_;
 };
@@ -576,6 +582,135 @@ TEST_F(ProgressStoreTest, RenamedVerbKeepsItsOldCards) {
     EXPECT_EQ(stats.byVerb[0].infinitive, "hablar");
     EXPECT_EQ(stats.byVerb[0].cards, 3);
     EXPECT_EQ(stats.byVerb[1].infinitive, "hablarse");
+}
+
+// Two windows opening Practice at once where there is no file yet: the
+// other window makes the file between this one's look and its own creation.
+// This one opens that file as it stands and never removes it.
+TEST_F(ProgressStoreTest, FileMadeMeanwhileByAnotherWindowIsOpenedNotRemoved) {
+    enum class tOther { OpensItFully, HasOnlyCreatedIt };
+    for (const tOther other : {tOther::OpensItFully, tOther::HasOnlyCreatedIt}) {
+        SCOPED_TRACE(int(other));
+        removeFile();
+        TProgressStore first;
+        bool raced = false;
+        TProgressStore::beforeCreatingForTesting() = [&](const QString& path) {
+            if (raced)
+                return;
+            raced = true;
+            if (other == tOther::OpensItFully) {
+                EXPECT_EQ(first.open(path).state, tState::Saving);
+            } else {
+                writeBytes(path, {});
+            }
+        };
+        TProgressStore second;
+        const TProgressStore::tOpening opening = second.open(path_);
+        TProgressStore::beforeCreatingForTesting() = nullptr;
+        ASSERT_TRUE(raced);
+        EXPECT_EQ(opening.state, tState::Saving);
+        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(path_));
+
+        if (other == tOther::OpensItFully) {
+            EXPECT_TRUE(first.saveReview(
+                makeCard("comer", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
+                makeReview(19000, true)));
+        }
+        EXPECT_TRUE(second.saveReview(
+            makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 0),
+            makeReview(19000, false)));
+        first.close();
+        second.close();
+        TProgressStore third;
+        ASSERT_EQ(third.open(path_).state, tState::Saving);
+        EXPECT_EQ(third.storedCards(tPracticeDirection::Produce).size(),
+                  other == tOther::OpensItFully ? 2u : 1u);
+    }
+}
+
+// A progress.sqlite that is a link leading nowhere is left as it is: neither
+// removed nor followed to create a file where it points.
+TEST_F(ProgressStoreTest, DanglingLinkIsLeftAlone) {
+    const QString targets[] = {
+        dir_.filePath(QStringLiteral("elsewhere.sqlite")),     // folder there
+        dir_.filePath(QStringLiteral("gone/progress.sqlite")), // folder missing
+    };
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        removeFile();
+        ASSERT_TRUE(QFile::link(target, path_));
+        TProgressStore store;
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_EQ(opening.state, tState::Unsaved);
+        EXPECT_TRUE(opening.message.contains(QStringLiteral("link")))
+            << opening.message.toStdString();
+        EXPECT_TRUE(opening.message.contains(QStringLiteral("answers are not saved")));
+        store.close();
+        EXPECT_TRUE(QFileInfo(path_).isSymLink());
+        EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target);
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+}
+
+// Two windows answering the same card, each from the card as it read it:
+// the later answer is applied to the stored card, so both answers count in
+// the card, its verb, its tense and the day, and the schedule follows both.
+TEST_F(ProgressStoreTest, TwoWindowsAnsweringOneCardBothCount) {
+    const tScheduler scheduler;
+    const tCardKey key{"hablar", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce};
+    tStoredCard seen; // new to both windows
+    seen.key = key;
+    tStoredCard reviewed = makeCard("hablar", TENSE_PRESENT, SUBJECT_YO,
+                                    tPracticeDirection::Produce, 3, 2); // answered before
+    for (const tStoredCard& before : {seen, reviewed}) {
+        SCOPED_TRACE(before.answered);
+        removeFile();
+        TProgressStore first;
+        ASSERT_EQ(first.open(path_).state, tState::Saving);
+        if (before.answered > 0) {
+            ASSERT_TRUE(first.saveReview(before, makeReview(18999, true)));
+        }
+        TProgressStore second;
+        ASSERT_EQ(second.open(path_).state, tState::Saving);
+
+        const tReviewRecord right = makeReview(19000, true);
+        tReviewRecord wrong = makeReview(19000, false);
+        wrong.at += 60;
+        auto answer = [&](const tReviewRecord& review) {
+            tStoredCard card = before;
+            card.state = scheduler.review(before.state, review.rating, review.at);
+            ++card.answered;
+            card.right += review.rating == tRating::Again ? 0 : 1;
+            return card;
+        };
+        const tStoredCard byFirst = answer(right);
+        ASSERT_TRUE(first.saveReview(byFirst, right));
+        ASSERT_TRUE(second.saveReview(answer(wrong), wrong));
+
+        tStoredCard want = byFirst;
+        want.state = scheduler.review(byFirst.state, wrong.rating, wrong.at);
+        want.answered = before.answered + 2;
+        want.right = before.right + 1;
+        for (TProgressStore* store : {&first, &second}) {
+            const std::vector<tStoredCard> cards = store->storedCards(tPracticeDirection::Produce);
+            ASSERT_EQ(cards.size(), 1u);
+            expectSameCard(cards[0], want);
+            const tPracticeStatistics stats = store->statistics(0);
+            EXPECT_EQ(stats.total.answered, want.answered);
+            EXPECT_EQ(stats.total.right, want.right);
+            ASSERT_EQ(stats.byTense.size(), 1u);
+            EXPECT_EQ(stats.byTense[0].accuracy.answered, want.answered);
+            EXPECT_EQ(stats.byTense[0].accuracy.right, want.right);
+            ASSERT_EQ(stats.byVerb.size(), 1u);
+            EXPECT_EQ(stats.byVerb[0].accuracy.answered, want.answered);
+            EXPECT_EQ(stats.byVerb[0].accuracy.right, want.right);
+            ASSERT_FALSE(stats.days.empty());
+            EXPECT_EQ(stats.days.back().day, 19000);
+            EXPECT_EQ(stats.days.back().accuracy.answered, 2);
+            EXPECT_EQ(stats.days.back().accuracy.right, 1);
+        }
+    }
 }
 
 TEST(ProgressStoreFile, SitsBesideTheDataFile) {

@@ -137,6 +137,23 @@ struct tFinding {
     QString error;
 };
 
+// The columns stability .. right_count of a card row, from `first` on, in
+// the order the card queries select them.
+void readCardState(const QSqlQuery& q, int first, tStoredCard& card) {
+    card.state.stability = q.value(first).toDouble();
+    card.state.difficulty = q.value(first + 1).toDouble();
+    card.state.lastReview = q.value(first + 2).toLongLong();
+    card.state.due = q.value(first + 3).toLongLong();
+    card.state.reviews = q.value(first + 4).toInt();
+    card.state.lapses = q.value(first + 5).toInt();
+    const int phase = q.value(first + 6).toInt();
+    card.state.phase =
+        phase >= 0 && phase <= int(tCardPhase::Relearning) ? tCardPhase(phase) : tCardPhase::New;
+    card.state.step = q.value(first + 7).toInt();
+    card.answered = q.value(first + 8).toInt();
+    card.right = q.value(first + 9).toInt();
+}
+
 } // namespace
 
 struct TProgressStore::tConnection {
@@ -370,19 +387,7 @@ struct TProgressStore::tConnection {
         found = q.next();
         if (found) {
             stored.key = key;
-            stored.state.stability = q.value(0).toDouble();
-            stored.state.difficulty = q.value(1).toDouble();
-            stored.state.lastReview = q.value(2).toLongLong();
-            stored.state.due = q.value(3).toLongLong();
-            stored.state.reviews = q.value(4).toInt();
-            stored.state.lapses = q.value(5).toInt();
-            const int phase = q.value(6).toInt();
-            stored.state.phase = phase >= 0 && phase <= int(tCardPhase::Relearning)
-                                     ? tCardPhase(phase)
-                                     : tCardPhase::New;
-            stored.state.step = q.value(7).toInt();
-            stored.answered = q.value(8).toInt();
-            stored.right = q.value(9).toInt();
+            readCardState(q, 0, stored);
         }
         q.finish();
         return true;
@@ -677,18 +682,7 @@ std::vector<tStoredCard> TProgressStore::storedCards(tPracticeDirection directio
         card.key.tense = std::int8_t(q.value(1).toInt());
         card.key.person = std::int8_t(q.value(2).toInt());
         card.key.direction = direction;
-        card.state.stability = q.value(3).toDouble();
-        card.state.difficulty = q.value(4).toDouble();
-        card.state.lastReview = q.value(5).toLongLong();
-        card.state.due = q.value(6).toLongLong();
-        card.state.reviews = q.value(7).toInt();
-        card.state.lapses = q.value(8).toInt();
-        const int phase = q.value(9).toInt();
-        card.state.phase = phase >= 0 && phase <= int(tCardPhase::Relearning) ? tCardPhase(phase)
-                                                                              : tCardPhase::New;
-        card.state.step = q.value(10).toInt();
-        card.answered = q.value(11).toInt();
-        card.right = q.value(12).toInt();
+        readCardState(q, 3, card);
         cards.push_back(std::move(card));
     }
     return cards;

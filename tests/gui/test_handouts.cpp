@@ -14,8 +14,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "EnglishForms.h"
 #include "ExportDialog.h"
@@ -102,6 +106,9 @@ class TestHandouts : public QObject {
     void worksheetPdfPutsTheKeyOnAPageOfItsOwn();
     void flashcardsAreWritten();
     void nothingChosenKeepsTheButtonsOff();
+    void failedPdfKeepsTheOldFile_data();
+    void failedPdfKeepsTheOldFile();
+    void noVerbsCannotBeExported();
     void ctrlCCopiesTheConjugationPage();
     void pageLinesCanBeSelectedWithTheMouse();
 };
@@ -237,6 +244,117 @@ void TestHandouts::nothingChosenKeepsTheButtonsOff() {
     setFileAnswerer([](const TFileRequest&) { return QString(); });
     QVERIFY(!dialog.savePdf());
     QCOMPARE(child<QLabel>(dialog, "laExportStatus")->text(), QString());
+}
+
+// Lowers the limit on a file's size for the test's own process, so that a
+// write past it fails as on a full disk (EFBIG, the signal ignored).
+class TFileSizeLimit {
+  public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+void TestHandouts::failedPdfKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder.pdf") << QStringLiteral("folder");
+    QTest::newRow("missing folder") << QStringLiteral("missing/verbs.pdf") << QString();
+    QTest::newRow("read-only file") << QStringLiteral("old.pdf") << QStringLiteral("read-only");
+    QTest::newRow("full disk") << QStringLiteral("old.pdf") << QStringLiteral("full");
+}
+
+void TestHandouts::failedPdfKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("read-only") && geteuid() == 0)
+        QSKIP("root writes to read-only files");
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    // Every group: far more than the 4 KB the full disk leaves.
+    for (const tTenseGroupSpec& group : tenseGroups)
+        child<QCheckBox>(dialog, qPrintable(QStringLiteral("cbGroup%1").arg(group.name)))
+            ->setChecked(true);
+    const QString path = fixture.filePath(target);
+    const QByteArray old("%PDF-1.4 the old handout\n");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (!kind.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+    }
+    answerFileWith(fixture, target);
+    bool written = true;
+    if (kind == QLatin1String("full")) {
+        const TFileSizeLimit limit(4096);
+        written = dialog.savePdf();
+    } else {
+        written = dialog.savePdf();
+    }
+    QVERIFY(!written);
+    const QString status = child<QLabel>(dialog, "laExportStatus")->text();
+    QVERIFY2(status.startsWith(path + QLatin1String(" could not be written")), qPrintable(status));
+    const QFileInfo after(path);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(after.isDir());
+    } else if (kind.isEmpty()) {
+        QVERIFY(!after.exists());
+    } else {
+        QFile file(path);
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    // No half-painted file is left beside the target.
+    const QStringList left =
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
+    QCOMPARE(left, kind.isEmpty() || kind == QLatin1String("folder") ? QStringList()
+                                                                     : QStringList{target});
+}
+
+// With no verb chosen, every format is off and none writes a file.
+void TestHandouts::noVerbsCannotBeExported() {
+    TWindowFixture fixture(std::vector<tVerbContainer>{});
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    const QString refused = QStringLiteral("There are no verbs to export.");
+    for (const char* choice : {"rbExportShown", "rbExportAll"}) {
+        child<QRadioButton>(dialog, choice)->setChecked(true);
+        QCOMPARE(child<QLabel>(dialog, "laExportStatus")->text(), refused);
+        for (const char* button : {"btPreview", "btPrint", "btSavePdf", "btSaveHtml", "btSaveCsv",
+                                   "btSaveMarkdown", "btSaveAnki", "btSaveQuizlet"})
+            QVERIFY2(!child<QPushButton>(dialog, button)->isEnabled(), button);
+    }
+    // Called all the same, the writers refuse and leave no file.
+    answerFileWith(fixture, QStringLiteral("none.pdf"));
+    QVERIFY(!dialog.savePdf());
+    answerFileWith(fixture, QStringLiteral("none.csv"));
+    QVERIFY(!dialog.saveText(tHandoutFormat::Csv));
+    answerFileWith(fixture, QStringLiteral("none.txt"));
+    QVERIFY(!dialog.saveFlashcards(tFlashcardFormat::AnkiTsv));
+    QCOMPARE(child<QLabel>(dialog, "laExportStatus")->text(), refused);
+    for (const char* name : {"none.pdf", "none.csv", "none.txt"})
+        QVERIFY2(!QFileInfo::exists(fixture.filePath(QLatin1String(name))), name);
 }
 
 void TestHandouts::ctrlCCopiesTheConjugationPage() {

@@ -273,6 +273,7 @@ void TestHandouts::failedPdfKeepsTheOldFile_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << QStringLiteral("folder.pdf") << QStringLiteral("folder");
+    QTest::newRow("device") << QStringLiteral("/dev/null") << QStringLiteral("device");
     QTest::newRow("missing folder") << QStringLiteral("missing/verbs.pdf") << QString();
     QTest::newRow("read-only file") << QStringLiteral("old.pdf") << QStringLiteral("read-only");
     QTest::newRow("full disk") << QStringLiteral("old.pdf") << QStringLiteral("full");
@@ -291,11 +292,11 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
     for (const tTenseGroupSpec& group : tenseGroups)
         child<QCheckBox>(dialog, qPrintable(QStringLiteral("cbGroup%1").arg(group.name)))
             ->setChecked(true);
-    const QString path = fixture.filePath(target);
+    const QString path = kind == QLatin1String("device") ? target : fixture.filePath(target);
     const QByteArray old("%PDF-1.4 the old handout\n");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
-    } else if (!kind.isEmpty()) {
+    } else if (!kind.isEmpty() && kind != QLatin1String("device")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
@@ -303,7 +304,7 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
         if (kind == QLatin1String("read-only"))
             QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
     }
-    answerFileWith(fixture, target);
+    setFileAnswerer([path](const TFileRequest&) { return path; });
     bool written = true;
     if (kind == QLatin1String("full")) {
         const TFileSizeLimit limit(4096);
@@ -317,6 +318,8 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
     const QFileInfo after(path);
     if (kind == QLatin1String("folder")) {
         QVERIFY(after.isDir());
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(!after.isFile());
     } else if (kind.isEmpty()) {
         QVERIFY(!after.exists());
     } else {
@@ -326,10 +329,10 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
         QCOMPARE(file.readAll(), old);
     }
     // No half-painted file is left beside the target.
+    const bool oldFile = kind == QLatin1String("read-only") || kind == QLatin1String("full");
     const QStringList left =
-        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
-    QCOMPARE(left, kind.isEmpty() || kind == QLatin1String("folder") ? QStringList()
-                                                                     : QStringList{target});
+        QDir(fixture.folder()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
+    QCOMPARE(left, oldFile ? QStringList{target} : QStringList());
 }
 
 // With no verb chosen, every format is off and none writes a file.

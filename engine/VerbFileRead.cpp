@@ -542,9 +542,10 @@ class tRecordReader {
         std::vector<std::string> kept;
         for (int k : verbfile::numberLines)
             if (p + k < end && !isNumber(p + k))
-                kept.push_back("line " + std::to_string(p + k + 1) + " (\"" +
-                               printableText(lines_[p + k]) + "\") is not a number and keeps " +
-                               printableText(verbfile::recordLines[k].write(working_)));
+                kept.push_back(
+                    "line " + std::to_string(p + k + 1) + " (\"" + printableText(lines_[p + k]) +
+                    "\") is not a number; the value of the record before it, " +
+                    printableText(verbfile::recordLines[k].write(working_)) + ", was kept");
         if (end - p < verbfile::recordLineCount)
             kept.push_back("the file ends after line " + std::to_string(end) + ", so its last " +
                            std::to_string(p + verbfile::recordLineCount - end) +

@@ -175,6 +175,11 @@ const QStringList leftOutAdvice = {
                               "lexidata.dat as it is now beside it as lexidata.dat.bak, so "
                               "nothing is lost.")};
 
+// A record completed from the values before it is kept, and said to be.
+const QString completedAdvice =
+    QStringLiteral("The completed verbs are saved with the values they took. The first save "
+                   "keeps lexidata.dat as it is now beside it as lexidata.dat.bak.");
+
 QStringList leftOut(int line, const QString& shown) {
     return QStringList{QStringLiteral("Line %1: the verb \"%2\" was left out: its Spanish "
                                       "infinitive does not end in -ar, -er or -ir (with or "
@@ -273,6 +278,7 @@ class TestDamagedFiles : public QObject {
     void everyRecordShowsOnEveryPage_data();
     void everyRecordShowsOnEveryPage();
     void manyForeignLinesGiveOneShortWarning();
+    void completedRecordIsNamedAndTheFirstSaveKeepsABackup();
 };
 
 void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
@@ -508,6 +514,34 @@ void TestDamagedFiles::manyForeignLinesGiveOneShortWarning() {
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.first(), utf8Note);
     QCOMPARE(lines.last(), QStringLiteral("(29 more not shown)"));
+}
+
+// A record the reader completed from the record before it (here a stem
+// change line that holds no number) is named at start-up, and the first save
+// keeps the file as it was, since the values it took may be wrong.
+void TestDamagedFiles::completedRecordIsNamedAndTheFirstSaveKeepsABackup() {
+    const std::string original = fileOf({
+        withLine(verbLines("pensar", "think"), LINE_STEM, "2"),
+        withLine(verbLines("sentir", "feel"), LINE_STEM, "x"),
+        verbLines("vivir", "live"),
+    });
+    TWindowFixture fixture(original);
+    TMain& main = fixture.open();
+    QCOMPARE(main.rowCount(), 3);
+    QCOMPARE(int(main.recordAt(1)->spanish.stemChange), 2);
+    QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+    QCOMPARE(fixture.boxes.shown().front().text.split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Line 12: the verb \"sentir\" was completed: line 13 "
+                                         "(\"x\") is not a number; the value of the record "
+                                         "before it, 2, was kept."),
+                          QString(), completedAdvice}));
+    fixture.boxes.clear();
+
+    main.recordAt(2)->english.infinitive = "dwell";
+    main.updateRow(2);
+    main.setModified(true);
+    QVERIFY(main.saveVerbs());
+    QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
 }
 
 QUELVORA_GUI_TEST_MAIN(TestDamagedFiles)

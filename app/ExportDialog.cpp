@@ -5,14 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -235,9 +233,7 @@ void TExportDialog::showProblem() {
     else if (std::none_of(chosen.persons.begin(), chosen.persons.end(), [](bool on) { return on; }))
         problem = QStringLiteral("Choose at least one person.");
     else if (rbSelected_->isChecked() && source_.selectedVerb() == nullptr)
-        problem = tr("No verb is selected.");
-    else if (chosenCount() == 0)
-        problem = tr("There are no verbs to export.");
+        problem = QStringLiteral("No verb is selected.");
     report(problem, !problem.isEmpty());
     for (QWidget* button : actionButtons_)
         button->setEnabled(problem.isEmpty());
@@ -258,31 +254,8 @@ QString TExportDialog::askExportFile(const QString& caption, const QString& filt
     return askFileName(this, request);
 }
 
-std::size_t TExportDialog::chosenCount() const {
-    if (rbSelected_->isChecked())
-        return source_.selectedVerb() != nullptr ? 1 : 0;
-    return rbAll_->isChecked() ? source_.allVerbs().size() : source_.shownVerbs().size();
-}
-
-// Nothing is written while the choice holds no verb, even when called with
-// the buttons off; a folder, pipe or device is never replaced by an export.
-bool TExportDialog::refuseTarget(const QString& path) {
-    if (chosenCount() == 0) {
-        report(tr("There are no verbs to export."), true);
-        return true;
-    }
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        report(tr("%1 could not be written: it is not a regular file").arg(path), true);
-        return true;
-    }
-    return false;
-}
-
 // Whole or not at all: a failed write leaves an existing file as it was.
 bool TExportDialog::writeFile(const QString& path, const std::string& bytes) {
-    if (refuseTarget(path))
-        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
@@ -326,12 +299,12 @@ bool TExportDialog::saveFlashcards(tFlashcardFormat format) {
     return !path.isEmpty() && writeFile(path, writeFlashcards(chosenVerbs(), choice(), format));
 }
 
-void TExportDialog::choosePaperForLocale(QPagedPaintDevice& printer) {
+void TExportDialog::choosePaperForLocale(QPrinter& printer) {
     const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
 }
 
-void TExportDialog::printHandout(const tHandout& handout, QPagedPaintDevice& printer) {
+void TExportDialog::printHandout(const tHandout& handout, QPrinter& printer) {
     QTextDocument document;
     document.setHtml(QString::fromStdString(writeHandout(handout, tHandoutFormat::Html)));
     // Unpaged, the document is laid out for the printer's page and each page
@@ -343,27 +316,19 @@ bool TExportDialog::savePdf() {
     const QString path =
         askExportFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF documents (*.pdf)"),
                       QStringLiteral("pdf"));
-    if (path.isEmpty() || refuseTarget(path))
+    if (path.isEmpty())
         return false;
-    // Painted into a file beside the target and renamed over it only when
-    // whole: a full disk or a read-only target leaves the old PDF as it was.
-    QSaveFile file(path);
-    bool painted = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Spanish verbs"));
-        choosePaperForLocale(writer);
-        printHandout(handout(), writer);
-        painted = file.error() == QFileDevice::NoError && file.size() > 0;
-    }
-    if (!painted || !file.commit()) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : tr("nothing was drawn");
-        file.cancelWriting();
-        report(tr("%1 could not be written: %2").arg(path, reason), true);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(QStringLiteral("Spanish verbs"));
+    choosePaperForLocale(printer);
+    printHandout(handout(), printer);
+    if (!QFile::exists(path)) {
+        report(QStringLiteral("%1 could not be written").arg(path), true);
         return false;
     }
-    report(tr("Written to %1").arg(path), false);
+    report(QStringLiteral("Written to %1").arg(path), false);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include <QDialog>
 
 #include <array>
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -18,7 +17,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPagedPaintDevice;
 class QPrinter;
 class QRadioButton;
 
@@ -52,9 +50,9 @@ class TExportDialog : public QDialog {
 
     // The handout as the printer lays it out: the HTML writer's document,
     // paged, numbered at the foot of each page.
-    static void printHandout(const tHandout& handout, QPagedPaintDevice& printer);
+    static void printHandout(const tHandout& handout, QPrinter& printer);
     // A4, or Letter where the system's locale measures in inches.
-    static void choosePaperForLocale(QPagedPaintDevice& printer);
+    static void choosePaperForLocale(QPrinter& printer);
 
   private:
     QWidget* buildVerbs();
@@ -63,8 +61,6 @@ class TExportDialog : public QDialog {
     QWidget* buildButtons();
     QString askExportFile(const QString& caption, const QString& filter, const QString& suffix);
     bool writeFile(const QString& path, const std::string& bytes);
-    std::size_t chosenCount() const;
-    bool refuseTarget(const QString& path);
     void showProblem();
     void report(const QString& text, bool failed);
 

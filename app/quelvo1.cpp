@@ -129,6 +129,11 @@ void showReadWarnings(QWidget* parent, const QString& fileName, const tReadRepor
               << QStringLiteral("What was left out is not saved again. The first save keeps "
                                 "%1 as it is now beside it as %1.bak, so nothing is lost.")
                      .arg(fileName);
+    else if (report.recordsCompleted > 0)
+        lines << QString()
+              << QStringLiteral("The completed verbs are saved with the values they took. The "
+                                "first save keeps %1 as it is now beside it as %1.bak.")
+                     .arg(fileName);
     showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }
@@ -294,7 +299,7 @@ bool TMain::readDataFile(const QString& path) {
     setModified(false);
     dataFile_ = path;
     loadedFile_ = report.identity;
-    keepBackupOnSave_ = report.recordsLeftOut > 0;
+    keepBackupOnSave_ = report.recordsLeftOut > 0 || report.recordsCompleted > 0;
     clearSearch();
     verbModel_->appendRecords(std::move(verbs));
     startFormIndex(); // at once: the search needs it

@@ -832,12 +832,20 @@ bool tConjugateTool::readDataFile(const std::string& fileName, std::vector<tVerb
     return true;
 }
 
-// The reader's notes name the records it left out; the count, last,
-// explains the status even when one note covers several records.
+// The reader's notes name the records it left out or completed from the
+// record before them; the count, last, explains the status even when one
+// note covers several records.
 void tConjugateTool::rejectLeftOutRecords(const std::string& fileName, const tReadReport& report) {
+    std::string counts;
     if (report.recordsLeftOut > 0)
-        reject(quoted(fileName) + ": " + std::to_string(report.recordsLeftOut) +
-               (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out");
+        counts = std::to_string(report.recordsLeftOut) +
+                 (report.recordsLeftOut == 1 ? " record was" : " records were") + " left out";
+    if (report.recordsCompleted > 0)
+        counts += (counts.empty() ? "" : ", ") + std::to_string(report.recordsCompleted) +
+                  (report.recordsCompleted == 1 ? " record was" : " records were") +
+                  " completed from the record before";
+    if (!counts.empty())
+        reject(quoted(fileName) + ": " + counts);
 }
 
 void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {

@@ -35,6 +35,7 @@ tFileIdentity identifyFile(const std::string& path);
 struct tReadReport {
     std::vector<std::string> warnings; // plain-language notes for the user (UTF-8 free text)
     int recordsLeftOut = 0;            // records with text that could not be used
+    int recordsCompleted = 0;          // records kept with values of the record before them
     std::string openError;             // why the file could not be read, when readVerbFile is false
     tFileIdentity identity;            // the file that was read
 };

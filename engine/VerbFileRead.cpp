@@ -520,9 +520,10 @@ class tRecordReader {
         for (std::size_t i = p; i < end; ++i)
             verbfile::recordLines[i - p].read(std::string(lines_[i]), working_);
         const std::string& infinitive = working_.spanish.infinitive;
-        if (isValidInfinitive(infinitive))
+        if (isValidInfinitive(infinitive)) {
             verbs_.push_back(working_);
-        else if (!isBlank(infinitive))
+            noteCompleted(p, end);
+        } else if (!isBlank(infinitive))
             leaveOut("Line " + std::to_string(p + 1) + ": the verb \"" + printableText(infinitive) +
                      "\" was left out: its Spanish infinitive does not end in -ar, -er or -ir "
                      "(with or without \"se\").");
@@ -531,6 +532,30 @@ class tRecordReader {
                      ": a verb with no Spanish infinitive was left out (English \"" +
                      printableText(working_.english.infinitive) + "\").");
         return end;
+    }
+
+    // A record kept although some of its values were not in the file: the
+    // user must learn which values came from the record before it.
+    void noteCompleted(std::size_t p, std::size_t end) {
+        if (!report_)
+            return;
+        std::vector<std::string> kept;
+        for (int k : verbfile::numberLines)
+            if (p + k < end && !isNumber(p + k))
+                kept.push_back(
+                    "line " + std::to_string(p + k + 1) + " (\"" + printableText(lines_[p + k]) +
+                    "\") is not a number; the value of the record before it, " +
+                    printableText(verbfile::recordLines[k].write(working_)) + ", was kept");
+        if (end - p < verbfile::recordLineCount)
+            kept.push_back("the file ends after line " + std::to_string(end) + ", so its last " +
+                           std::to_string(p + verbfile::recordLineCount - end) +
+                           " lines keep the values of the record before it");
+        if (kept.empty())
+            return;
+        report_->warnings.push_back("Line " + std::to_string(p + 1) + ": the verb \"" +
+                                    printableText(lines_[p]) +
+                                    "\" was completed: " + joinedNames(kept) + ".");
+        ++report_->recordsCompleted;
     }
 
     bool isBlankRecord(std::size_t p, std::size_t end) const {

@@ -993,6 +993,33 @@ TEST_F(ConjugateFile, RecordsLeftOutAreCounted) {
     EXPECT_EQ(lines.back(), tool + "\"" + path_ + "\": 2 records were left out");
 }
 
+// A record that took values of the record before it is named and fails the
+// run like a record left out: the user must know what was filled in.
+TEST_F(ConjugateFile, RecordsCompletedFromTheOneBeforeAreNamed) {
+    std::string notANumber = record("sentir", 0, 0);
+    notANumber.replace(notANumber.find("\n0\n"), 3, "\nx\n");
+    const struct {
+        std::string bytes;
+        std::string note;
+    } rows[] = {
+        {record("pensar", 2, 0) + notANumber,
+         "Line 12: the verb \"sentir\" was completed: line 13 (\"x\") is not a number; the value "
+         "of the record before it, 2, was kept."},
+        {record("pensar", 2, 0) + "hablar\n0\n1\nspeak\n",
+         "Line 12: the verb \"hablar\" was completed: the file ends after line 15, so its last 7 "
+         "lines keep the values of the record before it."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        write(row.bytes);
+        const ToolResult result = runTool({"--file", path_, "--tsv"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.out, "");
+        EXPECT_EQ(result.err, tool + "\"" + path_ + "\": " + row.note + "\n" + tool + "\"" + path_ +
+                                  "\": 1 record was completed from the record before\n");
+    }
+}
+
 TEST_F(ConjugateFile, EmptyFileGivesNothing) {
     write("");
     const ToolResult result = runTool({"--file", path_});

@@ -143,9 +143,12 @@ TEST(VerbFileReader, ParsesRecords) {
         SCOPED_TRACE(row.name);
         tReadReport report;
         EXPECT_EQ(parse(row.bytes, &report), row.expected);
-        // A Windows-1252 file raises no encoding warning; only left-out records are named.
+        // A Windows-1252 file raises no encoding warning; only records left out, or
+        // completed from the values before them, are named.
         for (const std::string& warning : report.warnings)
-            EXPECT_NE(warning.find("was left out"), std::string::npos) << warning;
+            EXPECT_TRUE(warning.find("was left out") != std::string::npos ||
+                        warning.find("was completed") != std::string::npos)
+                << warning;
     }
 }
 

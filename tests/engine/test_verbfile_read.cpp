@@ -268,6 +268,63 @@ TEST(VerbFileResync, DamageInALargeFileLeavesTheRestInStep) {
     EXPECT_EQ(report.recordsLeftOut, 2) << ::testing::PrintToString(report.warnings);
 }
 
+// A record the reader keeps although values were missing or not numbers
+// takes those values from the record before it, and the report names it.
+TEST(VerbFileResync, RecordCompletedFromTheOneBeforeIsNamed) {
+    const tLines good = linesOf(sixVerbs);
+    const auto replaced = [&](std::size_t at, const std::string& text) {
+        tLines lines = good;
+        lines[at] = text;
+        return lines;
+    };
+    const auto changed = [](std::size_t index, auto&& change) {
+        tVerbs verbs = sixVerbs;
+        change(verbs[index], verbs[index - 1]);
+        return verbs;
+    };
+    const std::vector<tDamageRow> rows = {
+        {"the writer's own file", good, sixVerbs, {}},
+        {"a stem change line that is not a number",
+         replaced(23, "x"),
+         changed(2,
+                 [](tVerbContainer& verb, const tVerbContainer& before) {
+                     verb.spanish.stemChange = before.spanish.stemChange;
+                 }),
+         {"Line 23: the verb \"decir\" was completed", "line 24 (\"x\") is not a number",
+          "before it, 1, was kept"}},
+        {"a difficulty line that is not a number",
+         replaced(21, "hard"),
+         changed(1, [](tVerbContainer& verb,
+                       const tVerbContainer& before) { verb.difficulty = before.difficulty; }),
+         {"Line 12: the verb \"contar\" was completed", "line 22 (\"hard\")",
+          "before it, 1, was kept"}},
+        {"the file cut after the last record's English infinitive",
+         erased(good, 59, 7),
+         changed(5,
+                 [](tVerbContainer& verb, const tVerbContainer& before) {
+                     const std::string english = verb.english.infinitive;
+                     verb.english = before.english;
+                     verb.english.infinitive = english;
+                     verb.difficulty = before.difficulty;
+                 }),
+         {"Line 56: the verb \"vestirse\" was completed",
+          "the file ends after line 59, so its last 7 lines keep the values of the record before "
+          "it"}},
+    };
+    for (const tDamageRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        tReadReport report;
+        const tVerbs verbs = parse(joinLines(row.lines), &report);
+        EXPECT_EQ(verbs, row.expected);
+        for (const std::string& text : row.named)
+            EXPECT_TRUE(anyWarningHas(report, text)) << text << "\n"
+                                                     << ::testing::PrintToString(report.warnings);
+        EXPECT_EQ(report.recordsCompleted, row.named.empty() ? 0 : 1);
+        EXPECT_EQ(report.recordsLeftOut, 0);
+        EXPECT_EQ(report.warnings.size(), row.named.empty() ? 0U : 1U);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The writer's files read back as written
 

@@ -175,6 +175,15 @@ const QStringList leftOutAdvice = {
                               "lexidata.dat as it is now beside it as lexidata.dat.bak, so "
                               "nothing is lost.")};
 
+// A record completed from the values before it is kept, and said to be.
+const QString completedAdvice =
+    QStringLiteral("The completed verbs are saved with the values they took. The first save "
+                   "keeps lexidata.dat as it is now beside it as lexidata.dat.bak.");
+
+QStringList completed(const QString& note) {
+    return QStringList{note, QString(), completedAdvice};
+}
+
 QStringList leftOut(int line, const QString& shown) {
     return QStringList{QStringLiteral("Line %1: the verb \"%2\" was left out: its Spanish "
                                       "infinitive does not end in -ar, -er or -ir (with or "
@@ -273,6 +282,7 @@ class TestDamagedFiles : public QObject {
     void everyRecordShowsOnEveryPage_data();
     void everyRecordShowsOnEveryPage();
     void manyForeignLinesGiveOneShortWarning();
+    void completedRecordIsNamedAndTheFirstSaveKeepsABackup();
 };
 
 void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
@@ -283,20 +293,35 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
     QTest::newRow("stem change out of range")
         << asBytes(valuesOnLine(LINE_STEM, {"8", "-1", "127", "-128", "128", "258", "-300",
                                             "99999999999999999999", "  +7 and more", "none"}))
-        << 10 << QStringList();
+        << 10
+        << completed(QStringLiteral("Line 100: the verb \"mirar\" was completed: line 101 "
+                                    "(\"none\") is not a number; the value of the record before "
+                                    "it, 7, was kept."));
     QTest::newRow("rule out of range")
         << asBytes(valuesOnLine(
                LINE_RULE, {"24", "-1", "127", "-128", "255", "1000", "-99999999999999999999", "x"}))
-        << 8 << QStringList();
+        << 8
+        << completed(QStringLiteral("Line 78: the verb \"correr\" was completed: line 80 (\"x\") "
+                                    "is not a number; the value of the record before it, 1, was "
+                                    "kept."));
     QTest::newRow("difficulty out of range")
         << asBytes(
                valuesOnLine(LINE_DIFFICULTY, {"0", "5", "-7", "2147483647", "2147483648",
                                               "-2147483649", "99999999999999999999", "10", "junk"}))
-        << 9 << QStringList();
+        << 9
+        << completed(QStringLiteral("Line 89: the verb \"abrir\" was completed: line 99 "
+                                    "(\"junk\") is not a number; the value of the record before "
+                                    "it, 10, was kept."));
     QTest::newRow("reflexive out of range")
         << asBytes(valuesOnLine(LINE_REFLEXIVE, {"7", "-1", "2", "256", "0x1", "-0", "junk"})) << 7
-        << QStringList();
-    QTest::newRow("truncated last record") << asBytes(truncatedLastRecord()) << 3 << QStringList();
+        << completed(QStringLiteral("Line 67: the verb \"tomar\" was completed: line 76 "
+                                    "(\"junk\") is not a number; the value of the record before "
+                                    "it, 0, was kept."));
+    QTest::newRow("truncated last record")
+        << asBytes(truncatedLastRecord()) << 3
+        << completed(QStringLiteral("Line 23: the verb \"comer\" was completed: the file ends "
+                                    "after line 26, so its last 7 lines keep the values of the "
+                                    "record before it."));
     QTest::newRow("cut inside the last infinitive")
         << asBytes(cutInsideLastInfinitive()) << 2 << leftOut(23, QStringLiteral("viv"));
     QTest::newRow("lines of 10,000 characters")
@@ -305,7 +330,11 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord_data() {
     QTest::newRow("NUL bytes")
         << asBytes(nulBytes()) << 4
         << QStringList{QStringLiteral(
-               "Line 34: a verb with no Spanish infinitive was left out (English \"nothing\").")} +
+                           "Line 23: the verb \"comer\" was completed: line 24 (\"\\x003\") is "
+                           "not a number; the value of the record before it, 0, was kept."),
+                       QStringLiteral(
+                           "Line 34: a verb with no Spanish infinitive was left out (English "
+                           "\"nothing\").")} +
                leftOutAdvice;
     QTest::newRow("bytes Windows-1252 leaves undefined")
         << asBytes(undefinedBytes()) << 4 << QStringList();
@@ -374,7 +403,7 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     TMain& main = fixture.openShown();
 
     // What the user sees at start: a warning only for a foreign file or a
-    // record left out, and
+    // record left out or completed, and
     // every accepted record as a row.
     if (warnings.isEmpty()) {
         QCOMPARE(fixture.boxes.texts(), QStringList());
@@ -508,6 +537,34 @@ void TestDamagedFiles::manyForeignLinesGiveOneShortWarning() {
     QCOMPARE(lines.size(), 13);
     QCOMPARE(lines.first(), utf8Note);
     QCOMPARE(lines.last(), QStringLiteral("(29 more not shown)"));
+}
+
+// A record the reader completed from the record before it (here a stem
+// change line that holds no number) is named at start-up, and the first save
+// keeps the file as it was, since the values it took may be wrong.
+void TestDamagedFiles::completedRecordIsNamedAndTheFirstSaveKeepsABackup() {
+    const std::string original = fileOf({
+        withLine(verbLines("pensar", "think"), LINE_STEM, "2"),
+        withLine(verbLines("sentir", "feel"), LINE_STEM, "x"),
+        verbLines("vivir", "live"),
+    });
+    TWindowFixture fixture(original);
+    TMain& main = fixture.open();
+    QCOMPARE(main.rowCount(), 3);
+    QCOMPARE(int(main.recordAt(1)->spanish.stemChange), 2);
+    QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
+    QCOMPARE(fixture.boxes.shown().front().text.split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Line 12: the verb \"sentir\" was completed: line 13 "
+                                         "(\"x\") is not a number; the value of the record "
+                                         "before it, 2, was kept."),
+                          QString(), completedAdvice}));
+    fixture.boxes.clear();
+
+    main.recordAt(2)->english.infinitive = "dwell";
+    main.updateRow(2);
+    main.setModified(true);
+    QVERIFY(main.saveVerbs());
+    QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
 }
 
 QUELVORA_GUI_TEST_MAIN(TestDamagedFiles)

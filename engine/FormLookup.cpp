@@ -229,12 +229,9 @@ bool compoundWords(std::string_view typed, std::string& auxiliary, std::string& 
 // found by the second word alone (findSecond), then each is conjugated in
 // those tenses to compare the whole text: "hubiera" is yo and él.
 template <typename FindWord>
-std::vector<tFoundForm> findCompoundForm(std::string_view typed, FindWord findSecond) {
+std::vector<tFoundForm> findCompoundForm(const std::string& auxiliary, const std::string& nonFinite,
+                                         FindWord findSecond) {
     std::vector<tFoundForm> rows;
-    std::string auxiliary;
-    std::string nonFinite;
-    if (!compoundWords(typed, auxiliary, nonFinite))
-        return rows;
     const std::string whole = auxiliary + ' ' + nonFinite;
     const std::string lowered = lowerCaseSpanish(whole);
     const std::string folded = searchFolded(whole);
@@ -293,14 +290,15 @@ std::vector<tFoundForm> findSimpleFormInLexicon(std::string_view typed, const tL
 
 std::vector<tFoundForm> findForm(std::string_view typed, const std::vector<tVerbContainer>& verbs) {
     if (std::string first, second; compoundWords(typed, first, second))
-        return findCompoundForm(
-            typed, [&verbs](const std::string& word) { return findSimpleForm(word, verbs); });
+        return findCompoundForm(first, second, [&verbs](const std::string& word) {
+            return findSimpleForm(word, verbs);
+        });
     return findSimpleForm(typed, verbs);
 }
 
 std::vector<tFoundForm> findFormInLexicon(std::string_view typed, const tLexicon& lexicon) {
     if (std::string first, second; compoundWords(typed, first, second))
-        return findCompoundForm(typed, [&lexicon](const std::string& word) {
+        return findCompoundForm(first, second, [&lexicon](const std::string& word) {
             return findSimpleFormInLexicon(word, lexicon);
         });
     return findSimpleFormInLexicon(typed, lexicon);

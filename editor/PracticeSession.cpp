@@ -35,6 +35,11 @@ struct tMissedCard {
     int readyAt; // the number of answers given from which it may be asked
 };
 
+struct tUnsavedAnswer {
+    tStoredCard card;
+    tReviewRecord review;
+};
+
 } // namespace
 
 struct tPracticeSession::tState {
@@ -78,6 +83,9 @@ struct tPracticeSession::tState {
     tPracticeQuestion question;
     tAnswerOutcome lastOutcome;
     tSessionSummary summary;
+    // Answers the book refused, in the order given: a later answer of a card
+    // builds on the earlier one, so none is offered before those ahead of it.
+    std::deque<tUnsavedAnswer> unsaved;
 
     std::uint64_t cardCount() const { return std::uint64_t(verbs.size()) * pairs.size(); }
     tCardCode code(std::size_t verb, std::size_t pair) const {
@@ -96,6 +104,7 @@ struct tPracticeSession::tState {
     bool ask(tCardCode card);
     tAnswerOutcome finish(tAnswerOutcome outcome, const std::string& answerText, std::int64_t now,
                           std::int64_t day);
+    void offerUnsaved();
 };
 
 void tPracticeSession::tState::choosePairs() {
@@ -280,7 +289,9 @@ tAnswerOutcome tPracticeSession::tState::finish(tAnswerOutcome outcome,
     review.rating = outcome.rating;
     review.verdict = outcome.check.verdict;
     review.answer = answerText;
-    outcome.saved = book.saveReview(card, review);
+    unsaved.push_back({card, std::move(review)});
+    offerUnsaved();
+    outcome.saved = unsaved.empty();
     outcome.card = card;
     if (found != stored.end()) {
         cards[found->second] = std::move(card);
@@ -306,6 +317,13 @@ tAnswerOutcome tPracticeSession::tState::finish(tAnswerOutcome outcome,
     answered = true;
     lastOutcome = outcome;
     return outcome;
+}
+
+void tPracticeSession::tState::offerUnsaved() {
+    while (!unsaved.empty() && book.saveReview(unsaved.front().card, unsaved.front().review)) {
+        unsaved.pop_front();
+        ++summary.saved;
+    }
 }
 
 tPracticeSession::tPracticeSession(std::vector<tVerbContainer> verbs, tPracticeChoice choice,
@@ -416,7 +434,18 @@ std::size_t tPracticeSession::dueCount(std::int64_t now) const {
 }
 
 tSessionSummary tPracticeSession::summary() const {
-    return state_->summary;
+    tSessionSummary summary = state_->summary;
+    summary.unsaved = static_cast<int>(state_->unsaved.size());
+    return summary;
+}
+
+std::size_t tPracticeSession::retryUnsaved() {
+    state_->offerUnsaved();
+    return state_->unsaved.size();
+}
+
+std::size_t tPracticeSession::unsavedCount() const {
+    return state_->unsaved.size();
 }
 
 const tPracticeChoice& tPracticeSession::choice() const {

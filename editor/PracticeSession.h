@@ -48,7 +48,8 @@ class tProgressBook {
     // Every card stored in one direction, of any verb, tense and person.
     virtual std::vector<tStoredCard> storedCards(tPracticeDirection direction) = 0;
     // Stores one answer at once: the card as it now stands and the review.
-    // False when it could not be stored (the session goes on regardless).
+    // False when it could not be stored; the session keeps the answer and
+    // offers it again later, in the order given.
     virtual bool saveReview(const tStoredCard& card, const tReviewRecord& review) = 0;
 };
 
@@ -61,8 +62,8 @@ struct tAnswerOutcome {
     bool countsAsRight = false;
     bool nearMiss = false; // right but for accents, under lenient checking
     tRating rating = tRating::Again;
-    tStoredCard card; // as it stands after the answer
-    bool saved = false;
+    tStoredCard card;   // as it stands after the answer
+    bool saved = false; // this answer is in the book (and every one before it)
 };
 
 struct tSessionSummary {
@@ -71,6 +72,8 @@ struct tSessionSummary {
     int nearMisses = 0;
     int wrong = 0;
     std::vector<tCardKey> missed; // each card missed at least once, in order
+    int saved = 0;                // answers the book has taken
+    int unsaved = 0;              // answers it has refused so far, kept to be offered again
 };
 
 class tPracticeSession {
@@ -97,6 +100,11 @@ class tPracticeSession {
     // one of question().readings.
     tAnswerOutcome answerRecognise(std::string_view infinitive, std::int8_t tense,
                                    std::int8_t person, std::int64_t now, std::int64_t day);
+
+    // Offers the book the answers it refused before, oldest first, up to
+    // the first it refuses again. Gives how many are still unsaved.
+    std::size_t retryUnsaved();
+    std::size_t unsavedCount() const;
 
     // Stored cards of the chosen verbs, tenses and persons due at now.
     std::size_t dueCount(std::int64_t now) const;

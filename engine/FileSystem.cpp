@@ -88,3 +88,17 @@ tFileSystem& defaultFileSystem() {
     static tPosixFileSystem posixFileSystem;
     return posixFileSystem;
 }
+
+const char* specialFileKind(unsigned mode) {
+    const auto type = static_cast<mode_t>(mode);
+    return S_ISREG(type)                    ? nullptr
+           : S_ISDIR(type)                  ? "a folder"
+           : S_ISFIFO(type)                 ? "a named pipe"
+           : S_ISSOCK(type)                 ? "a socket"
+           : S_ISCHR(type) || S_ISBLK(type) ? "a device"
+                                            : "not a regular file";
+}
+
+bool readOnlyByMode(unsigned mode) {
+    return (mode & 0222) == 0;
+}

@@ -46,3 +46,12 @@ class tFileSystem {
 
 // The real file system of the process.
 tFileSystem& defaultFileSystem();
+
+// What the program accepts as a file it reads or writes, by the mode that
+// fileMode gives (st_mode), for the verb file and the progress file alike.
+// Plain words for what is not a regular file ("a named pipe", "a folder"),
+// nullptr for a regular file: a pipe or a device would block a read for good.
+const char* specialFileKind(unsigned mode);
+// A file whose write permission bits are all off is read-only, even to root,
+// who may write it regardless.
+bool readOnlyByMode(unsigned mode);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Codepage.h"
+#include "FileSystem.h"
 #include "InfinitiveText.h"
 #include "VerbFileFormat.h"
 
@@ -299,12 +300,7 @@ std::string quoted(const std::string& fileName) {
 
 // Plain words for a path that names something other than a regular file.
 std::string notAFileText(const std::string& fileName, mode_t type) {
-    const char* what = S_ISDIR(type)                    ? "a folder"
-                       : S_ISFIFO(type)                 ? "a named pipe"
-                       : S_ISSOCK(type)                 ? "a socket"
-                       : S_ISCHR(type) || S_ISBLK(type) ? "a device"
-                                                        : "not a regular file";
-    return quoted(fileName) + " is " + what + ", not a verb data file.";
+    return quoted(fileName) + " is " + specialFileKind(type) + ", not a verb data file.";
 }
 
 std::string openErrorText(const std::string& fileName, int error) {
@@ -369,7 +365,7 @@ bool readWholeFile(const std::string& fileName, std::string& bytes, tReadReport&
     bool read = false;
     if (::fstat(fd, &status) != 0)
         report.openError = openErrorText(fileName, errno);
-    else if (!S_ISREG(status.st_mode))
+    else if (specialFileKind(status.st_mode) != nullptr)
         report.openError = notAFileText(fileName, status.st_mode);
     else if (status.st_size > maximumVerbFileSize)
         report.openError = tooLargeText(fileName);

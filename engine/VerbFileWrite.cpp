@@ -148,11 +148,11 @@ bool inspectTarget(tFileSystem& fileSystem, const tSaveTarget& target, bool& exi
         errorText = plainError(error, target);
         return false;
     }
-    if (exists && !S_ISREG(static_cast<mode_t>(mode))) {
+    if (exists && specialFileKind(mode) != nullptr) {
         errorText = target.name + " is not a regular file.";
         return false;
     }
-    if (exists && (mode & 0222) == 0) {
+    if (exists && readOnlyByMode(mode)) {
         errorText = target.name + " is read-only.";
         return false;
     }

@@ -1,5 +1,6 @@
 #include "ProgressStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,23 @@
 #include <set>
 
 #include "Codepage.h"
+#include "FileSystem.h"
 
 namespace {
 
 // SQLite's primary result codes that mean the bytes themselves are bad.
-constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_BUSY_CODE = 5;
+constexpr int SQLITE_LOCKED_CODE = 6;
 constexpr int SQLITE_READONLY_CODE = 8;
+constexpr int SQLITE_IOERR_CODE = 10;
+constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_FULL_CODE = 13;
 constexpr int SQLITE_NOTADB_CODE = 26;
+
+// How long a statement waits for another program's lock before it gives
+// up. Answers are saved as they are typed: a refused one is kept by the
+// session and offered again, so a long wait would only freeze the window.
+constexpr int LOCK_WAIT_MS = 50;
 
 constexpr int WEAKEST_COUNT = 20;
 
@@ -122,6 +133,32 @@ QString notSavedTail() {
     return QStringLiteral("practice works, but this session's answers are not saved.");
 }
 
+// The reason of an opening's message, without the tail every one shares.
+QString reasonOf(const QString& message) {
+    const QString tail = QStringLiteral(": ") + notSavedTail();
+    return message.endsWith(tail) ? message.left(message.size() - tail.size()) : message;
+}
+
+// Why a write was refused, in plain words.
+QString writeProblem(const QString& shown, const QSqlError& error) {
+    auto tr = [](const char* text) { return QCoreApplication::translate("TProgressStore", text); };
+    const int code = primaryCode(error);
+    if (code == SQLITE_BUSY_CODE || code == SQLITE_LOCKED_CODE)
+        return tr("%1 is in use by another program").arg(shown);
+    if (code == SQLITE_FULL_CODE)
+        return tr("the disk holding %1 is full").arg(shown);
+    if (code == SQLITE_IOERR_CODE)
+        return tr("%1 can't be written (is the disk full?)").arg(shown);
+    if (code == SQLITE_READONLY_CODE)
+        return tr("%1 can't be written").arg(shown);
+    return tr("%1 can't be written: %2").arg(shown, error.text());
+}
+
+// The mode of path, following links; false when there is nothing there.
+bool modeOf(const QString& path, unsigned& mode) {
+    return defaultFileSystem().fileMode(QFile::encodeName(path).toStdString(), mode) == 0;
+}
+
 enum class tFileKind {
     Ours,    // our tables at SCHEMA_VERSION
     Older,   // ours at an older version, or an empty database: migrate
@@ -171,6 +208,7 @@ struct TProgressStore::tConnection {
         auto connection = std::make_unique<tConnection>();
         connection->name = connectionName();
         connection->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
+        const QString busyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LOCK_WAIT_MS);
         if (mode == tMode::Immutable) {
             // Without -wal and -shm files, which a read-only folder can't hold.
             const QString uri = QStringLiteral("file:") +
@@ -179,11 +217,12 @@ struct TProgressStore::tConnection {
                                 QStringLiteral("?immutable=1");
             connection->db.setDatabaseName(uri);
             connection->db.setConnectOptions(
-                QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+                busyOption + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         } else {
             connection->db.setDatabaseName(path);
-            if (mode == tMode::ReadOnly)
-                connection->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            connection->db.setConnectOptions(
+                mode == tMode::ReadOnly ? busyOption + QStringLiteral(";QSQLITE_OPEN_READONLY")
+                                        : busyOption);
         }
         if (!connection->db.open()) {
             error = connection->db.lastError().text();
@@ -397,7 +436,7 @@ struct TProgressStore::tConnection {
 
     // The card's row set to `card`; unless `always`, only when there is no
     // row yet or the row is the one `card` was worked out from.
-    tUpsert upsert(const tStoredCard& card, bool always, qint64& cardId) {
+    tUpsert upsert(const tStoredCard& card, bool always, qint64& cardId, QSqlError& error) {
         const tCardKey& key = card.key;
         const tCardState& s = card.state;
         QSqlQuery& c = *upsertCard;
@@ -416,8 +455,10 @@ struct TProgressStore::tConnection {
         c.bindValue(12, card.answered);
         c.bindValue(13, card.right);
         c.bindValue(14, always);
-        if (!c.exec())
+        if (!c.exec()) {
+            error = c.lastError();
             return tUpsert::Failed;
+        }
         const bool stored = c.next();
         if (stored)
             cardId = c.value(0).toLongLong();
@@ -430,18 +471,20 @@ struct TProgressStore::tConnection {
     // the row has changed since (another window answered the card), the
     // answer is applied to the row as it stands, so both answers count.
     bool write(const tStoredCard& answered, const tReviewRecord& review,
-               const tScheduler& scheduler) {
+               const tScheduler& scheduler, QSqlError& error) {
         qint64 cardId = 0;
-        tUpsert done = upsert(answered, false, cardId);
+        tUpsert done = upsert(answered, false, cardId, error);
         if (done == tUpsert::Skipped) {
             tStoredCard card;
             bool found = false;
-            if (!readCard(answered.key, card, found) || !found)
+            if (!readCard(answered.key, card, found) || !found) {
+                error = selectCard->lastError();
                 return false;
+            }
             card.state = scheduler.review(card.state, review.rating, review.at);
             card.answered += 1;
             card.right += review.rating == tRating::Again ? 0 : 1;
-            done = upsert(card, true, cardId);
+            done = upsert(card, true, cardId, error);
         }
         if (done != tUpsert::Stored)
             return false;
@@ -453,15 +496,20 @@ struct TProgressStore::tConnection {
         r.bindValue(3, int(review.rating));
         r.bindValue(4, int(review.verdict));
         r.bindValue(5, toUtf8Text(review.answer));
-        if (!r.exec())
+        if (!r.exec()) {
+            error = r.lastError();
             return false;
+        }
 
         // An answer counted right (near misses under lenient checking
         // included) is rated above Again; a wrong one is rated Again.
         QSqlQuery& d = *upsertDay;
         d.bindValue(0, qint64(review.day));
         d.bindValue(1, review.rating == tRating::Again ? 0 : 1);
-        return d.exec();
+        if (d.exec())
+            return true;
+        error = d.lastError();
+        return false;
     }
 };
 
@@ -510,8 +558,21 @@ void TProgressStore::close() {
 }
 
 TProgressStore::tOpening TProgressStore::open(const QString& path) {
+    const tOpening opening = openFile(path);
+    problem_ = opening.state == tState::Saving ? QString() : reasonOf(opening.message);
+    return opening;
+}
+
+QString TProgressStore::saveProblem() const {
+    if (!problem_.isEmpty() || state_ == tState::Saving)
+        return problem_;
+    return QCoreApplication::translate("TProgressStore", "no progress file is open");
+}
+
+TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
     close();
     path_ = path;
+    retryOpening_ = false;
     tOpening opening;
     const QFileInfo info(path);
     const QString shown = info.fileName();
@@ -522,15 +583,29 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
         return opening;
     };
 
-    if (info.isDir())
-        return fail(QStringLiteral("%1 is a folder, not a file: %2").arg(shown, notSavedTail()));
+    // Only regular files are handed to SQLite, as the file and beside it:
+    // reading a named pipe or a device would block the program for good.
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+        unsigned mode = 0;
+        if (!modeOf(path + QLatin1String(side), mode))
+            continue;
+        if (const char* kind = specialFileKind(mode))
+            return fail(QStringLiteral("%1 is %2, not a file: %3")
+                            .arg(shown + QLatin1String(side), QLatin1String(kind), notSavedTail()));
+    }
 
     // Reads the file as it is, saving nothing.
     auto openReadOnly = [&](const QString& message) {
+        // Read plainly, a WAL file gets a -wal and -shm that a reader can't
+        // remove again. Without both, no one is writing the file just now,
+        // and it is read as it stands.
+        const bool sideFiles = QFileInfo::exists(path + QStringLiteral("-wal")) &&
+                               QFileInfo::exists(path + QStringLiteral("-shm"));
         QString error;
-        std::unique_ptr<tConnection> connection =
-            tConnection::make(path, tConnection::tMode::ReadOnly, error);
+        std::unique_ptr<tConnection> connection;
         tFinding found;
+        if (sideFiles)
+            connection = tConnection::make(path, tConnection::tMode::ReadOnly, error);
         if (connection)
             found = connection->examine();
         if (!connection || found.kind == tFileKind::Failed) {
@@ -595,7 +670,10 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
             return fail(cannotCreate);
     }
 
-    if (!folderWritable(folder) || !QFileInfo(path).isWritable())
+    // As the verb file's: no write permission bit, read-only even to root.
+    unsigned mode = 0;
+    if (!folderWritable(folder) || !QFileInfo(path).isWritable() ||
+        (modeOf(path, mode) && readOnlyByMode(mode)))
         return openReadOnly(cannotWrite);
 
     QString error;
@@ -617,6 +695,7 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
                 return openReadOnly(cannotWrite);
             if (created)
                 return fail(cannotCreate);
+            retryOpening_ = true;
             return fail(
                 QStringLiteral("%1 can't be opened just now: %2").arg(shown, notSavedTail()));
         }
@@ -631,6 +710,7 @@ TProgressStore::tOpening TProgressStore::open(const QString& path) {
                 .arg(shown, notSavedTail()));
     case tFileKind::Failed:
         tConnection::release(connection);
+        retryOpening_ = true;
         return fail(QStringLiteral("%1 can't be read just now: %2").arg(shown, notSavedTail()));
     case tFileKind::Damaged:
     case tFileKind::Foreign:
@@ -693,20 +773,36 @@ bool TProgressStore::saveReview(const tStoredCard& card, const tReviewRecord& re
 }
 
 bool TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
+    // A file locked or unreadable at the opening is tried again with each
+    // answer, so the answers kept meanwhile reach it once it is free.
+    if (state_ == tState::Unsaved && retryOpening_)
+        open(path_);
     if (state_ != tState::Saving || !connection_)
         return false;
     tConnection& c = *connection_;
-    if (!c.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    const QString shown = QFileInfo(path_).fileName();
+    QSqlError error;
+    auto refuse = [&] {
+        problem_ = writeProblem(shown, error);
         return false;
+    };
+    const QString begin = QStringLiteral("BEGIN IMMEDIATE");
+    if (!c.exec(begin, &error)) {
+        // A transaction left open by a rollback that failed is ended first.
+        if (!c.exec(QStringLiteral("ROLLBACK")) || !c.exec(begin, &error))
+            return refuse();
+    }
     for (const tAnswerRecord& answer : answers)
-        if (!c.write(answer.card, answer.review, scheduler_)) {
+        if (!c.write(answer.card, answer.review, scheduler_, error)) {
             c.exec(QStringLiteral("ROLLBACK"));
-            return false;
+            return refuse();
         }
-    if (c.exec(QStringLiteral("COMMIT")))
+    if (c.exec(QStringLiteral("COMMIT"), &error)) {
+        problem_.clear();
         return true;
+    }
     c.exec(QStringLiteral("ROLLBACK"));
-    return false;
+    return refuse();
 }
 
 tPracticeStatistics TProgressStore::statistics(std::int64_t now) {

@@ -58,6 +58,9 @@ class TProgressStore : public tProgressBook {
     TProgressStore(const TProgressStore&) = delete;
     TProgressStore& operator=(const TProgressStore&) = delete;
 
+    // Special files (a named pipe, a folder, a device) as the file or as its
+    // -wal or -shm are refused. Another program's lock is waited for
+    // briefly; a file found locked is opened again with the next answer.
     tOpening open(const QString& path);
     void close();
     tState state() const { return state_; }
@@ -65,6 +68,8 @@ class TProgressStore : public tProgressBook {
 
     std::vector<tStoredCard> storedCards(tPracticeDirection direction) override;
     bool saveReview(const tStoredCard& card, const tReviewRecord& review) override;
+    // Why the last answer was not saved, for the user; empty after one that was.
+    QString saveProblem() const;
 
     // Many answers in one transaction, all or none (an import, a benchmark's
     // fill); each card as it stands after its own review.
@@ -82,9 +87,13 @@ class TProgressStore : public tProgressBook {
     static std::function<void(const QString& path)>& beforeCreatingForTesting();
 
   private:
+    tOpening openFile(const QString& path);
+
     struct tConnection;
     tConnection* connection_ = nullptr;
     tState state_ = tState::Closed;
     QString path_;
+    QString problem_;
+    bool retryOpening_ = false; // locked or unreadable just now
     tScheduler scheduler_;
 };

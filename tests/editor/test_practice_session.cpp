@@ -366,4 +366,68 @@ TEST(PracticeSession, AChoiceOfOnlyFormsNotInUseAsksNothing) {
     EXPECT_EQ(session.summary().asked, 0);
 }
 
+// A book that refuses answers while told to, as a full disk or another
+// program's lock does.
+class tRefusingBook : public tMemoryProgressBook {
+  public:
+    bool refusing = false;
+    bool saveReview(const tStoredCard& card, const tReviewRecord& review) override {
+        return !refusing && tMemoryProgressBook::saveReview(card, review);
+    }
+};
+
+// Answers the book refuses are kept and offered again, oldest first, with
+// the next answer or when asked; the summary counts what the book took.
+// A card answered twice meanwhile ends as its second answer left it.
+TEST(PracticeSession, RefusedAnswersAreKeptAndOfferedAgainInOrder) {
+    tRefusingBook book;
+    tPracticeSession session(threeVerbs(), presentChoice(sixPersons), book, {}, NOW, 7);
+    struct tStep {
+        bool refusing;
+        bool right;
+        bool saved;      // the outcome says
+        int unsaved;     // afterwards
+        int bookReviews; // afterwards
+    };
+    const tStep steps[] = {
+        {false, true, true, 0, 1},  // taken
+        {true, false, false, 1, 1}, // refused: a missed card, asked again below
+        {true, true, false, 2, 1},  {true, true, false, 3, 1},
+        {true, true, false, 4, 1}, // three others have passed
+        {true, true, false, 5, 1}, // the missed card again
+        {false, true, true, 0, 7}, // taken, and the five before it
+        {true, true, false, 1, 7},
+    };
+    tCardKey missed;
+    for (const tStep& step : steps) {
+        SCOPED_TRACE(session.summary().asked);
+        ASSERT_TRUE(session.next(NOW));
+        book.refusing = step.refusing;
+        if (!step.right)
+            missed = session.question().key;
+        const std::string typed = step.right ? session.question().accepted.front() : "zzz";
+        const tAnswerOutcome outcome = session.answer(typed, NOW, TODAY);
+        EXPECT_EQ(outcome.saved, step.saved);
+        EXPECT_EQ(session.unsavedCount(), std::size_t(step.unsaved));
+        EXPECT_EQ(session.summary().unsaved, step.unsaved);
+        EXPECT_EQ(book.reviews().size(), std::size_t(step.bookReviews));
+        EXPECT_EQ(session.summary().saved, step.bookReviews);
+    }
+    const auto card = std::find_if(book.cards().begin(), book.cards().end(),
+                                   [&](const tStoredCard& c) { return c.key == missed; });
+    ASSERT_NE(card, book.cards().end());
+    EXPECT_EQ(card->answered, 2);
+    EXPECT_EQ(card->right, 1);
+    EXPECT_EQ(book.reviews()[1].verdict, tVerdict::Wrong);
+
+    EXPECT_EQ(session.retryUnsaved(), 1u); // still refused
+    book.refusing = false;
+    EXPECT_EQ(session.retryUnsaved(), 0u);
+    const tSessionSummary summary = session.summary();
+    EXPECT_EQ(summary.asked, 8);
+    EXPECT_EQ(summary.saved, 8);
+    EXPECT_EQ(summary.unsaved, 0);
+    EXPECT_EQ(book.reviews().size(), 8u);
+}
+
 } // namespace

@@ -17,12 +17,27 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <sys/sysmacros.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "ProgressStore.h"
+#include "Spanlib.h"
+#include "WriteLockHolder.h"
 
 namespace {
 
@@ -485,6 +500,20 @@ TEST_F(ProgressStoreReadOnlyTest, ReadOnlyFolder) {
     expectReadOnly();
 }
 
+// The data file's rule: a file whose write permission bits are all off is
+// read-only even to root. Reading it leaves no -wal or -shm beside it.
+TEST_F(ProgressStoreReadOnlyTest, FileWithoutWriteBitsIsReadOnlyEvenToRoot) {
+    makeStore();
+    ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup |
+                                                 QFile::ReadOther));
+    expectReadOnly();
+    EXPECT_EQ(QDir(dir_.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "progress.sqlite");
+}
+
 TEST_F(ProgressStoreTest, NewerFileIsReadAndLeftUntouched) {
     makeStore();
     {
@@ -711,6 +740,268 @@ TEST_F(ProgressStoreTest, TwoWindowsAnsweringOneCardBothCount) {
             EXPECT_EQ(stats.days.back().accuracy.right, 1);
         }
     }
+}
+
+// Runs body in a child process and gives its exit code; -1 when the child
+// died of a signal or had to be stopped after `seconds` (it hung).
+int runInChild(const std::function<int()>& body, int seconds = 60) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    if (child < 0)
+        return -2;
+    for (int tick = 0; tick < seconds * 20; ++tick) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(child, SIGKILL); // the child this test started
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
+tStoredCard answerCard(int i) {
+    return makeCard("verbo" + std::to_string(i), TENSE_PRESENT, SUBJECT_YO,
+                    tPracticeDirection::Produce, 1, 1);
+}
+
+// Something other than a file as progress.sqlite, or beside it as its -wal
+// or -shm, is refused with a message naming it, and nothing is read from it:
+// a named pipe would block the program for good.
+TEST_F(ProgressStoreTest, SpecialFilesAreRefused) {
+    struct tCase {
+        const char* name;
+        const char* side; // "", "-wal" or "-shm"
+        mode_t type;
+        const char* words; // in the message
+    };
+    const tCase cases[] = {
+        {"a named pipe", "", S_IFIFO, "named pipe"},
+        {"a folder", "", S_IFDIR, "folder"},
+        {"a device", "", S_IFCHR, "device"},
+        {"a named pipe as -wal", "-wal", S_IFIFO, "named pipe"},
+        {"a folder as -shm", "-shm", S_IFDIR, "folder"},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFile();
+        QDir(dir_.path()).rmdir(QStringLiteral("progress.sqlite"));
+        QDir(dir_.path()).rmdir(QStringLiteral("progress.sqlite-shm"));
+        if (*c.side != '\0')
+            makeStore();
+        const QByteArray special = QFile::encodeName(path_ + QLatin1String(c.side));
+        if (c.type == S_IFDIR) {
+            ASSERT_EQ(::mkdir(special.constData(), 0700), 0);
+        } else if (c.type == S_IFIFO) {
+            ASSERT_EQ(::mkfifo(special.constData(), 0600), 0);
+        } else if (::mknod(special.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+            continue; // only root may make a device (this one is /dev/null)
+        }
+        const QString words = QLatin1String(c.words);
+        const QString sideName = QStringLiteral("progress.sqlite") + QLatin1String(c.side);
+        const int result = runInChild([&] {
+            TProgressStore store;
+            const TProgressStore::tOpening opening = store.open(path_);
+            if (opening.state != tState::Unsaved)
+                return 1;
+            if (!opening.message.contains(words) || !opening.message.startsWith(sideName))
+                return 2;
+            if (store.saveReview(answerCard(0), makeReview(3, true)))
+                return 3;
+            return 0;
+        });
+        EXPECT_EQ(result, 0) << "1: not refused, 2: message, 3: saved, -1: hung";
+        struct stat status {};
+        ASSERT_EQ(::lstat(special.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+        ::unlink(special.constData());
+    }
+}
+
+std::int64_t millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+// Under another program's write lock an answer is refused after a brief
+// wait, not after seconds, and the next answer once the lock is gone is
+// stored. The bound is far above the wait and far below the old five seconds.
+TEST_F(ProgressStoreTest, LockedFileRefusesAnAnswerBriefly) {
+    makeStore();
+    TProgressStore store;
+    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    tWriteLock lock(path_, false);
+    ASSERT_TRUE(lock.held());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_LT(millisecondsSince(start), 2000);
+    lock.release();
+    EXPECT_TRUE(store.saveReview(answerCard(2), makeReview(19000, true)));
+    EXPECT_EQ(store.statistics(0).total.answered, 3 + 1);
+}
+
+// A file locked when practice opens it: the opening is brief, and once the
+// lock is gone the next answer opens the file again and is stored.
+TEST_F(ProgressStoreTest, FileLockedAtOpeningIsTriedAgain) {
+    makeStore();
+    TProgressStore store;
+    {
+        tWriteLock lock(path_, true);
+        ASSERT_TRUE(lock.held());
+        const auto start = std::chrono::steady_clock::now();
+        const TProgressStore::tOpening opening = store.open(path_);
+        EXPECT_LT(millisecondsSince(start), 2000);
+        EXPECT_NE(opening.state, tState::ReadOnly);
+        EXPECT_TRUE(opening.backupPath.isEmpty());
+    }
+    EXPECT_TRUE(store.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_EQ(store.state(), tState::Saving);
+    store.close();
+    tRawDb raw(path_);
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 3 + 1);
+}
+
+// A full disk (a file-size limit in a child process): each answer is either
+// stored whole or refused, and what the store says matches the log.
+TEST_F(ProgressStoreTest, FullDiskStoresWholeAnswersOrRefusesThem) {
+    makeStore();
+    const int answers = 8;
+    const qint64 size = QFileInfo(path_).size();
+    const int saved = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        TProgressStore store;
+        if (store.open(path_).state != tState::Saving)
+            return 100;
+        // Room for the WAL's header and a few pages beyond the file.
+        const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 101;
+        int stored = 0;
+        for (int i = 0; i < answers; ++i)
+            stored +=
+                store.saveReview(answerCard(i), makeReview(19000, true, std::string(3000, 'x')))
+                    ? 1
+                    : 0;
+        return stored;
+    });
+    ASSERT_GE(saved, 0);
+    ASSERT_LT(saved, answers) << "the limit never bit";
+    tRawDb raw(path_);
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 3 + saved);
+    EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM cards")).toInt(), 3 + saved);
+    EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+}
+
+// Eight answers of a session over the store, then its end, where the
+// answers still unsaved are offered once more: its summary.
+tSessionSummary practise(TProgressStore& store, const std::function<void(int)>& beforeAnswer) {
+    constexpr std::int64_t now = 1'800'000'000;
+    std::vector<tVerbContainer> verbs(2);
+    verbs[0].spanish = {"hablar", STEM_CHANGE_NONE, RULE_BY_ENDING};
+    verbs[1].spanish = {"comer", STEM_CHANGE_NONE, RULE_BY_ENDING};
+    tPracticeChoice choice;
+    choice.tenses = {TENSE_PRESENT};
+    choice.persons = {SUBJECT_YO, SUBJECT_TU, SUBJECT_EL, SUBJECT_NOSOTROS, SUBJECT_ELLOS};
+    tPracticeSession session(std::move(verbs), choice, store, {}, now, 1);
+    for (int i = 0; i < 8 && session.next(now); ++i) {
+        beforeAnswer(i);
+        // Long answers, so that a few fill what room the disk has left.
+        session.answer(session.question().accepted.front() + std::string(3000, ' '), now,
+                       now / SECONDS_PER_DAY);
+    }
+    session.retryUnsaved();
+    return session.summary();
+}
+
+// Whatever keeps answers from the file, the session's summary counts as
+// saved exactly the answers the log holds, and the rest as unsaved.
+TEST_F(ProgressStoreTest, SessionSummaryAgreesWithTheLog) {
+    enum class tTrouble { FullDisk, LockedThroughout, LockLifted, LockedAtOpeningLifted };
+    struct tCase {
+        const char* name;
+        tTrouble trouble;
+        int saved; // -1: some, not all
+    };
+    const tCase cases[] = {
+        {"a full disk", tTrouble::FullDisk, -1},
+        {"a lock held throughout", tTrouble::LockedThroughout, 0},
+        {"a lock lifted midway", tTrouble::LockLifted, 8},
+        {"a lock at the opening lifted midway", tTrouble::LockedAtOpeningLifted, 8},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFile();
+        makeStore();
+        int saved = 0;
+        int unsaved = 0;
+        if (c.trouble == tTrouble::FullDisk) {
+            const qint64 size = QFileInfo(path_).size();
+            const int result = runInChild([&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                TProgressStore store;
+                if (store.open(path_).state != tState::Saving)
+                    return 100;
+                const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    return 101;
+                const tSessionSummary summary = practise(store, [](int) {});
+                if (summary.asked != 8 || summary.saved + summary.unsaved != 8)
+                    return 102;
+                return summary.saved;
+            });
+            ASSERT_GE(result, 0);
+            ASSERT_LE(result, 8);
+            saved = result;
+            unsaved = 8 - result;
+        } else {
+            const bool atOpening = c.trouble == tTrouble::LockedAtOpeningLifted;
+            auto lock = std::make_unique<tWriteLock>(path_, atOpening);
+            ASSERT_TRUE(lock->held());
+            TProgressStore store;
+            store.open(path_);
+            const tSessionSummary summary = practise(store, [&](int answer) {
+                if (answer == 4 && c.trouble != tTrouble::LockedThroughout)
+                    lock->release();
+            });
+            EXPECT_EQ(summary.asked, 8);
+            saved = summary.saved;
+            unsaved = summary.unsaved;
+            if (c.trouble == tTrouble::LockedThroughout) {
+                EXPECT_FALSE(store.saveProblem().isEmpty());
+            }
+        }
+        if (c.saved >= 0) {
+            EXPECT_EQ(saved, c.saved);
+        } else {
+            EXPECT_GT(unsaved, 0) << "the limit never bit";
+        }
+        EXPECT_EQ(saved + unsaved, 8);
+        tRawDb raw(path_);
+        EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 3 + saved);
+        EXPECT_EQ(raw.scalar(QStringLiteral("SELECT sum(answered) FROM days")).toInt(), 3 + saved);
+    }
+}
+
+// Why an answer was not saved, in words the learner can act on.
+TEST_F(ProgressStoreTest, RefusedAnswerSaysWhy) {
+    makeStore();
+    TProgressStore store;
+    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    {
+        tWriteLock lock(path_, false);
+        EXPECT_FALSE(store.saveReview(answerCard(1), makeReview(19000, true)));
+        EXPECT_EQ(store.saveProblem(),
+                  QStringLiteral("progress.sqlite is in use by another program"));
+    }
+    EXPECT_TRUE(store.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_TRUE(store.saveProblem().isEmpty());
+
+    TProgressStore unopened;
+    EXPECT_FALSE(unopened.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_FALSE(unopened.saveProblem().isEmpty());
 }
 
 TEST(ProgressStoreFile, SitsBesideTheDataFile) {

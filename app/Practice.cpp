@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <random>
@@ -23,6 +24,10 @@
 #include "VerbFinder.h"
 
 namespace {
+
+// Between answers, unsaved ones are offered again this often: each try
+// waits for a lock only briefly, so typing is never held up for long.
+constexpr int RETRY_INTERVAL_MS = 2000;
 
 QString cardText(const tCardKey& key) {
     return QStringLiteral("%1 \u2014 %2, %3")
@@ -61,6 +66,9 @@ TPractice::TPractice(tPracticeSource source, QWidget* parent)
     connect(question_, &TPracticeQuestionPage::checkRequested, this, &TPractice::check);
     connect(question_, &TPracticeQuestionPage::nextRequested, this, &TPractice::nextQuestion);
     connect(question_, &TPracticeQuestionPage::endRequested, this, &TPractice::endSession);
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RETRY_INTERVAL_MS);
+    connect(retryTimer_, &QTimer::timeout, this, &TPractice::retryUnsaved);
     connect(statistics_, &TPracticeStatisticsView::backRequested, this,
             [this] { pages_->setCurrentWidget(statisticsReturn_ ? statisticsReturn_ : setup_); });
 }
@@ -210,6 +218,7 @@ bool TPractice::startSession() {
     pages_->setCurrentWidget(question_);
     question_->showQuestion(session_->question(), choice.direction, session_->summary(),
                             session_->dueCount(clock_()));
+    showUnsaved();
     return true;
 }
 
@@ -225,6 +234,24 @@ void TPractice::check() {
                                         question_->chosenTense(), question_->chosenPerson(), now,
                                         dayOf(now));
     question_->showOutcome(session_->question(), outcome, direction);
+    showUnsaved();
+}
+
+// Told at once, on the page being typed on: an answer not stored is one the
+// learner may want to give again another day.
+void TPractice::showUnsaved() {
+    const std::size_t unsaved = session_ ? session_->unsavedCount() : 0;
+    question_->showUnsaved(unsaved, store_.saveProblem());
+    if (unsaved == 0)
+        retryTimer_->stop();
+    else if (!retryTimer_->isActive())
+        retryTimer_->start();
+}
+
+void TPractice::retryUnsaved() {
+    if (session_)
+        session_->retryUnsaved();
+    showUnsaved();
 }
 
 void TPractice::nextQuestion() {
@@ -238,11 +265,14 @@ void TPractice::nextQuestion() {
                             session_->dueCount(clock_()));
 }
 
+// The answers still unsaved get a last try; the summary says what remains.
 void TPractice::endSession() {
     if (!session_)
         return;
+    session_->retryUnsaved();
     showSummary();
     session_.reset();
+    retryTimer_->stop();
 }
 
 void TPractice::showSummary() {
@@ -264,8 +294,14 @@ void TPractice::showSummary() {
     const std::size_t due = session_->dueCount(clock_());
     text += due == 1 ? QStringLiteral("<p>1 card of these choices is due now.</p>")
                      : QStringLiteral("<p>%1 cards of these choices are due now.</p>").arg(due);
-    if (store_.state() != TProgressStore::tState::Saving)
-        text += QStringLiteral("<p>These answers were not saved.</p>");
+    if (summary.unsaved > 0) {
+        const QString reason = store_.saveProblem().toHtmlEscaped();
+        text +=
+            QStringLiteral("<p>%1</p>")
+                .arg(summary.unsaved == 1
+                         ? tr("1 answer was not saved: %1.").arg(reason)
+                         : tr("%1 answers were not saved: %2.").arg(summary.unsaved).arg(reason));
+    }
     laSummary_->setText(text);
     pages_->setCurrentWidget(summary_);
 }
@@ -324,10 +360,13 @@ void TPractice::reject() {
     keyPressEvent(&escape);
 }
 
-// Every answer is stored when given: closing loses nothing but the
-// question on screen.
+// Every answer is stored when given, or kept and offered once more here:
+// closing loses the question on screen and only answers the file refuses.
 void TPractice::closeEvent(QCloseEvent* event) {
+    if (session_)
+        session_->retryUnsaved();
     session_.reset();
+    retryTimer_->stop();
     setup_->remember();
     pages_->setCurrentWidget(setup_);
     QDialog::closeEvent(event);

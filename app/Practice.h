@@ -22,6 +22,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class TPracticeQuestionPage;
 class TPracticeSetup;
 class TPracticeStatisticsView;
@@ -54,6 +55,11 @@ class TPractice : public QDialog {
 
     const TProgressStore& store() const { return store_; }
     bool inSession() const { return session_ != nullptr; }
+    // Between sessions, a progress file that could not be opened or written
+    // the last time is opened again: it may be free or mended by now.
+    bool progressNeedsOpening() const {
+        return !inSession() && store_.state() != TProgressStore::tState::Saving;
+    }
     const tPracticeSession* session() const { return session_.get(); }
 
     // Seconds since the epoch; tests set a clock of their own.
@@ -76,6 +82,8 @@ class TPractice : public QDialog {
     int dueAmongDatabase(const tPracticeStatistics& statistics) const;
     void showDue();
     void showVerbCounts();
+    void showUnsaved();
+    void retryUnsaved();
 
     tPracticeSource source_;
     TProgressStore store_;
@@ -88,4 +96,5 @@ class TPractice : public QDialog {
     QLabel* laSummary_ = nullptr;
     TPracticeStatisticsView* statistics_ = nullptr;
     QWidget* statisticsReturn_ = nullptr; // the page Back goes to
+    QTimer* retryTimer_ = nullptr;        // offers unsaved answers again while any are kept
 };

@@ -112,6 +112,13 @@ TPracticeQuestionPage::TPracticeQuestionPage(QWidget* parent) : QWidget(parent) 
     laTenseLines_->setTextFormat(Qt::RichText);
     laTenseLines_->setWordWrap(true);
     layout->addWidget(laTenseLines_);
+    laNotSaved_ = new QLabel(this);
+    laNotSaved_->setObjectName(QStringLiteral("laNotSaved"));
+    laNotSaved_->setTextFormat(Qt::PlainText);
+    laNotSaved_->setWordWrap(true);
+    laNotSaved_->setStyleSheet(QStringLiteral("color:%1").arg(QLatin1String(wrongColour)));
+    laNotSaved_->hide();
+    layout->addWidget(laNotSaved_);
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
@@ -240,6 +247,20 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
     }
     laTenseLines_->setText(QStringLiteral("%1: %2").arg(escaped(question.tenseCaption),
                                                         lines.join(QStringLiteral(" \u00b7 "))));
+}
+
+void TPracticeQuestionPage::showUnsaved(std::size_t unsaved, const QString& reason) {
+    if (unsaved == 0) {
+        laNotSaved_->clear();
+        laNotSaved_->hide();
+        return;
+    }
+    laNotSaved_->setText(
+        unsaved == 1 ? tr("This answer was not saved: %1. It is kept and tried again.").arg(reason)
+                     : tr("%1 answers were not saved: %2. They are kept and tried again.")
+                           .arg(unsaved)
+                           .arg(reason));
+    laNotSaved_->show();
 }
 
 QString TPracticeQuestionPage::typedAnswer() const {

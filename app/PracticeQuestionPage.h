@@ -25,6 +25,9 @@ class TPracticeQuestionPage : public QWidget {
                       const tSessionSummary& sofar, std::size_t due);
     void showOutcome(const tPracticeQuestion& question, const tAnswerOutcome& outcome,
                      tPracticeDirection direction);
+    // The answers of the session the progress file has not taken yet, and
+    // why; hidden when there are none.
+    void showUnsaved(std::size_t unsaved, const QString& reason);
     bool answered() const { return answered_; }
 
     QString typedAnswer() const;
@@ -50,6 +53,7 @@ class TPracticeQuestionPage : public QWidget {
     QLabel* laVerdict_ = nullptr;
     QLabel* laCorrection_ = nullptr;
     QLabel* laTenseLines_ = nullptr;
+    QLabel* laNotSaved_ = nullptr;
     QPushButton* btCheck_ = nullptr;
     bool answered_ = false;
 };

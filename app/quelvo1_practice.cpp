@@ -39,7 +39,7 @@ void TMain::openPractice() {
     // Open and Save As may have moved the database since the last time.
     const QString progressFile =
         TProgressStore::fileBeside(QFileInfo(dataFile_).absoluteFilePath());
-    if (progressFile != practiceProgressFile_) {
+    if (progressFile != practiceProgressFile_ || practice_->progressNeedsOpening()) {
         practice_->openProgress(progressFile);
         practiceProgressFile_ = progressFile;
     }

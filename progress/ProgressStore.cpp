@@ -780,10 +780,9 @@ bool TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
     if (state_ != tState::Saving || !connection_)
         return false;
     tConnection& c = *connection_;
-    const QString shown = QFileInfo(path_).fileName();
     QSqlError error;
     auto refuse = [&] {
-        problem_ = writeProblem(shown, error);
+        problem_ = writeProblem(QFileInfo(path_).fileName(), error);
         return false;
     };
     const QString begin = QStringLiteral("BEGIN IMMEDIATE");

@@ -21,7 +21,8 @@
 
 namespace {
 
-// SQLite's primary result codes that mean the bytes themselves are bad.
+// SQLite's primary result codes told apart here: damaged bytes (CORRUPT,
+// NOTADB), a read-only file, and why an answer could not be written.
 constexpr int SQLITE_BUSY_CODE = 5;
 constexpr int SQLITE_LOCKED_CODE = 6;
 constexpr int SQLITE_READONLY_CODE = 8;

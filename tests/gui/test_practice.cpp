@@ -13,8 +13,11 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "EnglishForms.h"
 #include "GuiTestSupport.h"
@@ -24,6 +27,7 @@
 #include "SpanishEdit.h"
 #include "Spanlib.h"
 #include "TextCodec.h"
+#include "WriteLockHolder.h"
 #include "quelvo1.h"
 
 namespace {
@@ -112,6 +116,10 @@ class TestPractice : public QObject {
     void damagedProgressFileIsKeptAsideAndPracticeStarts();
     void shownVerbsFollowTheMainListSearch();
     void progressFileOfANewerVersionIsReadButNeverWritten();
+    void unsavedAnswersAreNamedOnTheQuestionPage_data();
+    void unsavedAnswersAreNamedOnTheQuestionPage();
+    void lockedProgressFileIsOpenedAgainByTheNextCtrlR();
+    void specialProgressFileIsRefusedWithAMessage();
 };
 
 void TestPractice::practiceOpensFromButtonAndKey() {
@@ -343,6 +351,107 @@ void TestPractice::progressFileOfANewerVersionIsReadButNeverWritten() {
     practice.close();
     fixture.closeWindow();
     QCOMPARE(fixture.fileBytes(QStringLiteral("progress.sqlite")), before);
+}
+
+void TestPractice::unsavedAnswersAreNamedOnTheQuestionPage_data() {
+    QTest::addColumn<bool>("lifted"); // the lock is gone before the session ends
+    QTest::addColumn<QString>("summaryNote");
+    QTest::newRow("lock lifted") << true << QString();
+    QTest::newRow("lock kept") << false << QStringLiteral("2 answers were not saved");
+}
+
+// Another program holds progress.sqlite's lock: the question page says at
+// once that the answer was not saved and why, typing goes on, and the
+// answers kept are stored with the next one once the lock is gone. The
+// summary and the file's log agree either way.
+void TestPractice::unsavedAnswersAreNamedOnTheQuestionPage() {
+    QFETCH(bool, lifted);
+    QFETCH(QString, summaryNote);
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    TPractice& practice = openPractice(main);
+    const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
+    press(&practice, Qt::Key_Return);
+    QVERIFY(practice.inSession());
+    auto* answer = child<TSpanishEdit>(practice, "edAnswer");
+    auto* notSaved = child<QLabel>(practice, "laNotSaved");
+    QVERIFY(!notSaved->isVisible());
+    auto answerRight = [&] {
+        typeAnswer(answer, fromCp1252(practice.session()->question().accepted.front()));
+        press(answer, Qt::Key_Return);
+    };
+
+    auto lock = std::make_unique<tWriteLock>(progress, false);
+    QVERIFY(lock->held());
+    answerRight();
+    QVERIFY(child<QLabel>(practice, "laVerdict")->text().contains(QLatin1String("Right.")));
+    QVERIFY(notSaved->isVisible());
+    QVERIFY2(notSaved->text().contains(QLatin1String("not saved")) &&
+                 notSaved->text().contains(QLatin1String("in use by another program")),
+             qPrintable(notSaved->text()));
+    press(answer, Qt::Key_Return);
+    QVERIFY(notSaved->isVisible()); // still unsaved on the next question
+    answerRight();
+    QVERIFY2(notSaved->text().contains(QLatin1String("2 answers")), qPrintable(notSaved->text()));
+    QCOMPARE(column(progress, QStringLiteral("SELECT COUNT(*) FROM reviews")),
+             QStringList({QStringLiteral("0")}));
+
+    if (lifted) {
+        lock.reset();
+        press(answer, Qt::Key_Return);
+        answerRight();
+        QVERIFY2(!notSaved->isVisible(), qPrintable(notSaved->text()));
+    }
+    press(answer, Qt::Key_Escape);
+    const QString summary = child<QLabel>(practice, "laSummary")->text();
+    lock.reset();
+    const int asked = lifted ? 3 : 2;
+    QVERIFY2(summary.contains(QStringLiteral("%1 answers:").arg(asked)), qPrintable(summary));
+    if (summaryNote.isEmpty())
+        QVERIFY2(!summary.contains(QLatin1String("not saved")), qPrintable(summary));
+    else
+        QVERIFY2(summary.contains(summaryNote), qPrintable(summary));
+    QCOMPARE(column(progress, QStringLiteral("SELECT COUNT(*) FROM reviews")),
+             QStringList({QString::number(lifted ? 3 : 0)}));
+}
+
+// A progress file locked at the first Ctrl+R is opened again by the next,
+// once the lock is gone, and saves.
+void TestPractice::lockedProgressFileIsOpenedAgainByTheNextCtrlR() {
+    TWindowFixture fixture(fixtureVerbs());
+    const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
+    {
+        TProgressStore store;
+        QCOMPARE(store.open(progress).state, TProgressStore::tState::Saving);
+    }
+    TMain& main = fixture.openShown();
+    {
+        tWriteLock lock(progress, true);
+        QVERIFY(lock.held());
+        TPractice& practice = openPractice(main);
+        QCOMPARE(practice.store().state(), TProgressStore::tState::Unsaved);
+        QVERIFY(child<QLabel>(practice, "laStoreMessage")->isVisible());
+        practice.close();
+    }
+    TPractice& practice = openPractice(main);
+    QCOMPARE(practice.store().state(), TProgressStore::tState::Saving);
+    QVERIFY(!child<QLabel>(practice, "laStoreMessage")->isVisible());
+}
+
+// A named pipe as progress.sqlite is refused with a message, as the verb
+// file would be: Ctrl+R never waits on it.
+void TestPractice::specialProgressFileIsRefusedWithAMessage() {
+    TWindowFixture fixture(fixtureVerbs());
+    const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
+    QCOMPARE(::mkfifo(QFile::encodeName(progress).constData(), 0600), 0);
+    TMain& main = fixture.openShown();
+    TPractice& practice = openPractice(main);
+    auto* message = child<QLabel>(practice, "laStoreMessage");
+    QVERIFY2(message->isVisible() && message->text().contains(QLatin1String("named pipe")),
+             qPrintable(message->text()));
+    QCOMPARE(practice.store().state(), TProgressStore::tState::Unsaved);
+    press(&practice, Qt::Key_Return);
+    QVERIFY(practice.inSession());
 }
 
 QUELVORA_GUI_TEST_MAIN(TestPractice)

@@ -5,6 +5,7 @@
 #include <exception>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 
@@ -336,6 +337,9 @@ class tConjugateTool {
     tVerbWriter writer(const tCommandLine& commandLine) const;
     bool readFormOptions(const tCommandLine& commandLine);
     bool readSelection(const tCommandLine& commandLine);
+    tHandoutChoice handoutChoice() const;
+    tHandoutFormat handoutFormat() const;
+    void startHandoutOutput();
     void addHandoutVerb(const tVerbContainer& record);
     void writeHandoutOutput();
     bool readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
@@ -365,9 +369,12 @@ class tConjugateTool {
     tOutputFormat format_ = tOutputFormat::Text;
     bool english_ = false;
     bool grid_ = false;
-    // csv, markdown, html and the grid are written by the handout's writers,
-    // once every verb is in.
+    // csv, markdown, html and the grid are written by the handout's writers.
+    // The blocks of csv, markdown and html go out verb by verb, so a batch
+    // of any length takes no more memory than one verb; a grid's columns
+    // depend on every verb, so its verbs are held until the end.
     bool handoutOutput_ = false;
+    std::unique_ptr<tHandoutStreamWriter> handoutStream_;
     std::vector<tVerbContainer> handoutVerbs_;
 };
 
@@ -643,17 +650,7 @@ bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
     return true;
 }
 
-void tConjugateTool::addHandoutVerb(const tVerbContainer& record) {
-    handoutVerbs_.push_back(record);
-    if (!english_)
-        handoutVerbs_.back().english = tEnglishContainer();
-}
-
-// The whole handout of the verbs taken, in one piece: an HTML document or a
-// table has to be complete.
-void tConjugateTool::writeHandoutOutput() {
-    if (!handoutOutput_ || outputFailed_)
-        return;
+tHandoutChoice tConjugateTool::handoutChoice() const {
     tHandoutChoice choice;
     choice.groups = selection_.groups;
     if (choice.groups.empty())
@@ -664,12 +661,49 @@ void tConjugateTool::writeHandoutOutput() {
     choice.boldIrregular = selection_.marks;
     choice.layout = grid_ ? tHandoutLayout::Grid : tHandoutLayout::Blocks;
     choice.forms = formOptions_;
-    const tHandoutFormat format = format_ == tOutputFormat::Csv        ? tHandoutFormat::Csv
-                                  : format_ == tOutputFormat::Markdown ? tHandoutFormat::Markdown
-                                  : format_ == tOutputFormat::Html     ? tHandoutFormat::Html
-                                                                       : tHandoutFormat::Text;
-    buffer_ += writeHandout(makeHandout(handoutVerbs_, choice), format);
-    handoutVerbs_.clear();
+    return choice;
+}
+
+tHandoutFormat tConjugateTool::handoutFormat() const {
+    return format_ == tOutputFormat::Csv        ? tHandoutFormat::Csv
+           : format_ == tOutputFormat::Markdown ? tHandoutFormat::Markdown
+           : format_ == tOutputFormat::Html     ? tHandoutFormat::Html
+                                                : tHandoutFormat::Text;
+}
+
+// The document's head (HTML) or header row (CSV) goes first, with the
+// first verbs; a grid starts at the end.
+void tConjugateTool::startHandoutOutput() {
+    if (!handoutOutput_ || grid_)
+        return;
+    handoutStream_ = std::make_unique<tHandoutStreamWriter>(handoutChoice(), handoutFormat());
+    buffer_ += handoutStream_->start();
+}
+
+void tConjugateTool::addHandoutVerb(const tVerbContainer& record) {
+    if (handoutStream_) {
+        buffer_ += handoutStream_->verb(record);
+        if (buffer_.size() >= batchBufferSize)
+            writeBuffer();
+        return;
+    }
+    handoutVerbs_.push_back(record);
+    if (!english_)
+        handoutVerbs_.back().english = tEnglishContainer();
+}
+
+// The end of the document, also after a rejected line or a batch cut short,
+// so what was written stays a whole document; a grid in one piece.
+void tConjugateTool::writeHandoutOutput() {
+    if (!handoutOutput_ || outputFailed_)
+        return;
+    if (handoutStream_) {
+        buffer_ += handoutStream_->end();
+        handoutStream_.reset();
+    } else {
+        buffer_ += writeHandout(makeHandout(handoutVerbs_, handoutChoice()), handoutFormat());
+        handoutVerbs_.clear();
+    }
     writeBuffer();
 }
 
@@ -706,6 +740,7 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     const bool settingGiven = ruleGiven || commandLine.has("--stem");
     tVerbWriter writer = this->writer(commandLine);
     std::string why;
+    startHandoutOutput();
     for (const std::string& argument : commandLine.infinitives) {
         if (outputFailed_)
             return;
@@ -858,6 +893,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     tVerbWriter writer = this->writer(commandLine);
     tVerbRequest request;
     std::string why;
+    startHandoutOutput();
     for (const tVerbContainer& record : verbs) {
         if (outputFailed_)
             return;
@@ -890,6 +926,7 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
     std::vector<std::string> fields;
     std::string line;
     std::size_t lineNumber = 0;
+    startHandoutOutput();
     while (!outputFailed_) {
         const tLineRead read = readBatchLine(line);
         if (read == tLineRead::End)

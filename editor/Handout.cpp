@@ -198,35 +198,41 @@ bool unusedCell(const tHandoutBlock& block, std::int8_t person) {
 // ---------------------------------------------------------------------------
 // Text
 
+// Blocks one blank line apart.
+void appendTextBlock(const tHandout& handout, const tHandoutBlock& block, bool first,
+                     std::string& out) {
+    if (!first)
+        out += '\n';
+    out += blockHeading(block);
+    out += '\n';
+    for (const tHandoutGroup& group : block.groups) {
+        out += "  ";
+        out += group.caption;
+        out += '\n';
+        if (onlyUnused(group)) {
+            out += "      ";
+            out += notUsed;
+            out += '\n';
+        }
+        for (const tHandoutLine& line : group.lines) {
+            out += marked(handout, line) ? "    * " : "      ";
+            if (line.blank) {
+                if (!line.pronoun.empty())
+                    out += line.pronoun + " ";
+                out += textBlank;
+            } else {
+                out += line.text;
+            }
+            out += '\n';
+        }
+    }
+}
+
 void appendTextBlocks(const tHandout& handout, std::string& out) {
     bool first = true;
     for (const tHandoutBlock& block : handout.blocks) {
-        if (!first)
-            out += '\n';
+        appendTextBlock(handout, block, first, out);
         first = false;
-        out += blockHeading(block);
-        out += '\n';
-        for (const tHandoutGroup& group : block.groups) {
-            out += "  ";
-            out += group.caption;
-            out += '\n';
-            if (onlyUnused(group)) {
-                out += "      ";
-                out += notUsed;
-                out += '\n';
-            }
-            for (const tHandoutLine& line : group.lines) {
-                out += marked(handout, line) ? "    * " : "      ";
-                if (line.blank) {
-                    if (!line.pronoun.empty())
-                        out += line.pronoun + " ";
-                    out += textBlank;
-                } else {
-                    out += line.text;
-                }
-                out += '\n';
-            }
-        }
     }
 }
 
@@ -340,25 +346,30 @@ std::string markdownForm(const tHandout& handout, const tHandoutLine& line) {
 }
 
 // Paragraphs one blank line apart.
+void appendMarkdownBlock(const tHandout& handout, const tHandoutBlock& block, bool first,
+                         std::string& out) {
+    if (!first)
+        out += '\n';
+    out += "## " + markdownEscaped(blockHeading(block)) + "\n";
+    for (const tHandoutGroup& group : block.groups) {
+        out += "\n### " + markdownEscaped(group.caption) + "\n\n";
+        if (onlyUnused(group))
+            out += std::string("- ") + notUsed + "\n";
+        for (const tHandoutLine& line : group.lines) {
+            out += "- ";
+            if (!line.pronoun.empty())
+                out += markdownEscaped(line.pronoun) + " ";
+            out += markdownForm(handout, line);
+            out += '\n';
+        }
+    }
+}
+
 void appendMarkdownBlocks(const tHandout& handout, std::string& out) {
     bool first = true;
     for (const tHandoutBlock& block : handout.blocks) {
-        if (!first)
-            out += '\n';
+        appendMarkdownBlock(handout, block, first, out);
         first = false;
-        out += "## " + markdownEscaped(blockHeading(block)) + "\n";
-        for (const tHandoutGroup& group : block.groups) {
-            out += "\n### " + markdownEscaped(group.caption) + "\n\n";
-            if (onlyUnused(group))
-                out += std::string("- ") + notUsed + "\n";
-            for (const tHandoutLine& line : group.lines) {
-                out += "- ";
-                if (!line.pronoun.empty())
-                    out += markdownEscaped(line.pronoun) + " ";
-                out += markdownForm(handout, line);
-                out += '\n';
-            }
-        }
     }
 }
 
@@ -451,20 +462,23 @@ std::string htmlForm(const tHandout& handout, const tHandoutLine& line) {
     return htmlEscaped(line.form);
 }
 
-void appendHtmlBlocks(const tHandout& handout, std::string& out) {
-    for (const tHandoutBlock& block : handout.blocks) {
-        out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
-        for (const tHandoutGroup& group : block.groups) {
-            out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
-            if (onlyUnused(group))
-                out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
-            for (const tHandoutLine& line : group.lines)
-                out += "<tr><td>" + htmlEscaped(line.pronoun) + "</td><td>" +
-                       htmlForm(handout, line) + "</td></tr>\n";
-            out += "</table>\n";
-        }
-        out += "</section>\n";
+void appendHtmlBlock(const tHandout& handout, const tHandoutBlock& block, std::string& out) {
+    out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
+    for (const tHandoutGroup& group : block.groups) {
+        out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
+        if (onlyUnused(group))
+            out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
+        for (const tHandoutLine& line : group.lines)
+            out += "<tr><td>" + htmlEscaped(line.pronoun) + "</td><td>" + htmlForm(handout, line) +
+                   "</td></tr>\n";
+        out += "</table>\n";
     }
+    out += "</section>\n";
+}
+
+void appendHtmlBlocks(const tHandout& handout, std::string& out) {
+    for (const tHandoutBlock& block : handout.blocks)
+        appendHtmlBlock(handout, block, out);
 }
 
 void appendHtmlGrid(const tHandout& handout, std::string& out) {
@@ -525,29 +539,37 @@ std::string tsvField(const std::string& text) {
     return out;
 }
 
-void appendRows(const tHandout& handout, tHandoutFormat format, std::string& out) {
+void appendRowsHeader(tHandoutFormat format, std::string& out) {
+    out += format == tHandoutFormat::Csv ? "verb,english,tense,person,form,irregular\n"
+                                         : "verb\tenglish\ttense\tperson\tform\tirregular\n";
+}
+
+void appendBlockRows(const tHandoutBlock& block, tHandoutFormat format, std::string& out) {
     const bool csv = format == tHandoutFormat::Csv;
     const char separator = csv ? ',' : '\t';
     const auto field = [csv](const std::string& text) {
         return csv ? csvField(text) : tsvField(text);
     };
-    out += csv ? "verb,english,tense,person,form,irregular\n"
-               : "verb\tenglish\ttense\tperson\tform\tirregular\n";
+    for (const tHandoutGroup& group : block.groups)
+        for (const tHandoutLine& line : group.lines) {
+            out += field(block.infinitive);
+            out += separator;
+            out += field(block.english);
+            out += separator;
+            out += field(group.caption);
+            out += separator;
+            out += field(personName(line.person));
+            out += separator;
+            out += field(line.form);
+            out += separator;
+            out += line.irregular ? "yes\n" : "no\n";
+        }
+}
+
+void appendRows(const tHandout& handout, tHandoutFormat format, std::string& out) {
+    appendRowsHeader(format, out);
     for (const tHandoutBlock& block : handout.blocks)
-        for (const tHandoutGroup& group : block.groups)
-            for (const tHandoutLine& line : group.lines) {
-                out += field(block.infinitive);
-                out += separator;
-                out += field(block.english);
-                out += separator;
-                out += field(group.caption);
-                out += separator;
-                out += field(personName(line.person));
-                out += separator;
-                out += field(line.form);
-                out += separator;
-                out += line.irregular ? "yes\n" : "no\n";
-            }
+        appendBlockRows(block, format, out);
 }
 
 // The key, headed, in one format; Windows-1252.
@@ -678,6 +700,48 @@ std::string writeHandout(const tHandout& handout, tHandoutFormat format) {
         break;
     }
     return cp1252ToUtf8(out);
+}
+
+tHandoutStreamWriter::tHandoutStreamWriter(const tHandoutChoice& choice, tHandoutFormat format)
+    : format_(format), groups_(shownGroups(choice)) {
+    handout_.choice = choice;
+}
+
+std::string tHandoutStreamWriter::start() const {
+    std::string out;
+    if (format_ == tHandoutFormat::Html)
+        out += htmlStart;
+    else if (format_ == tHandoutFormat::Csv || format_ == tHandoutFormat::Tsv)
+        appendRowsHeader(format_, out);
+    return out;
+}
+
+std::string tHandoutStreamWriter::verb(const tVerbContainer& record) {
+    tHandoutBlock block;
+    if (!makeBlock(record, handout_.choice, groups_, block))
+        return std::string();
+    std::string out;
+    switch (format_) {
+    case tHandoutFormat::Text:
+        appendTextBlock(handout_, block, first_, out);
+        break;
+    case tHandoutFormat::Markdown:
+        appendMarkdownBlock(handout_, block, first_, out);
+        break;
+    case tHandoutFormat::Html:
+        appendHtmlBlock(handout_, block, out);
+        break;
+    case tHandoutFormat::Tsv:
+    case tHandoutFormat::Csv:
+        appendBlockRows(block, format_, out);
+        break;
+    }
+    first_ = false;
+    return cp1252ToUtf8(out);
+}
+
+std::string tHandoutStreamWriter::end() const {
+    return format_ == tHandoutFormat::Html ? std::string(htmlEnd) : std::string();
 }
 
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format) {

@@ -89,6 +89,27 @@ tHandout makeHandout(const std::vector<tVerbContainer>& verbs, const tHandoutCho
 std::string writeHandout(const tHandout& handout, tHandoutFormat format);
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format);
 
+// A handout of blocks written one verb at a time, for more verbs than are
+// worth holding (the terminal tool's --batch): start(), verb() for each
+// record and end() together give what writeHandout gives for those records.
+// Blocks without a worksheet only: a grid's columns and an answer key need
+// every verb first. The texts are UTF-8; the start holds the HTML head or the
+// TSV and CSV header row, the end the HTML closing tags.
+class tHandoutStreamWriter {
+  public:
+    tHandoutStreamWriter(const tHandoutChoice& choice, tHandoutFormat format);
+
+    std::string start() const;
+    std::string verb(const tVerbContainer& record); // empty for an invalid infinitive
+    std::string end() const;
+
+  private:
+    tHandout handout_; // the choice only: the marks are read from it
+    tHandoutFormat format_;
+    std::vector<int> groups_;
+    bool first_ = true;
+};
+
 // Flashcards of the chosen verbs, groups and persons, one card per form:
 // Anki's notes as tab-separated text (front: infinitive, tense and person
 // with the English meaning; back: the form; tags: tense, model, difficulty),

@@ -607,6 +607,34 @@ TEST(HandoutWorksheet, NoBlanksNoKey) {
 }
 
 // ---------------------------------------------------------------------------
+// Written a verb at a time
+
+// Start, each verb and end give the whole handout's text, in every format,
+// with an invalid infinitive (left out) first so the blank line between
+// blocks is counted from the first block written.
+TEST(HandoutStream, SameAsTheWholeHandout) {
+    std::vector<tVerbContainer> verbs = fixture();
+    verbs.insert(verbs.begin(), verb("xyz", RULE_REGULAR, "", "", 1));
+    tHandoutChoice choice;
+    choice.groups = {PRESENT, PRETERITE, AFFIRMATIVE_COMMAND};
+    choice.forms.voseo = true;
+    for (const tHandoutFormat format :
+         {tHandoutFormat::Text, tHandoutFormat::Tsv, tHandoutFormat::Csv, tHandoutFormat::Markdown,
+          tHandoutFormat::Html})
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, verbs.size()}) {
+            const std::vector<tVerbContainer> some(verbs.begin(),
+                                                   verbs.begin() + static_cast<long>(count));
+            tHandoutStreamWriter writer(choice, format);
+            std::string streamed = writer.start();
+            for (const tVerbContainer& record : some)
+                streamed += writer.verb(record);
+            streamed += writer.end();
+            EXPECT_EQ(streamed, writeHandout(makeHandout(some, choice), format))
+                << static_cast<int>(format) << ", " << count << " verbs";
+        }
+}
+
+// ---------------------------------------------------------------------------
 // Flashcards
 
 TEST(HandoutFlashcards, Anki) {

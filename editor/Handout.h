@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,28 @@ class tHandoutStreamWriter {
     tHandoutFormat format_;
     std::vector<int> groups_;
     bool first_ = true;
+};
+
+// A grid of more verbs than are worth holding. Its columns, and in text their
+// widths, depend on every verb, so the verbs are given twice: measure() for
+// each, then start(), verb() for each in the same order, and end(). Together
+// they give what writeHandout gives for those records in the grid layout,
+// without a worksheet; memory stays that of one verb.
+class tHandoutGridWriter {
+  public:
+    tHandoutGridWriter(const tHandoutChoice& choice, tHandoutFormat format);
+    ~tHandoutGridWriter();
+    tHandoutGridWriter(const tHandoutGridWriter&) = delete;
+    tHandoutGridWriter& operator=(const tHandoutGridWriter&) = delete;
+
+    void measure(const tVerbContainer& record);
+    std::string start();                            // the columns are those measured so far
+    std::string verb(const tVerbContainer& record); // empty for an invalid infinitive
+    std::string end() const;
+
+  private:
+    struct tState;
+    std::unique_ptr<tState> state_;
 };
 
 // Flashcards of the chosen verbs, groups and persons, one card per form:

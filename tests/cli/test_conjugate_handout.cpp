@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -532,6 +533,19 @@ tHandoutChoice unmarkedIn2010Spelling() {
     return choice;
 }
 
+tHandoutChoice gridOf(int group) {
+    tHandoutChoice choice = everything();
+    choice.groups = {group};
+    choice.layout = tHandoutLayout::Grid;
+    return choice;
+}
+
+tHandoutChoice commandGridWithVos() {
+    tHandoutChoice choice = gridOf(14);
+    choice.forms.voseo = true;
+    return choice;
+}
+
 const BatchDocumentCase batchDocumentCases[] = {
     {"Csv", {"--format", "csv"}, tHandoutFormat::Csv, everything()},
     {"Markdown", {"--format", "markdown"}, tHandoutFormat::Markdown, everything()},
@@ -549,6 +563,15 @@ const BatchDocumentCase batchDocumentCases[] = {
      {"--format", "csv", "--tense", "0,14,15", "--person", "2s", "--vos"},
      tHandoutFormat::Csv,
      presentAndCommandsOfTuAndVos()},
+    {"TextGrid", {"--grid", "--tense", "preterite"}, tHandoutFormat::Text, gridOf(2)},
+    {"MarkdownGrid",
+     {"--grid", "--tense", "future", "--format", "markdown"},
+     tHandoutFormat::Markdown,
+     gridOf(3)},
+    {"HtmlGridWithVos",
+     {"--grid", "--tense", "affirmative-command", "--vos", "--format", "html"},
+     tHandoutFormat::Html,
+     commandGridWithVos()},
 };
 
 INSTANTIATE_TEST_SUITE_P(ConjugateHandoutBatch, BatchDocumentTest,
@@ -615,6 +638,24 @@ const BatchCutCase batchCutCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ConjugateHandoutBatch, BatchCutTest, testing::ValuesIn(batchCutCases),
                          caseLabel<BatchCutCase>);
+
+// A grid's verbs wait in a temporary file; without one there is no grid and
+// the batch is rejected.
+TEST(ConjugateHandoutBatch, GridWithoutATemporaryFile) {
+    const char* const folder = std::getenv("TMPDIR");
+    const std::string saved = folder != nullptr ? folder : "";
+    setenv("TMPDIR", "/nonexistent/quelvora", 1);
+    const ToolResult result =
+        runTool({"--batch", "--grid", "--tense", "present", "--format", "html"}, "tener\n");
+    if (folder != nullptr)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, tool + "cannot keep the lines for the grid in a temporary file: "
+                                 "No such file or directory\n");
+}
 
 // ---------------------------------------------------------------------------
 // Usage errors

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct ChildSetup {
     std::string inputPath = "/dev/null";
     std::string outputPath;          // empty: captured
     bool outputToClosedPipe = false; // read end closed first, SIGPIPE ignored
+    long fileSizeLimit = -1;         // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
 };
 
 struct ChildResult {
@@ -128,6 +130,13 @@ ChildResult runChild(const ChildSetup& setup) {
             _exit(126);
         if (setup.outputToClosedPipe)
             signal(SIGPIPE, SIG_IGN);
+        if (setup.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
+                               static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(126);
+            signal(SIGXFSZ, SIG_IGN);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -423,6 +432,25 @@ INSTANTIATE_TEST_SUITE_P(ConjugateProcess, BatchWhileReadingTest,
                          [](const testing::TestParamInfo<const char*>& row) {
                              return std::string(row.param);
                          });
+
+// The lines of a --batch --grid wait in a temporary file; a full disk there
+// (the file size limit stands in for it) ends the batch with no grid.
+TEST(ConjugateProcess, BatchGridWithTheDiskFull) {
+    const std::string inputPath = testing::TempDir() + "quelvora_cli_grid_input.txt";
+    std::ofstream(inputPath, std::ios::binary) << repeatedLines("hablar", 2000);
+    ChildSetup setup;
+    setup.arguments = {"--batch", "--grid", "--tense", "present", "--format", "markdown"};
+    setup.inputPath = inputPath;
+    setup.fileSizeLimit = 0;
+    const ChildResult result = runChild(setup);
+    std::remove(inputPath.c_str());
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "quelvora-conjugate: cannot keep the lines for the grid in a temporary file: "
+              "File too large\n");
+}
 
 // A long argument through the real argv: one short line.
 TEST(ConjugateProcess, LongArgumentIsCut) {

@@ -1,8 +1,8 @@
-// quelvora-conjugate --batch over many lines in each --format, as a whole
-// process with its output to /dev/null: the real time and the peak memory
-// (maximum resident set) of each run. Given an older build of the tool too,
-// both run format by format, side by side, so the machine's load weighs on
-// both alike. Measured, never asserted; not part of the tests.
+// quelvora-conjugate --batch over many lines in each --format and in the
+// grids, as a whole process with its output to /dev/null: the real time and
+// the peak memory (maximum resident set) of each run. Given an older build
+// of the tool too, both run case by case, side by side, so the machine's
+// load weighs on both alike. Measured, never asserted; not part of the tests.
 //
 //   bench_batch_formats [--lines N] [--repeat R] [--before OLD_TOOL] [TOOL]
 //
@@ -36,7 +36,17 @@ const char* const batchLines[] = {
     "escribir\t0\t0", "vestirse\t3\t0",
 };
 
-const char* const formats[] = {"text", "tsv", "csv", "markdown", "html"};
+// Each format, then the grid (one tense group) of the three that have one.
+const std::vector<std::vector<std::string>> cases = {
+    {"--format", "text"},
+    {"--format", "tsv"},
+    {"--format", "csv"},
+    {"--format", "markdown"},
+    {"--format", "html"},
+    {"--format", "text", "--grid", "--tense", "present"},
+    {"--format", "markdown", "--grid", "--tense", "present"},
+    {"--format", "html", "--grid", "--tense", "present"},
+};
 
 struct tRun {
     bool ran = false;
@@ -73,8 +83,10 @@ std::string writeInput(long lineCount) {
 }
 
 // One run of the tool on the input; its own rusage, from wait4, gives its peak.
-tRun runOnce(const std::string& tool, const char* format, const std::string& inputPath) {
-    std::vector<std::string> arguments{tool, "--batch", "--format", format};
+tRun runOnce(const std::string& tool, const std::vector<std::string>& options,
+             const std::string& inputPath) {
+    std::vector<std::string> arguments{tool, "--batch"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(&argument[0]);
@@ -102,10 +114,11 @@ tRun runOnce(const std::string& tool, const char* format, const std::string& inp
     return run;
 }
 
-tRun bestOf(const std::string& tool, const char* format, const std::string& inputPath, int repeat) {
+tRun bestOf(const std::string& tool, const std::vector<std::string>& options,
+            const std::string& inputPath, int repeat) {
     tRun best;
     for (int i = 0; i < repeat; ++i) {
-        const tRun run = runOnce(tool, format, inputPath);
+        const tRun run = runOnce(tool, options, inputPath);
         if (!run.ran)
             return run;
         best.ran = true;
@@ -163,16 +176,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the input file\n");
         return 1;
     }
-    std::printf("--batch --format F, %ld lines, best time and largest peak of %d run(s)\n",
-                lineCount, repeat);
+    std::printf("--batch OPTIONS, %ld lines, best time and largest peak of %d run(s)\n", lineCount,
+                repeat);
     if (!before.empty())
         std::printf("before: %s\n", before.c_str());
     std::printf("after:  %s\n\n", after.c_str());
-    std::printf("%-9s %-28s %-28s\n", "format", before.empty() ? "" : "before", "after");
-    for (const char* format : formats) {
-        const tRun old = before.empty() ? tRun() : bestOf(before, format, inputPath, repeat);
-        const tRun now = bestOf(after, format, inputPath, repeat);
-        std::printf("%-9s %-28s %-28s\n", format, before.empty() ? "" : cell(old).c_str(),
+    std::printf("%-42s %-28s %-28s\n", "options", before.empty() ? "" : "before", "after");
+    for (const std::vector<std::string>& options : cases) {
+        std::string label;
+        for (const std::string& option : options)
+            label += (label.empty() ? "" : " ") + option;
+        const tRun old = before.empty() ? tRun() : bestOf(before, options, inputPath, repeat);
+        const tRun now = bestOf(after, options, inputPath, repeat);
+        std::printf("%-42s %-28s %-28s\n", label.c_str(), before.empty() ? "" : cell(old).c_str(),
                     cell(now).c_str());
         std::fflush(stdout);
     }

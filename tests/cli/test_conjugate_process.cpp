@@ -285,6 +285,11 @@ const WriteFailureCase writeFailureCases[] = {
     {"Version", {"--version"}, ""},
     {"BatchOfManyVerbs", {"--batch", "--tsv"}, repeatedLines("hablar", 500)},
     {"BatchWithARejectedLine", {"--batch"}, "hablar\nhola\n"},
+    {"BatchCsv", {"--batch", "--format", "csv"}, repeatedLines("hablar", 100)},
+    {"BatchMarkdown", {"--batch", "--format", "markdown"}, repeatedLines("hablar", 100)},
+    {"BatchHtml", {"--batch", "--format", "html"}, repeatedLines("hablar", 100)},
+    {"BatchHtmlWithARejectedLine", {"--batch", "--format", "html"}, "hablar\nhola\n"},
+    {"BatchGrid", {"--batch", "--grid", "--tense", "0"}, repeatedLines("hablar", 100)},
 };
 
 INSTANTIATE_TEST_SUITE_P(ConjugateProcess, ProcessWriteFailureTest,

@@ -1,10 +1,16 @@
 #include "Conjugate.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <istream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 
@@ -182,6 +188,29 @@ std::string tenseChoices() {
 // The output is written in pieces of about this size while --batch runs.
 constexpr std::size_t batchBufferSize = 64 * 1024;
 
+// A temporary file in $TMPDIR or /tmp, gone from the folder at once so it
+// goes with the process; nullptr with errno set when none can be made.
+std::FILE* temporaryFile() {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
+                       "/" QUELVORA_TOOL_NAME "-XXXXXX";
+    const int fd = ::mkstemp(&path[0]);
+    if (fd < 0)
+        return nullptr;
+    ::unlink(path.c_str());
+    std::FILE* file = ::fdopen(fd, "w+");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+struct tFileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 // How one --batch line was read.
 enum class tLineRead {
     Line,    // a line, maybe the last one without a line feed
@@ -336,8 +365,14 @@ class tConjugateTool {
     tVerbWriter writer(const tCommandLine& commandLine) const;
     bool readFormOptions(const tCommandLine& commandLine);
     bool readSelection(const tCommandLine& commandLine);
-    void addHandoutVerb(const tVerbContainer& record);
+    tHandoutChoice handoutChoice() const;
+    tHandoutFormat handoutFormat() const;
+    void startHandoutOutput();
+    bool addHandoutVerb(const tVerbContainer& record);
     void writeHandoutOutput();
+    bool startGridSpool();
+    void writeSpooledGrid();
+    void rejectGridSpool(int error);
     bool readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
                       tReadReport& report);
     void rejectLeftOutRecords(const std::string& fileName, const tReadReport& report);
@@ -365,10 +400,18 @@ class tConjugateTool {
     tOutputFormat format_ = tOutputFormat::Text;
     bool english_ = false;
     bool grid_ = false;
-    // csv, markdown, html and the grid are written by the handout's writers,
-    // once every verb is in.
+    // csv, markdown, html and the grid are written by the handout's writers.
+    // The blocks of csv, markdown and html go out verb by verb, so a batch
+    // of any length takes no more memory than one verb. A grid's columns
+    // depend on every verb, so it is written at the end: from the records
+    // held (infinitives, --file) or, in a batch, from a temporary file.
     bool handoutOutput_ = false;
+    std::unique_ptr<tHandoutStreamWriter> handoutStream_;
     std::vector<tVerbContainer> handoutVerbs_;
+    // --batch --grid: the grid's columns depend on every verb, so the verbs
+    // wait in a temporary file, a line each, and are made again for the rows.
+    std::unique_ptr<tHandoutGridWriter> gridWriter_;
+    std::unique_ptr<std::FILE, tFileCloser> gridSpool_;
 };
 
 int tConjugateTool::run(const std::vector<std::string>& arguments) {
@@ -643,17 +686,7 @@ bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
     return true;
 }
 
-void tConjugateTool::addHandoutVerb(const tVerbContainer& record) {
-    handoutVerbs_.push_back(record);
-    if (!english_)
-        handoutVerbs_.back().english = tEnglishContainer();
-}
-
-// The whole handout of the verbs taken, in one piece: an HTML document or a
-// table has to be complete.
-void tConjugateTool::writeHandoutOutput() {
-    if (!handoutOutput_ || outputFailed_)
-        return;
+tHandoutChoice tConjugateTool::handoutChoice() const {
     tHandoutChoice choice;
     choice.groups = selection_.groups;
     if (choice.groups.empty())
@@ -664,12 +697,120 @@ void tConjugateTool::writeHandoutOutput() {
     choice.boldIrregular = selection_.marks;
     choice.layout = grid_ ? tHandoutLayout::Grid : tHandoutLayout::Blocks;
     choice.forms = formOptions_;
-    const tHandoutFormat format = format_ == tOutputFormat::Csv        ? tHandoutFormat::Csv
-                                  : format_ == tOutputFormat::Markdown ? tHandoutFormat::Markdown
-                                  : format_ == tOutputFormat::Html     ? tHandoutFormat::Html
-                                                                       : tHandoutFormat::Text;
-    buffer_ += writeHandout(makeHandout(handoutVerbs_, choice), format);
-    handoutVerbs_.clear();
+    return choice;
+}
+
+tHandoutFormat tConjugateTool::handoutFormat() const {
+    return format_ == tOutputFormat::Csv        ? tHandoutFormat::Csv
+           : format_ == tOutputFormat::Markdown ? tHandoutFormat::Markdown
+           : format_ == tOutputFormat::Html     ? tHandoutFormat::Html
+                                                : tHandoutFormat::Text;
+}
+
+// The document's head (HTML) or header row (CSV) goes first, with the
+// first verbs; a grid starts at the end.
+void tConjugateTool::startHandoutOutput() {
+    if (!handoutOutput_ || grid_)
+        return;
+    handoutStream_ = std::make_unique<tHandoutStreamWriter>(handoutChoice(), handoutFormat());
+    buffer_ += handoutStream_->start();
+}
+
+// False when the verb cannot be kept for a grid: the batch ends there.
+bool tConjugateTool::addHandoutVerb(const tVerbContainer& record) {
+    if (handoutStream_) {
+        buffer_ += handoutStream_->verb(record);
+        if (buffer_.size() >= batchBufferSize)
+            writeBuffer();
+        return true;
+    }
+    if (gridWriter_) {
+        gridWriter_->measure(record);
+        const std::string line = std::to_string(record.spanish.stemChange) + ' ' +
+                                 std::to_string(record.spanish.rule) + ' ' +
+                                 record.spanish.infinitive + '\n';
+        if (std::fwrite(line.data(), 1, line.size(), gridSpool_.get()) != line.size()) {
+            rejectGridSpool(errno);
+            return false;
+        }
+        return true;
+    }
+    handoutVerbs_.push_back(record);
+    if (!english_)
+        handoutVerbs_.back().english = tEnglishContainer();
+    return true;
+}
+
+bool tConjugateTool::startGridSpool() {
+    gridSpool_.reset(temporaryFile());
+    if (!gridSpool_) {
+        rejectGridSpool(errno);
+        return false;
+    }
+    gridWriter_ = std::make_unique<tHandoutGridWriter>(handoutChoice(), handoutFormat());
+    return true;
+}
+
+// No grid at all then, rather than one that lacks verbs without saying so.
+void tConjugateTool::rejectGridSpool(int error) {
+    handoutOutput_ = false;
+    gridWriter_.reset();
+    gridSpool_.reset();
+    reject("cannot keep the lines for the grid in a temporary file" +
+           reason([error] { return error; }));
+}
+
+// The grid of the verbs kept, read back a line at a time.
+void tConjugateTool::writeSpooledGrid() {
+    std::FILE* const spool = gridSpool_.get();
+    if (std::fflush(spool) != 0 || std::fseek(spool, 0, SEEK_SET) != 0) {
+        rejectGridSpool(errno);
+        return;
+    }
+    buffer_ += gridWriter_->start();
+    tVerbContainer record;
+    std::string line;
+    int c = 0;
+    while (!outputFailed_ && (c = std::getc(spool)) != EOF) {
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first + 1);
+        record.spanish.stemChange = static_cast<std::int8_t>(std::atoi(line.c_str()));
+        record.spanish.rule = static_cast<std::int8_t>(std::atoi(line.c_str() + first + 1));
+        record.spanish.infinitive.assign(line, second + 1, std::string::npos);
+        line.clear();
+        buffer_ += gridWriter_->verb(record);
+        if (buffer_.size() >= batchBufferSize)
+            writeBuffer();
+    }
+    const int readError = std::ferror(spool) ? errno : 0;
+    buffer_ += gridWriter_->end();
+    writeBuffer();
+    if (readError != 0)
+        rejectGridSpool(readError);
+    gridWriter_.reset();
+    gridSpool_.reset();
+}
+
+// The end of the document, also after a rejected line or a batch cut short,
+// so what was written stays a whole document; a grid in one piece.
+void tConjugateTool::writeHandoutOutput() {
+    if (!handoutOutput_ || outputFailed_)
+        return;
+    if (gridWriter_) {
+        writeSpooledGrid();
+        return;
+    }
+    if (handoutStream_) {
+        buffer_ += handoutStream_->end();
+        handoutStream_.reset();
+    } else {
+        buffer_ += writeHandout(makeHandout(handoutVerbs_, handoutChoice()), handoutFormat());
+        handoutVerbs_.clear();
+    }
     writeBuffer();
 }
 
@@ -706,6 +847,7 @@ void tConjugateTool::conjugateArguments(const tCommandLine& commandLine) {
     const bool settingGiven = ruleGiven || commandLine.has("--stem");
     tVerbWriter writer = this->writer(commandLine);
     std::string why;
+    startHandoutOutput();
     for (const std::string& argument : commandLine.infinitives) {
         if (outputFailed_)
             return;
@@ -858,6 +1000,7 @@ void tConjugateTool::conjugateFile(const tCommandLine& commandLine) {
     tVerbWriter writer = this->writer(commandLine);
     tVerbRequest request;
     std::string why;
+    startHandoutOutput();
     for (const tVerbContainer& record : verbs) {
         if (outputFailed_)
             return;
@@ -890,6 +1033,9 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
     std::vector<std::string> fields;
     std::string line;
     std::size_t lineNumber = 0;
+    startHandoutOutput();
+    if (handoutOutput_ && grid_ && !startGridSpool())
+        return;
     while (!outputFailed_) {
         const tLineRead read = readBatchLine(line);
         if (read == tLineRead::End)
@@ -919,10 +1065,10 @@ void tConjugateTool::conjugateBatch(const tCommandLine& commandLine) {
         fields.emplace_back(line, start);
         if (!batchRequest(fields, lineNumber, request))
             continue;
-        if (handoutOutput_)
-            addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4});
-        else
+        if (!handoutOutput_)
             writer.append(request, buffer_);
+        else if (!addHandoutVerb({{request.infinitive, request.stemChange, request.rule}, {}, 4}))
+            break;
         noteUnknown(fields[0], request, false);
         if (buffer_.size() >= batchBufferSize)
             writeBuffer();

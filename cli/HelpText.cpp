@@ -55,6 +55,8 @@ const char* const conjugateHelpText =
     "                   standard input; stem and rule may be left out for their defaults\n"
     "                   (both left out: as for an infinitive without --stem and --rule).\n"
     "                   A line may hold up to 1 MiB, the whole input up to 1 GiB.\n"
+    "                   Output goes out as the lines are read; a --grid waits for\n"
+    "                   the end, its lines kept in a file in $TMPDIR (or /tmp)\n"
     "  --spelling YEAR  the accent rules the forms are written by: 1999 (the default:\n"
     "                   guió, rió, crié, huí) or 2010 (guio, rio, crie, hui: words of\n"
     "                   one syllable lose their accent, except dé, sé and the like)\n"

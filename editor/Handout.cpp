@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <memory>
 
 #include "Codepage.h"
 #include "ComplexVerb.h"
@@ -148,38 +151,9 @@ bool onlyUnused(const tHandoutGroup& group) {
 }
 
 // ---------------------------------------------------------------------------
-// The grid: one row per verb, one column per person some verb has a line for.
-
-struct tGrid {
-    std::string caption;
-    bool english = false;                   // a column for the English meaning
-    std::vector<std::int8_t> persons;       // the columns after Verb (and English)
-    std::vector<const tHandoutBlock*> rows; // blocks with the group
-};
-
-tGrid gridOf(const tHandout& handout) {
-    tGrid grid;
-    if (!handout.choice.groups.empty()) {
-        const int group = handout.choice.groups.front();
-        if (group >= 0 && group < TENSE_GROUP_COUNT)
-            grid.caption = tenseGroups[group].caption;
-    }
-    bool has[SUBJECT_COUNT + 1] = {};
-    for (const tHandoutBlock& block : handout.blocks) {
-        if (block.groups.empty())
-            continue;
-        grid.rows.push_back(&block);
-        grid.english = grid.english || !block.english.empty();
-        for (const tHandoutLine& line : block.groups.front().lines)
-            has[line.person] = true;
-        for (const std::int8_t person : block.groups.front().unused)
-            has[person] = true;
-    }
-    for (const std::int8_t person : personOrder)
-        if (has[person])
-            grid.persons.push_back(person);
-    return grid;
-}
+// The grid: one row per verb, one column per person some verb has a line
+// for. The columns, and in text their widths, depend on every row, so they
+// are measured over all of them before the first is written.
 
 // The line of a row's block for a person, or nullptr.
 const tHandoutLine* gridCell(const tHandoutBlock& block, std::int8_t person) {
@@ -195,41 +169,6 @@ bool unusedCell(const tHandoutBlock& block, std::int8_t person) {
     return std::find(unused.begin(), unused.end(), person) != unused.end();
 }
 
-// ---------------------------------------------------------------------------
-// Text
-
-void appendTextBlocks(const tHandout& handout, std::string& out) {
-    bool first = true;
-    for (const tHandoutBlock& block : handout.blocks) {
-        if (!first)
-            out += '\n';
-        first = false;
-        out += blockHeading(block);
-        out += '\n';
-        for (const tHandoutGroup& group : block.groups) {
-            out += "  ";
-            out += group.caption;
-            out += '\n';
-            if (onlyUnused(group)) {
-                out += "      ";
-                out += notUsed;
-                out += '\n';
-            }
-            for (const tHandoutLine& line : group.lines) {
-                out += marked(handout, line) ? "    * " : "      ";
-                if (line.blank) {
-                    if (!line.pronoun.empty())
-                        out += line.pronoun + " ";
-                    out += textBlank;
-                } else {
-                    out += line.text;
-                }
-                out += '\n';
-            }
-        }
-    }
-}
-
 std::string textCell(const tHandout& handout, const tHandoutLine* line) {
     if (line == nullptr)
         return std::string();
@@ -238,60 +177,162 @@ std::string textCell(const tHandout& handout, const tHandoutLine* line) {
     return marked(handout, *line) ? "*" + line->form : line->form;
 }
 
-// Columns two spaces apart, each as wide as its widest cell; no trailing blanks.
-void appendTextTable(const std::vector<std::vector<std::string>>& table, std::string& out) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : table)
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (widths.size() <= column)
-                widths.push_back(0);
-            widths[column] = std::max(widths[column], row[column].size());
+const std::vector<std::int8_t> everyPerson(std::begin(personOrder), std::end(personOrder));
+
+// A row's cells in text: the verb, its English when there is a column for
+// it, and one for each person.
+std::vector<std::string> textGridCells(const tHandout& handout, const tHandoutBlock& block,
+                                       bool english, const std::vector<std::int8_t>& persons) {
+    std::vector<std::string> cells{block.infinitive};
+    if (english)
+        cells.push_back(block.english);
+    for (const std::int8_t person : persons)
+        cells.push_back(unusedCell(block, person) ? std::string(emDash)
+                                                  : textCell(handout, gridCell(block, person)));
+    return cells;
+}
+
+struct tGridColumns {
+    std::string caption;
+    bool english = false;             // a column for the English meaning
+    std::vector<std::int8_t> persons; // the columns after Verb (and English)
+    std::vector<std::size_t> widths;  // in text, of each column: its widest cell or header
+};
+
+// The columns of the rows measured so far. A row is a block with the group.
+class tGridMeasure {
+  public:
+    void add(const tHandout& handout, const tHandoutBlock& block) {
+        if (block.groups.empty())
+            return;
+        english_ = english_ || !block.english.empty();
+        for (const tHandoutLine& line : block.groups.front().lines)
+            has_[line.person] = true;
+        for (const std::int8_t person : block.groups.front().unused)
+            has_[person] = true;
+        const std::vector<std::string> cells = textGridCells(handout, block, true, everyPerson);
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            widths_[column] = std::max(widths_[column], cells[column].size());
+    }
+
+    tGridColumns columns(const tHandoutChoice& choice) const {
+        tGridColumns columns;
+        if (!choice.groups.empty()) {
+            const int group = choice.groups.front();
+            if (group >= 0 && group < TENSE_GROUP_COUNT)
+                columns.caption = tenseGroups[group].caption;
         }
-    for (const auto& row : table) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                line += "  ";
-            line += row[column];
-            line.append(widths[column] - row[column].size(), ' ');
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line;
+        columns.english = english_;
+        columns.widths.push_back(std::max(std::strlen("Verb"), widths_[0]));
+        if (english_)
+            columns.widths.push_back(std::max(std::strlen("English"), widths_[1]));
+        for (std::size_t i = 0; i < everyPerson.size(); ++i)
+            if (has_[everyPerson[i]]) {
+                columns.persons.push_back(everyPerson[i]);
+                columns.widths.push_back(
+                    std::max(std::strlen(personName(everyPerson[i])), widths_[2 + i]));
+            }
+        return columns;
+    }
+
+  private:
+    bool english_ = false;
+    bool has_[SUBJECT_COUNT + 1] = {};
+    std::size_t widths_[SUBJECT_COUNT + 3] = {}; // verb, English, the persons in their order
+};
+
+tGridColumns measuredColumns(const tHandout& handout) {
+    tGridMeasure measure;
+    for (const tHandoutBlock& block : handout.blocks)
+        measure.add(handout, block);
+    return measure.columns(handout.choice);
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+// Blocks one blank line apart.
+void appendTextBlock(const tHandout& handout, const tHandoutBlock& block, bool first,
+                     std::string& out) {
+    if (!first)
         out += '\n';
+    out += blockHeading(block);
+    out += '\n';
+    for (const tHandoutGroup& group : block.groups) {
+        out += "  ";
+        out += group.caption;
+        out += '\n';
+        if (onlyUnused(group)) {
+            out += "      ";
+            out += notUsed;
+            out += '\n';
+        }
+        for (const tHandoutLine& line : group.lines) {
+            out += marked(handout, line) ? "    * " : "      ";
+            if (line.blank) {
+                if (!line.pronoun.empty())
+                    out += line.pronoun + " ";
+                out += textBlank;
+            } else {
+                out += line.text;
+            }
+            out += '\n';
+        }
     }
 }
 
-void appendTextGrid(const tHandout& handout, std::string& out) {
-    const tGrid grid = gridOf(handout);
-    out += grid.caption;
+void appendTextBlocks(const tHandout& handout, std::string& out) {
+    bool first = true;
+    for (const tHandoutBlock& block : handout.blocks) {
+        appendTextBlock(handout, block, first, out);
+        first = false;
+    }
+}
+
+// Columns two spaces apart, each as wide as its widest cell; no trailing blanks.
+void appendTextRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
+                   std::string& out) {
+    std::string line;
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (column > 0)
+            line += "  ";
+        line += cells[column];
+        line.append(widths[column] - cells[column].size(), ' ');
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    out += line;
     out += '\n';
-    std::vector<std::vector<std::string>> table(1);
-    table[0].push_back("Verb");
-    if (grid.english)
-        table[0].push_back("English");
-    for (const std::int8_t person : grid.persons)
-        table[0].push_back(personName(person));
-    for (const tHandoutBlock* block : grid.rows) {
-        table.emplace_back();
-        table.back().push_back(block->infinitive);
-        if (grid.english)
-            table.back().push_back(block->english);
-        for (const std::int8_t person : grid.persons)
-            table.back().push_back(unusedCell(*block, person)
-                                       ? std::string(emDash)
-                                       : textCell(handout, gridCell(*block, person)));
-    }
-    // A rule under the header row, as wide as each column.
+}
+
+// The caption, the header row and a rule under it, as wide as each column.
+void appendTextGridHead(const tGridColumns& columns, std::string& out) {
+    out += columns.caption;
+    out += '\n';
+    std::vector<std::string> header{"Verb"};
+    if (columns.english)
+        header.push_back("English");
+    for (const std::int8_t person : columns.persons)
+        header.push_back(personName(person));
+    appendTextRow(header, columns.widths, out);
     std::vector<std::string> rule;
-    for (std::size_t column = 0; column < table[0].size(); ++column) {
-        std::size_t width = 0;
-        for (const auto& row : table)
-            width = std::max(width, row[column].size());
+    for (const std::size_t width : columns.widths)
         rule.emplace_back(width, '-');
-    }
-    table.insert(table.begin() + 1, rule);
-    appendTextTable(table, out);
+    appendTextRow(rule, columns.widths, out);
+}
+
+void appendTextGridRow(const tHandout& handout, const tGridColumns& columns,
+                       const tHandoutBlock& block, std::string& out) {
+    if (!block.groups.empty())
+        appendTextRow(textGridCells(handout, block, columns.english, columns.persons),
+                      columns.widths, out);
+}
+
+void appendTextGrid(const tHandout& handout, std::string& out) {
+    const tGridColumns columns = measuredColumns(handout);
+    appendTextGridHead(columns, out);
+    for (const tHandoutBlock& block : handout.blocks)
+        appendTextGridRow(handout, columns, block, out);
 }
 
 void appendTextBody(const tHandout& handout, std::string& out) {
@@ -340,54 +381,69 @@ std::string markdownForm(const tHandout& handout, const tHandoutLine& line) {
 }
 
 // Paragraphs one blank line apart.
-void appendMarkdownBlocks(const tHandout& handout, std::string& out) {
-    bool first = true;
-    for (const tHandoutBlock& block : handout.blocks) {
-        if (!first)
+void appendMarkdownBlock(const tHandout& handout, const tHandoutBlock& block, bool first,
+                         std::string& out) {
+    if (!first)
+        out += '\n';
+    out += "## " + markdownEscaped(blockHeading(block)) + "\n";
+    for (const tHandoutGroup& group : block.groups) {
+        out += "\n### " + markdownEscaped(group.caption) + "\n\n";
+        if (onlyUnused(group))
+            out += std::string("- ") + notUsed + "\n";
+        for (const tHandoutLine& line : group.lines) {
+            out += "- ";
+            if (!line.pronoun.empty())
+                out += markdownEscaped(line.pronoun) + " ";
+            out += markdownForm(handout, line);
             out += '\n';
-        first = false;
-        out += "## " + markdownEscaped(blockHeading(block)) + "\n";
-        for (const tHandoutGroup& group : block.groups) {
-            out += "\n### " + markdownEscaped(group.caption) + "\n\n";
-            if (onlyUnused(group))
-                out += std::string("- ") + notUsed + "\n";
-            for (const tHandoutLine& line : group.lines) {
-                out += "- ";
-                if (!line.pronoun.empty())
-                    out += markdownEscaped(line.pronoun) + " ";
-                out += markdownForm(handout, line);
-                out += '\n';
-            }
         }
     }
 }
 
-void appendMarkdownGrid(const tHandout& handout, std::string& out) {
-    const tGrid grid = gridOf(handout);
-    out += "## " + markdownEscaped(grid.caption) + "\n\n| Verb |";
+void appendMarkdownBlocks(const tHandout& handout, std::string& out) {
+    bool first = true;
+    for (const tHandoutBlock& block : handout.blocks) {
+        appendMarkdownBlock(handout, block, first, out);
+        first = false;
+    }
+}
+
+void appendMarkdownGridHead(const tGridColumns& columns, std::string& out) {
+    out += "## " + markdownEscaped(columns.caption) + "\n\n| Verb |";
     std::string rule = "| --- |";
-    if (grid.english) {
+    if (columns.english) {
         out += " English |";
         rule += " --- |";
     }
-    for (const std::int8_t person : grid.persons) {
+    for (const std::int8_t person : columns.persons) {
         out += " " + markdownEscaped(personName(person)) + " |";
         rule += " --- |";
     }
     out += "\n" + rule + "\n";
-    for (const tHandoutBlock* block : grid.rows) {
-        out += "| " + markdownEscaped(block->infinitive) + " |";
-        if (grid.english)
-            out += " " + markdownEscaped(block->english) + " |";
-        for (const std::int8_t person : grid.persons) {
-            const tHandoutLine* line = gridCell(*block, person);
-            if (unusedCell(*block, person))
-                out += std::string(" ") + emDash + " |";
-            else
-                out += line != nullptr ? " " + markdownForm(handout, *line) + " |" : " |";
-        }
-        out += '\n';
+}
+
+void appendMarkdownGridRow(const tHandout& handout, const tGridColumns& columns,
+                           const tHandoutBlock& block, std::string& out) {
+    if (block.groups.empty())
+        return;
+    out += "| " + markdownEscaped(block.infinitive) + " |";
+    if (columns.english)
+        out += " " + markdownEscaped(block.english) + " |";
+    for (const std::int8_t person : columns.persons) {
+        const tHandoutLine* line = gridCell(block, person);
+        if (unusedCell(block, person))
+            out += std::string(" ") + emDash + " |";
+        else
+            out += line != nullptr ? " " + markdownForm(handout, *line) + " |" : " |";
     }
+    out += '\n';
+}
+
+void appendMarkdownGrid(const tHandout& handout, std::string& out) {
+    const tGridColumns columns = measuredColumns(handout);
+    appendMarkdownGridHead(columns, out);
+    for (const tHandoutBlock& block : handout.blocks)
+        appendMarkdownGridRow(handout, columns, block, out);
 }
 
 void appendMarkdownBody(const tHandout& handout, std::string& out) {
@@ -451,46 +507,61 @@ std::string htmlForm(const tHandout& handout, const tHandoutLine& line) {
     return htmlEscaped(line.form);
 }
 
-void appendHtmlBlocks(const tHandout& handout, std::string& out) {
-    for (const tHandoutBlock& block : handout.blocks) {
-        out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
-        for (const tHandoutGroup& group : block.groups) {
-            out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
-            if (onlyUnused(group))
-                out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
-            for (const tHandoutLine& line : group.lines)
-                out += "<tr><td>" + htmlEscaped(line.pronoun) + "</td><td>" +
-                       htmlForm(handout, line) + "</td></tr>\n";
-            out += "</table>\n";
-        }
-        out += "</section>\n";
+void appendHtmlBlock(const tHandout& handout, const tHandoutBlock& block, std::string& out) {
+    out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
+    for (const tHandoutGroup& group : block.groups) {
+        out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
+        if (onlyUnused(group))
+            out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
+        for (const tHandoutLine& line : group.lines)
+            out += "<tr><td>" + htmlEscaped(line.pronoun) + "</td><td>" + htmlForm(handout, line) +
+                   "</td></tr>\n";
+        out += "</table>\n";
     }
+    out += "</section>\n";
 }
 
-void appendHtmlGrid(const tHandout& handout, std::string& out) {
-    const tGrid grid = gridOf(handout);
-    out += "<h2>" + htmlEscaped(grid.caption) + "</h2>\n<table class=\"grid\">\n<thead>\n<tr>";
+void appendHtmlBlocks(const tHandout& handout, std::string& out) {
+    for (const tHandoutBlock& block : handout.blocks)
+        appendHtmlBlock(handout, block, out);
+}
+
+void appendHtmlGridHead(const tGridColumns& columns, std::string& out) {
+    out += "<h2>" + htmlEscaped(columns.caption) + "</h2>\n<table class=\"grid\">\n<thead>\n<tr>";
     out += "<th>Verb</th>";
-    if (grid.english)
+    if (columns.english)
         out += "<th>English</th>";
-    for (const std::int8_t person : grid.persons)
+    for (const std::int8_t person : columns.persons)
         out += "<th>" + htmlEscaped(personName(person)) + "</th>";
     out += "</tr>\n</thead>\n<tbody>\n";
-    for (const tHandoutBlock* block : grid.rows) {
-        out += "<tr><td>" + htmlEscaped(block->infinitive) + "</td>";
-        if (grid.english)
-            out += "<td>" + htmlEscaped(block->english) + "</td>";
-        for (const std::int8_t person : grid.persons) {
-            const tHandoutLine* line = gridCell(*block, person);
-            out += "<td>" +
-                   (unusedCell(*block, person) ? std::string(emDash)
-                    : line != nullptr          ? htmlForm(handout, *line)
-                                               : std::string()) +
-                   "</td>";
-        }
-        out += "</tr>\n";
+}
+
+void appendHtmlGridRow(const tHandout& handout, const tGridColumns& columns,
+                       const tHandoutBlock& block, std::string& out) {
+    if (block.groups.empty())
+        return;
+    out += "<tr><td>" + htmlEscaped(block.infinitive) + "</td>";
+    if (columns.english)
+        out += "<td>" + htmlEscaped(block.english) + "</td>";
+    for (const std::int8_t person : columns.persons) {
+        const tHandoutLine* line = gridCell(block, person);
+        out += "<td>" +
+               (unusedCell(block, person) ? std::string(emDash)
+                : line != nullptr         ? htmlForm(handout, *line)
+                                          : std::string()) +
+               "</td>";
     }
-    out += "</tbody>\n</table>\n";
+    out += "</tr>\n";
+}
+
+const char* const htmlGridEnd = "</tbody>\n</table>\n";
+
+void appendHtmlGrid(const tHandout& handout, std::string& out) {
+    const tGridColumns columns = measuredColumns(handout);
+    appendHtmlGridHead(columns, out);
+    for (const tHandoutBlock& block : handout.blocks)
+        appendHtmlGridRow(handout, columns, block, out);
+    out += htmlGridEnd;
 }
 
 void appendHtmlBody(const tHandout& handout, std::string& out) {
@@ -525,29 +596,37 @@ std::string tsvField(const std::string& text) {
     return out;
 }
 
-void appendRows(const tHandout& handout, tHandoutFormat format, std::string& out) {
+void appendRowsHeader(tHandoutFormat format, std::string& out) {
+    out += format == tHandoutFormat::Csv ? "verb,english,tense,person,form,irregular\n"
+                                         : "verb\tenglish\ttense\tperson\tform\tirregular\n";
+}
+
+void appendBlockRows(const tHandoutBlock& block, tHandoutFormat format, std::string& out) {
     const bool csv = format == tHandoutFormat::Csv;
     const char separator = csv ? ',' : '\t';
     const auto field = [csv](const std::string& text) {
         return csv ? csvField(text) : tsvField(text);
     };
-    out += csv ? "verb,english,tense,person,form,irregular\n"
-               : "verb\tenglish\ttense\tperson\tform\tirregular\n";
+    for (const tHandoutGroup& group : block.groups)
+        for (const tHandoutLine& line : group.lines) {
+            out += field(block.infinitive);
+            out += separator;
+            out += field(block.english);
+            out += separator;
+            out += field(group.caption);
+            out += separator;
+            out += field(personName(line.person));
+            out += separator;
+            out += field(line.form);
+            out += separator;
+            out += line.irregular ? "yes\n" : "no\n";
+        }
+}
+
+void appendRows(const tHandout& handout, tHandoutFormat format, std::string& out) {
+    appendRowsHeader(format, out);
     for (const tHandoutBlock& block : handout.blocks)
-        for (const tHandoutGroup& group : block.groups)
-            for (const tHandoutLine& line : group.lines) {
-                out += field(block.infinitive);
-                out += separator;
-                out += field(block.english);
-                out += separator;
-                out += field(group.caption);
-                out += separator;
-                out += field(personName(line.person));
-                out += separator;
-                out += field(line.form);
-                out += separator;
-                out += line.irregular ? "yes\n" : "no\n";
-            }
+        appendBlockRows(block, format, out);
 }
 
 // The key, headed, in one format; Windows-1252.
@@ -678,6 +757,121 @@ std::string writeHandout(const tHandout& handout, tHandoutFormat format) {
         break;
     }
     return cp1252ToUtf8(out);
+}
+
+tHandoutStreamWriter::tHandoutStreamWriter(const tHandoutChoice& choice, tHandoutFormat format)
+    : format_(format), groups_(shownGroups(choice)) {
+    handout_.choice = choice;
+}
+
+std::string tHandoutStreamWriter::start() const {
+    std::string out;
+    if (format_ == tHandoutFormat::Html)
+        out += htmlStart;
+    else if (format_ == tHandoutFormat::Csv || format_ == tHandoutFormat::Tsv)
+        appendRowsHeader(format_, out);
+    return out;
+}
+
+std::string tHandoutStreamWriter::verb(const tVerbContainer& record) {
+    tHandoutBlock block;
+    if (!makeBlock(record, handout_.choice, groups_, block))
+        return std::string();
+    std::string out;
+    switch (format_) {
+    case tHandoutFormat::Text:
+        appendTextBlock(handout_, block, first_, out);
+        break;
+    case tHandoutFormat::Markdown:
+        appendMarkdownBlock(handout_, block, first_, out);
+        break;
+    case tHandoutFormat::Html:
+        appendHtmlBlock(handout_, block, out);
+        break;
+    case tHandoutFormat::Tsv:
+    case tHandoutFormat::Csv:
+        appendBlockRows(block, format_, out);
+        break;
+    }
+    first_ = false;
+    return cp1252ToUtf8(out);
+}
+
+std::string tHandoutStreamWriter::end() const {
+    return format_ == tHandoutFormat::Html ? std::string(htmlEnd) : std::string();
+}
+
+struct tHandoutGridWriter::tState {
+    tHandout handout; // the choice only: the marks are read from it
+    tHandoutFormat format;
+    std::vector<int> groups;
+    tGridMeasure measure;
+    tGridColumns columns;
+};
+
+tHandoutGridWriter::tHandoutGridWriter(const tHandoutChoice& choice, tHandoutFormat format)
+    : state_(std::make_unique<tState>()) {
+    state_->handout.choice = choice;
+    state_->format = format;
+    state_->groups = shownGroups(choice);
+}
+
+tHandoutGridWriter::~tHandoutGridWriter() = default;
+
+void tHandoutGridWriter::measure(const tVerbContainer& record) {
+    tHandoutBlock block;
+    if (makeBlock(record, state_->handout.choice, state_->groups, block))
+        state_->measure.add(state_->handout, block);
+}
+
+std::string tHandoutGridWriter::start() {
+    state_->columns = state_->measure.columns(state_->handout.choice);
+    std::string out;
+    switch (state_->format) {
+    case tHandoutFormat::Text:
+        appendTextGridHead(state_->columns, out);
+        break;
+    case tHandoutFormat::Markdown:
+        appendMarkdownGridHead(state_->columns, out);
+        break;
+    case tHandoutFormat::Html:
+        out += htmlStart;
+        appendHtmlGridHead(state_->columns, out);
+        break;
+    case tHandoutFormat::Tsv:
+    case tHandoutFormat::Csv:
+        appendRowsHeader(state_->format, out);
+        break;
+    }
+    return cp1252ToUtf8(out);
+}
+
+std::string tHandoutGridWriter::verb(const tVerbContainer& record) {
+    tHandoutBlock block;
+    if (!makeBlock(record, state_->handout.choice, state_->groups, block))
+        return std::string();
+    std::string out;
+    switch (state_->format) {
+    case tHandoutFormat::Text:
+        appendTextGridRow(state_->handout, state_->columns, block, out);
+        break;
+    case tHandoutFormat::Markdown:
+        appendMarkdownGridRow(state_->handout, state_->columns, block, out);
+        break;
+    case tHandoutFormat::Html:
+        appendHtmlGridRow(state_->handout, state_->columns, block, out);
+        break;
+    case tHandoutFormat::Tsv:
+    case tHandoutFormat::Csv:
+        appendBlockRows(block, state_->format, out);
+        break;
+    }
+    return cp1252ToUtf8(out);
+}
+
+std::string tHandoutGridWriter::end() const {
+    return state_->format == tHandoutFormat::Html ? std::string(htmlGridEnd) + htmlEnd
+                                                  : std::string();
 }
 
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,49 @@ tHandout makeHandout(const std::vector<tVerbContainer>& verbs, const tHandoutCho
 // with LF line ends; a TSV field's tabs and line breaks become blanks.
 std::string writeHandout(const tHandout& handout, tHandoutFormat format);
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format);
+
+// A handout of blocks written one verb at a time, for more verbs than are
+// worth holding (the terminal tool's --batch): start(), verb() for each
+// record and end() together give what writeHandout gives for those records.
+// Blocks without a worksheet only: a grid's columns and an answer key need
+// every verb first. The texts are UTF-8; the start holds the HTML head or the
+// TSV and CSV header row, the end the HTML closing tags.
+class tHandoutStreamWriter {
+  public:
+    tHandoutStreamWriter(const tHandoutChoice& choice, tHandoutFormat format);
+
+    std::string start() const;
+    std::string verb(const tVerbContainer& record); // empty for an invalid infinitive
+    std::string end() const;
+
+  private:
+    tHandout handout_; // the choice only: the marks are read from it
+    tHandoutFormat format_;
+    std::vector<int> groups_;
+    bool first_ = true;
+};
+
+// A grid of more verbs than are worth holding. Its columns, and in text their
+// widths, depend on every verb, so the verbs are given twice: measure() for
+// each, then start(), verb() for each in the same order, and end(). Together
+// they give what writeHandout gives for those records in the grid layout,
+// without a worksheet; memory stays that of one verb.
+class tHandoutGridWriter {
+  public:
+    tHandoutGridWriter(const tHandoutChoice& choice, tHandoutFormat format);
+    ~tHandoutGridWriter();
+    tHandoutGridWriter(const tHandoutGridWriter&) = delete;
+    tHandoutGridWriter& operator=(const tHandoutGridWriter&) = delete;
+
+    void measure(const tVerbContainer& record);
+    std::string start();                            // the columns are those measured so far
+    std::string verb(const tVerbContainer& record); // empty for an invalid infinitive
+    std::string end() const;
+
+  private:
+    struct tState;
+    std::unique_ptr<tState> state_;
+};
 
 // Flashcards of the chosen verbs, groups and persons, one card per form:
 // Anki's notes as tab-separated text (front: infinitive, tense and person

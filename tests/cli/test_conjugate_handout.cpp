@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -449,6 +451,210 @@ TEST(ConjugateHandoutInfinitives, NoVerbsAWellFormedEmptyDocument) {
             EXPECT_EQ(result.out, "") << format;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// --batch handouts are written verb by verb; the document is the export's,
+// whole, even when a line is rejected or the batch is cut short.
+
+tVerbContainer record(const std::string& infinitive, std::int8_t stemChange, std::int8_t rule) {
+    return {{infinitive, stemChange, rule}, {}, 4};
+}
+
+// tener irregular, dormir with a stem change, añadir regular with a ñ,
+// soler without a future (a group of its says "not used"), fiar with a
+// preterite the 2010 spelling writes without its accent (fio).
+const std::string batchLines = "tener\tnone\ttener\n"
+                               "dormir\to-ue\tregular\n"
+                               "\n"
+                               "a\xC3\xB1"
+                               "adir\tnone\tregular\r\n"
+                               "soler\to-ue\tregular\n"
+                               "fiar\tnone\tregular\n";
+std::vector<tVerbContainer> batchVerbs() {
+    return {record("tener", STEM_CHANGE_NONE, RULE_LIKE_TENER),
+            record("dormir", STEM_CHANGE_O_UE, RULE_REGULAR),
+            record("a\xF1"
+                   "adir",
+                   STEM_CHANGE_NONE, RULE_REGULAR),
+            record("soler", STEM_CHANGE_O_UE, RULE_REGULAR),
+            record("fiar", STEM_CHANGE_NONE, RULE_REGULAR)};
+}
+
+// The tool's choice without options: every group and person, marked, no English.
+tHandoutChoice everything() {
+    tHandoutChoice choice;
+    for (int group = 0; group < TENSE_GROUP_COUNT; ++group)
+        choice.groups.push_back(group);
+    choice.english = false;
+    return choice;
+}
+
+// What the program's export writes for the same verbs.
+std::string exported(const std::vector<tVerbContainer>& verbs, tHandoutFormat format,
+                     const tHandoutChoice& choice = everything()) {
+    return writeHandout(makeHandout(verbs, choice), format);
+}
+
+struct BatchDocumentCase {
+    const char* label;
+    std::vector<std::string> arguments; // besides --batch
+    tHandoutFormat format;
+    tHandoutChoice choice;
+};
+std::ostream& operator<<(std::ostream& os, const BatchDocumentCase& c) {
+    return os << c.label;
+}
+
+class BatchDocumentTest : public testing::TestWithParam<BatchDocumentCase> {};
+
+TEST_P(BatchDocumentTest, SameAsTheExport) {
+    const BatchDocumentCase& c = GetParam();
+    std::vector<std::string> arguments{"--batch"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ToolResult result = runTool(arguments, batchLines);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, exported(batchVerbs(), c.format, c.choice));
+}
+
+tHandoutChoice presentAndCommandsOfTuAndVos() {
+    tHandoutChoice choice = everything();
+    choice.groups = {0, 14, 15};
+    choice.persons = {false, true, false, false, false, false};
+    choice.forms.voseo = true;
+    return choice;
+}
+
+tHandoutChoice unmarkedIn2010Spelling() {
+    tHandoutChoice choice = everything();
+    choice.boldIrregular = false;
+    choice.forms.spelling = tSpellingRules::Rae2010;
+    return choice;
+}
+
+tHandoutChoice gridOf(int group) {
+    tHandoutChoice choice = everything();
+    choice.groups = {group};
+    choice.layout = tHandoutLayout::Grid;
+    return choice;
+}
+
+tHandoutChoice commandGridWithVos() {
+    tHandoutChoice choice = gridOf(14);
+    choice.forms.voseo = true;
+    return choice;
+}
+
+const BatchDocumentCase batchDocumentCases[] = {
+    {"Csv", {"--format", "csv"}, tHandoutFormat::Csv, everything()},
+    {"Markdown", {"--format", "markdown"}, tHandoutFormat::Markdown, everything()},
+    {"Html", {"--format", "html"}, tHandoutFormat::Html, everything()},
+    {"HtmlTuAndVos",
+     {"--format", "html", "--tense", "present,affirmative-command,negative-command", "--person",
+      "tu", "--vos"},
+     tHandoutFormat::Html,
+     presentAndCommandsOfTuAndVos()},
+    {"MarkdownUnmarked2010",
+     {"--format", "markdown", "--no-marks", "--spelling", "2010"},
+     tHandoutFormat::Markdown,
+     unmarkedIn2010Spelling()},
+    {"CsvTuAndVos",
+     {"--format", "csv", "--tense", "0,14,15", "--person", "2s", "--vos"},
+     tHandoutFormat::Csv,
+     presentAndCommandsOfTuAndVos()},
+    {"TextGrid", {"--grid", "--tense", "preterite"}, tHandoutFormat::Text, gridOf(2)},
+    {"MarkdownGrid",
+     {"--grid", "--tense", "future", "--format", "markdown"},
+     tHandoutFormat::Markdown,
+     gridOf(3)},
+    {"HtmlGridWithVos",
+     {"--grid", "--tense", "affirmative-command", "--vos", "--format", "html"},
+     tHandoutFormat::Html,
+     commandGridWithVos()},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConjugateHandoutBatch, BatchDocumentTest,
+                         testing::ValuesIn(batchDocumentCases), caseLabel<BatchDocumentCase>);
+
+// A batch cut short or with a rejected line: the lines before (and, after a
+// rejected one, after) are in a whole document, HTML closed; standard error
+// and the exit status are those of the pages.
+struct BatchCutCase {
+    const char* label;
+    tInputLimits limits;
+    std::string input;
+    std::vector<tVerbContainer> done;
+};
+std::ostream& operator<<(std::ostream& os, const BatchCutCase& c) {
+    return os << c.label;
+}
+
+class BatchCutTest : public testing::TestWithParam<BatchCutCase> {};
+
+TEST_P(BatchCutTest, DocumentStaysWhole) {
+    const BatchCutCase& c = GetParam();
+    const auto run = [&c](const std::string& format) {
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = runConjugateTool({"--batch", "--format", format},
+                                            tToolStreams{in, out, err, false}, c.limits);
+        return ToolResult{status, out.str(), err.str()};
+    };
+    const ToolResult pages = run("text");
+    EXPECT_EQ(pages.status, 1);
+    EXPECT_NE(pages.err, "");
+    const struct {
+        const char* name;
+        tHandoutFormat format;
+    } formats[] = {{"csv", tHandoutFormat::Csv},
+                   {"markdown", tHandoutFormat::Markdown},
+                   {"html", tHandoutFormat::Html}};
+    for (const auto& format : formats) {
+        const ToolResult result = run(format.name);
+        EXPECT_EQ(result.status, pages.status) << format.name;
+        EXPECT_EQ(result.err, pages.err) << format.name;
+        EXPECT_EQ(result.out, exported(c.done, format.format)) << format.name;
+    }
+}
+
+const BatchCutCase batchCutCases[] = {
+    {"RejectedLine",
+     {},
+     "tener\nhola\ndormir\to-ue\tregular\n",
+     {record("tener", STEM_CHANGE_NONE, RULE_LIKE_TENER),
+      record("dormir", STEM_CHANGE_O_UE, RULE_REGULAR)}},
+    {"LineTooLong",
+     {16, std::uint64_t{1} << 30},
+     "tener\n" + std::string(17, 'a') + "r\ndormir\n",
+     {record("tener", STEM_CHANGE_NONE, RULE_LIKE_TENER)}},
+    {"InputPastTheLimit",
+     {std::size_t{1} << 20, 12},
+     "tener\ndormir\n",
+     {record("tener", STEM_CHANGE_NONE, RULE_LIKE_TENER)}},
+    {"FirstLineTooLong", {16, std::uint64_t{1} << 30}, std::string(17, 'a') + "r\ntener\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ConjugateHandoutBatch, BatchCutTest, testing::ValuesIn(batchCutCases),
+                         caseLabel<BatchCutCase>);
+
+// A grid's verbs wait in a temporary file; without one there is no grid and
+// the batch is rejected.
+TEST(ConjugateHandoutBatch, GridWithoutATemporaryFile) {
+    const char* const folder = std::getenv("TMPDIR");
+    const std::string saved = folder != nullptr ? folder : "";
+    setenv("TMPDIR", "/nonexistent/quelvora", 1);
+    const ToolResult result =
+        runTool({"--batch", "--grid", "--tense", "present", "--format", "html"}, "tener\n");
+    if (folder != nullptr)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, tool + "cannot keep the lines for the grid in a temporary file: "
+                                 "No such file or directory\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct ChildSetup {
     std::string inputPath = "/dev/null";
     std::string outputPath;          // empty: captured
     bool outputToClosedPipe = false; // read end closed first, SIGPIPE ignored
+    long fileSizeLimit = -1;         // RLIMIT_FSIZE in bytes, SIGXFSZ ignored; -1: none
 };
 
 struct ChildResult {
@@ -128,6 +130,13 @@ ChildResult runChild(const ChildSetup& setup) {
             _exit(126);
         if (setup.outputToClosedPipe)
             signal(SIGPIPE, SIG_IGN);
+        if (setup.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit),
+                               static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(126);
+            signal(SIGXFSZ, SIG_IGN);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -276,6 +285,11 @@ const WriteFailureCase writeFailureCases[] = {
     {"Version", {"--version"}, ""},
     {"BatchOfManyVerbs", {"--batch", "--tsv"}, repeatedLines("hablar", 500)},
     {"BatchWithARejectedLine", {"--batch"}, "hablar\nhola\n"},
+    {"BatchCsv", {"--batch", "--format", "csv"}, repeatedLines("hablar", 100)},
+    {"BatchMarkdown", {"--batch", "--format", "markdown"}, repeatedLines("hablar", 100)},
+    {"BatchHtml", {"--batch", "--format", "html"}, repeatedLines("hablar", 100)},
+    {"BatchHtmlWithARejectedLine", {"--batch", "--format", "html"}, "hablar\nhola\n"},
+    {"BatchGrid", {"--batch", "--grid", "--tense", "0"}, repeatedLines("hablar", 100)},
 };
 
 INSTANTIATE_TEST_SUITE_P(ConjugateProcess, ProcessWriteFailureTest,
@@ -345,6 +359,102 @@ TEST(ConjugateProcess, BatchFromAFolder) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "quelvora-conjugate: cannot read standard input: Is a directory\n");
+}
+
+// --batch writes what it has made while the input still comes, in every
+// format: a long batch is never held whole, and a pipe from a slow program
+// gets the verbs as its lines are read. The lines are written into the pipe
+// and the first output is read before the input is closed.
+class BatchWhileReadingTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(BatchWhileReadingTest, OutputComesBeforeTheInputEnds) {
+    // Far more than one piece of output (64 KiB) in every format, and little
+    // enough input for the pipe to take it without a reader.
+    const std::string input = repeatedLines("hablar", 300);
+    const std::vector<std::string> arguments{"--batch", "--format", GetParam()};
+    std::vector<std::string> argumentsWithName{QUELVORA_CONJUGATE_PATH};
+    argumentsWithName.insert(argumentsWithName.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : argumentsWithName)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+
+    int inPipe[2] = {-1, -1};
+    int outPipe[2] = {-1, -1};
+    int errPipe[2] = {-1, -1};
+    ASSERT_EQ(pipe2(inPipe, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(outPipe, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(errPipe, O_CLOEXEC), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dup2(inPipe[0], 0) < 0 || dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0)
+            _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(inPipe[0]);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    ASSERT_GT(child, 0) << "cannot start the program";
+    // A child that ended early must fail the test, not end it by SIGPIPE.
+    const auto oldHandler = signal(SIGPIPE, SIG_IGN);
+    EXPECT_EQ(write(inPipe[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    signal(SIGPIPE, oldHandler);
+
+    ChildResult result;
+    pollfd polled{outPipe[0], POLLIN, 0};
+    const int ready = poll(&polled, 1, static_cast<int>(childTimeAllowed.count() * 1000 / 3));
+    if (ready == 1) {
+        char buffer[4096];
+        const ssize_t count = read(outPipe[0], buffer, sizeof buffer);
+        if (count > 0)
+            result.out.assign(buffer, static_cast<std::size_t>(count));
+    }
+    EXPECT_NE(result.out, "") << "nothing written before the input ended";
+
+    close(inPipe[1]);
+    collectOutput(outPipe[0], errPipe[0], result,
+                  std::chrono::steady_clock::now() + childTimeAllowed);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + childTimeAllowed;
+    while (!(result.ended = waitpid(child, &status, WNOHANG) == child) &&
+           std::chrono::steady_clock::now() < deadline)
+        usleep(10000);
+    if (!result.ended) {
+        kill(child, SIGKILL); // only the child started above
+        waitpid(child, &status, 0);
+    }
+    close(outPipe[0]);
+    close(errPipe[0]);
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, runTool(arguments, input).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConjugateProcess, BatchWhileReadingTest,
+                         testing::Values("text", "tsv", "csv", "markdown", "html"),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param);
+                         });
+
+// The lines of a --batch --grid wait in a temporary file; a full disk there
+// (the file size limit stands in for it) ends the batch with no grid.
+TEST(ConjugateProcess, BatchGridWithTheDiskFull) {
+    const std::string inputPath = testing::TempDir() + "quelvora_cli_grid_input.txt";
+    std::ofstream(inputPath, std::ios::binary) << repeatedLines("hablar", 2000);
+    ChildSetup setup;
+    setup.arguments = {"--batch", "--grid", "--tense", "present", "--format", "markdown"};
+    setup.inputPath = inputPath;
+    setup.fileSizeLimit = 0;
+    const ChildResult result = runChild(setup);
+    std::remove(inputPath.c_str());
+    ASSERT_TRUE(result.ended) << "still running after the time allowed";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              "quelvora-conjugate: cannot keep the lines for the grid in a temporary file: "
+              "File too large\n");
 }
 
 // A long argument through the real argv: one short line.

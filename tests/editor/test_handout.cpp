@@ -607,6 +607,64 @@ TEST(HandoutWorksheet, NoBlanksNoKey) {
 }
 
 // ---------------------------------------------------------------------------
+// Written a verb at a time
+
+// Start, each verb and end give the whole handout's text, in every format,
+// with an invalid infinitive (left out) first so the blank line between
+// blocks is counted from the first block written.
+TEST(HandoutStream, SameAsTheWholeHandout) {
+    std::vector<tVerbContainer> verbs = fixture();
+    verbs.insert(verbs.begin(), verb("xyz", RULE_REGULAR, "", "", 1));
+    tHandoutChoice choice;
+    choice.groups = {PRESENT, PRETERITE, AFFIRMATIVE_COMMAND};
+    choice.forms.voseo = true;
+    for (const tHandoutFormat format :
+         {tHandoutFormat::Text, tHandoutFormat::Tsv, tHandoutFormat::Csv, tHandoutFormat::Markdown,
+          tHandoutFormat::Html})
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, verbs.size()}) {
+            const std::vector<tVerbContainer> some(verbs.begin(),
+                                                   verbs.begin() + static_cast<long>(count));
+            tHandoutStreamWriter writer(choice, format);
+            std::string streamed = writer.start();
+            for (const tVerbContainer& record : some)
+                streamed += writer.verb(record);
+            streamed += writer.end();
+            EXPECT_EQ(streamed, writeHandout(makeHandout(some, choice), format))
+                << static_cast<int>(format) << ", " << count << " verbs";
+        }
+}
+
+// The grid's verbs given twice, measured then written: the columns (the
+// English one, vos, the text widths) are those of every verb, not of the
+// first one.
+TEST(HandoutStream, GridSameAsTheWholeGrid) {
+    std::vector<tVerbContainer> verbs = fixture();
+    verbs.insert(verbs.begin(), verb("xyz", RULE_REGULAR, "", "", 1));
+    verbs.insert(verbs.begin() + 1, verb("ir", RULE_LIKE_IR, "", "", 4));
+    for (const int group : {PRESENT, AFFIRMATIVE_COMMAND}) {
+        tHandoutChoice choice;
+        choice.groups = {group, PRETERITE};
+        choice.layout = tHandoutLayout::Grid;
+        choice.forms.voseo = true;
+        for (const tHandoutFormat format : {tHandoutFormat::Text, tHandoutFormat::Csv,
+                                            tHandoutFormat::Markdown, tHandoutFormat::Html})
+            for (const std::size_t count : {std::size_t{0}, std::size_t{2}, verbs.size()}) {
+                const std::vector<tVerbContainer> some(verbs.begin(),
+                                                       verbs.begin() + static_cast<long>(count));
+                tHandoutGridWriter writer(choice, format);
+                for (const tVerbContainer& record : some)
+                    writer.measure(record);
+                std::string streamed = writer.start();
+                for (const tVerbContainer& record : some)
+                    streamed += writer.verb(record);
+                streamed += writer.end();
+                EXPECT_EQ(streamed, writeHandout(makeHandout(some, choice), format))
+                    << group << ", " << static_cast<int>(format) << ", " << count << " verbs";
+            }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Flashcards
 
 TEST(HandoutFlashcards, Anki) {

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -331,31 +333,58 @@ void TExportDialog::choosePaperForLocale(QPagedPaintDevice& printer) {
     printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
 }
 
-void TExportDialog::printHandout(const tHandout& handout, QPagedPaintDevice& printer) {
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(writeHandout(handout, tHandoutFormat::Html)));
-    // Unpaged, the document is laid out for the printer's page and each page
-    // gets its number at the foot.
-    document.print(&printer);
+tPrintOutcome TExportDialog::printHandout(const tHandout& handout, QPagedPaintDevice& printer,
+                                          const tPrintProgress& progress) {
+    return printHandoutPages(handout, printer, progress);
 }
 
 bool TExportDialog::savePdf() {
+    if (exporting_)
+        return false;
     const QString path =
         askExportFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF documents (*.pdf)"),
                       QStringLiteral("pdf"));
     if (path.isEmpty() || refuseTarget(path))
         return false;
+    const tHandout sheet = handout();
+    if (sheet.blocks.empty()) {
+        report(tr("There are no verbs to export."), true);
+        return false;
+    }
     // Painted into a file beside the target and renamed over it only when
-    // whole: a full disk or a read-only target leaves the old PDF as it was.
+    // whole: a full disk, a read-only target or Cancel leaves the old PDF as
+    // it was.
     QSaveFile file(path);
-    bool painted = false;
+    tPrintOutcome outcome;
     if (file.open(QIODevice::WriteOnly)) {
+        exporting_ = true;
+        // A long handout takes a while: the window answers, shows how far
+        // it is, and can stop.
+        QProgressDialog progress(tr("Writing %1...").arg(QFileInfo(path).fileName()), tr("Cancel"),
+                                 0, 1000, this);
+        progress.setObjectName(QStringLiteral("pdExport"));
+        progress.setWindowTitle(tr("Save as PDF"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        progress.setAutoReset(false);
+        progress.setValue(0);
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Spanish verbs"));
         choosePaperForLocale(writer);
-        printHandout(handout(), writer);
-        painted = file.error() == QFileDevice::NoError && file.size() > 0;
+        outcome = printHandout(sheet, writer, [&progress](qint64 done, qint64 total) {
+            progress.setValue(int(done * 1000 / total));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+        exporting_ = false;
     }
+    if (outcome.cancelled) {
+        file.cancelWriting();
+        report(tr("Cancelled: %1 was not written").arg(path), true);
+        return false;
+    }
+    const bool painted =
+        !outcome.failed && outcome.pages > 0 && file.error() == QFileDevice::NoError;
     if (!painted || !file.commit()) {
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : tr("nothing was drawn");

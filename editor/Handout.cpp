@@ -451,10 +451,16 @@ std::string htmlForm(const tHandout& handout, const tHandoutLine& line) {
     return htmlEscaped(line.form);
 }
 
-void appendHtmlBlocks(const tHandout& handout, std::string& out) {
+// skipGroups leaves out the first block's heading and its first groups: a
+// printed part that goes on with a verb begun before.
+void appendHtmlBlocks(const tHandout& handout, std::string& out, std::size_t skipGroups = 0) {
     for (const tHandoutBlock& block : handout.blocks) {
-        out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
-        for (const tHandoutGroup& group : block.groups) {
+        const std::size_t skip = &block == &handout.blocks.front() ? skipGroups : 0;
+        out += "<section class=\"verb\">\n";
+        if (skip == 0)
+            out += "<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
+        for (std::size_t index = skip; index < block.groups.size(); ++index) {
+            const tHandoutGroup& group = block.groups[index];
             out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
             if (onlyUnused(group))
                 out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
@@ -677,6 +683,22 @@ std::string writeHandout(const tHandout& handout, tHandoutFormat format) {
         appendRows(handout, format, out);
         break;
     }
+    return cp1252ToUtf8(out);
+}
+
+tHandout answerKeyOf(const tHandout& handout) {
+    return keyOf(handout);
+}
+
+std::string writeHtmlPart(const tHandout& handout, std::size_t skipGroups, bool keyHeading) {
+    std::string out = htmlStart;
+    if (keyHeading)
+        out += "<h1>Answer key</h1>\n";
+    if (handout.choice.layout == tHandoutLayout::Grid)
+        appendHtmlGrid(handout, out);
+    else
+        appendHtmlBlocks(handout, out, skipGroups);
+    out += htmlEnd;
     return cp1252ToUtf8(out);
 }
 

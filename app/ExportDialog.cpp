@@ -240,7 +240,10 @@ void TExportDialog::showProblem() {
         problem = tr("No verb is selected.");
     else if (chosenCount() == 0)
         problem = tr("There are no verbs to export.");
-    report(problem, !problem.isEmpty());
+    // The outcome of the last export stays until there is a problem to show.
+    if (!problem.isEmpty() || problemShown_)
+        report(problem, !problem.isEmpty());
+    problemShown_ = !problem.isEmpty();
     for (QWidget* button : actionButtons_)
         button->setEnabled(problem.isEmpty());
 }

@@ -84,4 +84,5 @@ class TExportDialog : public QDialog {
     QLabel* laStatus_ = nullptr;
     std::vector<QWidget*> actionButtons_; // off while nothing can be written
     bool exporting_ = false;              // a PDF is being painted
+    bool problemShown_ = false;           // the status line says why nothing can be written
 };

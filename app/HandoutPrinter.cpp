@@ -81,8 +81,11 @@ class tPagePrinter {
     // The part laid out for the page.
     std::unique_ptr<QTextDocument> layOut(const std::string& html) {
         auto document = std::make_unique<QTextDocument>();
-        document->setHtml(QString::fromStdString(html));
+        // No layout until the page size is set last: laid out once, not for
+        // each setting.
+        document->setPageSize(QSizeF(0, 0));
         document->documentLayout()->setPaintDevice(painter_.device());
+        document->setHtml(QString::fromStdString(html));
         QTextFrameFormat frame = document->rootFrame()->frameFormat();
         frame.setLeftMargin(horizontalMargin_);
         frame.setRightMargin(horizontalMargin_);

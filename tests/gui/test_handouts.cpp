@@ -143,6 +143,7 @@ class TestHandouts : public QObject {
     void longHandoutHasTextOnEveryPage();
     void longPdfShowsProgress();
     void cancelledPdfKeepsTheOldFile();
+    void countsFollowTheList();
     void noVerbsCannotBeExported();
     void ctrlCCopiesTheConjugationPage();
     void pageLinesCanBeSelectedWithTheMouse();
@@ -489,6 +490,27 @@ void TestHandouts::cancelledPdfKeepsTheOldFile() {
     QCOMPARE(fixture.fileBytes(QStringLiteral("old.pdf")), old.toStdString());
     QCOMPARE(QDir(fixture.folder()).entryList({QStringLiteral("*.pdf*")}, QDir::Files),
              QStringList{QStringLiteral("old.pdf")});
+}
+
+// The counts beside the verb choices follow the list while the dialog is
+// open, and the outcome of the last export stays.
+void TestHandouts::countsFollowTheList() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    main.selectRow(0);
+    TExportDialog& dialog = openExport(main);
+    answerFileWith(fixture, QStringLiteral("verbs.csv"));
+    QVERIFY(dialog.saveText(tHandoutFormat::Csv));
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportAll")->text(), QStringLiteral("All verbs (3)"));
+    child<QPushButton>(main, "btNew")->click();
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportAll")->text(), QStringLiteral("All verbs (4)"));
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportShown")->text(),
+             QStringLiteral("The verbs the list shows (4)"));
+    main.selectRow(1);
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportSelected")->text(),
+             QStringLiteral("The selected verb (%1)")
+                 .arg(fromCp1252(main.recordAt(1)->spanish.infinitive)));
+    QVERIFY(child<QLabel>(dialog, "laExportStatus")->text().startsWith(QLatin1String("Written")));
 }
 
 // With no verb chosen, every format is off and none writes a file.

@@ -341,6 +341,33 @@ tPrintOutcome TExportDialog::printHandout(const tHandout& handout, QPagedPaintDe
     return printHandoutPages(handout, printer, progress);
 }
 
+// A long handout takes a while: the window answers meanwhile, shows how far
+// it is, and Cancel stops it between pages.
+tPrintOutcome TExportDialog::printWithProgress(const tHandout& sheet, QPagedPaintDevice& printer,
+                                               const QString& label,
+                                               const std::function<void()>& cancel) {
+    exporting_ = true;
+    QProgressDialog progress(label, tr("Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("pdExport"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    const tPrintOutcome outcome =
+        printHandout(sheet, printer, [&progress, &cancel](qint64 done, qint64 total) {
+            progress.setValue(int(done * 1000 / total));
+            QCoreApplication::processEvents();
+            if (!progress.wasCanceled())
+                return true;
+            if (cancel)
+                cancel();
+            return false;
+        });
+    exporting_ = false;
+    return outcome;
+}
+
 bool TExportDialog::savePdf() {
     if (exporting_)
         return false;
@@ -360,26 +387,11 @@ bool TExportDialog::savePdf() {
     QSaveFile file(path);
     tPrintOutcome outcome;
     if (file.open(QIODevice::WriteOnly)) {
-        exporting_ = true;
-        // A long handout takes a while: the window answers, shows how far
-        // it is, and can stop.
-        QProgressDialog progress(tr("Writing %1...").arg(QFileInfo(path).fileName()), tr("Cancel"),
-                                 0, 1000, this);
-        progress.setObjectName(QStringLiteral("pdExport"));
-        progress.setWindowTitle(tr("Save as PDF"));
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
-        progress.setAutoReset(false);
-        progress.setValue(0);
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Spanish verbs"));
         choosePaperForLocale(writer);
-        outcome = printHandout(sheet, writer, [&progress](qint64 done, qint64 total) {
-            progress.setValue(int(done * 1000 / total));
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
-        exporting_ = false;
+        outcome =
+            printWithProgress(sheet, writer, tr("Writing %1...").arg(QFileInfo(path).fileName()));
     }
     if (outcome.cancelled) {
         file.cancelWriting();
@@ -411,10 +423,19 @@ void TExportDialog::preview() {
 }
 
 void TExportDialog::print() {
+    if (exporting_)
+        return;
     QPrinter printer(QPrinter::HighResolution);
     choosePaperForLocale(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlPrint"));
-    if (dialog.exec() == QDialog::Accepted)
-        printHandout(handout(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Cancelled, the job is withdrawn from the printer as far as it can be.
+    const tPrintOutcome outcome =
+        printWithProgress(handout(), printer, tr("Printing..."), [&printer] { printer.abort(); });
+    if (outcome.cancelled)
+        report(tr("Printing was cancelled."), true);
+    else if (outcome.failed)
+        report(tr("The handout could not be printed."), true);
 }

@@ -67,6 +67,8 @@ class TExportDialog : public QDialog {
     bool writeFile(const QString& path, const std::string& bytes);
     std::size_t chosenCount() const;
     bool refuseTarget(const QString& path);
+    tPrintOutcome printWithProgress(const tHandout& sheet, QPagedPaintDevice& printer,
+                                    const QString& label, const std::function<void()>& cancel = {});
     void showProblem();
     void report(const QString& text, bool failed);
 

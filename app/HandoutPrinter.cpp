@@ -189,14 +189,17 @@ std::vector<std::pair<tPlace, qreal>> groupTops(const tHandout& part, std::size_
     return tops;
 }
 
-// The lines before a place.
-qint64 linesBefore(const tHandout& handout, tPlace place) {
+// The lines from one place up to a later one.
+qint64 linesBetween(const tHandout& handout, tPlace from, tPlace to) {
+    const std::size_t count = handout.blocks.size();
     qint64 lines = 0;
-    for (std::size_t block = 0; block < place.block && block < handout.blocks.size(); ++block)
-        lines += blockLines(handout, handout.blocks[block], 0);
-    if (place.block < handout.blocks.size() && place.group > 0)
-        lines += blockLines(handout, handout.blocks[place.block], 0) -
-                 blockLines(handout, handout.blocks[place.block], place.group);
+    for (std::size_t block = from.block; block < to.block && block < count; ++block)
+        lines += blockLines(handout, handout.blocks[block], block == from.block ? from.group : 0);
+    if (to.block < count && to.group > 0) {
+        const tHandoutBlock& block = handout.blocks[to.block];
+        lines += blockLines(handout, block, to.block == from.block ? from.group : 0) -
+                 blockLines(handout, block, to.group);
+    }
     return lines;
 }
 
@@ -250,18 +253,18 @@ bool printParts(const tHandout& handout, bool key, tPagePrinter& printer, qint64
                 shown = pages;
             }
         }
-        const qint64 before = offset + linesBefore(handout, from);
-        const qint64 partDone = linesBefore(handout, next) - linesBefore(handout, from);
+        const qint64 partDone = linesBetween(handout, from, next);
         for (int index = 0; index < shown; ++index) {
             if (!printer.paint(*document, index, bottom)) {
                 outcome.failed = true;
                 return false;
             }
-            if (!printer.carryOn(before + partDone * (index + 1) / shown)) {
+            if (!printer.carryOn(offset + partDone * (index + 1) / shown)) {
                 outcome.cancelled = true;
                 return false;
             }
         }
+        offset += partDone;
         from = next;
         first = false;
     } while (from.block < handout.blocks.size());

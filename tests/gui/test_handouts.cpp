@@ -141,6 +141,7 @@ class TestHandouts : public QObject {
     void failedPdfKeepsTheOldFile();
     void longHandoutHasTextOnEveryPage_data();
     void longHandoutHasTextOnEveryPage();
+    void longGridWorksheetHasEveryRowOnce();
     void longPdfShowsProgress();
     void cancelledPdfKeepsTheOldFile();
     void countsFollowTheList();
@@ -434,6 +435,40 @@ void TestHandouts::longHandoutHasTextOnEveryPage() {
     QCOMPARE(lines.value(QStringLiteral("tener \u2014 to have")), copies);
     for (const tHandoutGroup& group : tener.groups)
         QCOMPARE(lines.value(fromCp1252(group.caption)), copies * 3);
+}
+
+// A grid longer than a part: every verb's row once on the sheet and once in
+// the key, which begins on a page of its own.
+void TestHandouts::longGridWorksheetHasEveryRowOnce() {
+    tHandoutChoice choice;
+    choice.groups = {0};
+    choice.layout = tHandoutLayout::Grid;
+    choice.worksheet = tWorksheet::AllForms;
+    const int copies = 240;
+    const tHandout handout = makeHandout(manyVerbs(copies), choice);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("grid.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(TExportDialog::printHandout(handout, writer).pages > 0);
+    }
+    const QStringList pages = pageTexts(pdf);
+    int rows = 0;
+    int keyPage = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].count(QLatin1Char('\n')) > 10, qPrintable(pages[page]));
+        if (pages[page].contains(QLatin1String("Answer key"))) {
+            QCOMPARE(keyPage, 0);
+            keyPage = page;
+            QVERIFY(pages[page].trimmed().startsWith(QLatin1String("Answer key")));
+        }
+        for (const QString& line : pages[page].split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(QLatin1String("hablar ")))
+                ++rows;
+    }
+    QVERIFY(keyPage > 0);
+    QCOMPARE(rows, 2 * copies);
 }
 
 // A long PDF shows how far it is and the window answers meanwhile: the

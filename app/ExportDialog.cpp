@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -238,7 +240,10 @@ void TExportDialog::showProblem() {
         problem = tr("No verb is selected.");
     else if (chosenCount() == 0)
         problem = tr("There are no verbs to export.");
-    report(problem, !problem.isEmpty());
+    // The outcome of the last export stays until there is a problem to show.
+    if (!problem.isEmpty() || problemShown_)
+        report(problem, !problem.isEmpty());
+    problemShown_ = !problem.isEmpty();
     for (QWidget* button : actionButtons_)
         button->setEnabled(problem.isEmpty());
 }
@@ -331,31 +336,70 @@ void TExportDialog::choosePaperForLocale(QPagedPaintDevice& printer) {
     printer.setPageSize(QPageSize(inches ? QPageSize::Letter : QPageSize::A4));
 }
 
-void TExportDialog::printHandout(const tHandout& handout, QPagedPaintDevice& printer) {
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(writeHandout(handout, tHandoutFormat::Html)));
-    // Unpaged, the document is laid out for the printer's page and each page
-    // gets its number at the foot.
-    document.print(&printer);
+tPrintOutcome TExportDialog::printHandout(const tHandout& handout, QPagedPaintDevice& printer,
+                                          const tPrintProgress& progress) {
+    return printHandoutPages(handout, printer, progress);
+}
+
+// A long handout takes a while: the window answers meanwhile, shows how far
+// it is, and Cancel stops it between pages.
+tPrintOutcome TExportDialog::printWithProgress(const tHandout& sheet, QPagedPaintDevice& printer,
+                                               const QString& label,
+                                               const std::function<void()>& cancel) {
+    exporting_ = true;
+    QProgressDialog progress(label, tr("Cancel"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("pdExport"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    const tPrintOutcome outcome =
+        printHandout(sheet, printer, [&progress, &cancel](qint64 done, qint64 total) {
+            progress.setValue(int(done * 1000 / total));
+            QCoreApplication::processEvents();
+            if (!progress.wasCanceled())
+                return true;
+            if (cancel)
+                cancel();
+            return false;
+        });
+    exporting_ = false;
+    return outcome;
 }
 
 bool TExportDialog::savePdf() {
+    if (exporting_)
+        return false;
     const QString path =
         askExportFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF documents (*.pdf)"),
                       QStringLiteral("pdf"));
     if (path.isEmpty() || refuseTarget(path))
         return false;
+    const tHandout sheet = handout();
+    if (sheet.blocks.empty()) {
+        report(tr("There are no verbs to export."), true);
+        return false;
+    }
     // Painted into a file beside the target and renamed over it only when
-    // whole: a full disk or a read-only target leaves the old PDF as it was.
+    // whole: a full disk, a read-only target or Cancel leaves the old PDF as
+    // it was.
     QSaveFile file(path);
-    bool painted = false;
+    tPrintOutcome outcome;
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Spanish verbs"));
         choosePaperForLocale(writer);
-        printHandout(handout(), writer);
-        painted = file.error() == QFileDevice::NoError && file.size() > 0;
+        outcome =
+            printWithProgress(sheet, writer, tr("Writing %1...").arg(QFileInfo(path).fileName()));
     }
+    if (outcome.cancelled) {
+        file.cancelWriting();
+        report(tr("Cancelled: %1 was not written").arg(path), true);
+        return false;
+    }
+    const bool painted =
+        !outcome.failed && outcome.pages > 0 && file.error() == QFileDevice::NoError;
     if (!painted || !file.commit()) {
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : tr("nothing was drawn");
@@ -379,10 +423,19 @@ void TExportDialog::preview() {
 }
 
 void TExportDialog::print() {
+    if (exporting_)
+        return;
     QPrinter printer(QPrinter::HighResolution);
     choosePaperForLocale(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlPrint"));
-    if (dialog.exec() == QDialog::Accepted)
-        printHandout(handout(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Cancelled, the job is withdrawn from the printer as far as it can be.
+    const tPrintOutcome outcome =
+        printWithProgress(handout(), printer, tr("Printing..."), [&printer] { printer.abort(); });
+    if (outcome.cancelled)
+        report(tr("Printing was cancelled."), true);
+    else if (outcome.failed)
+        report(tr("The handout could not be printed."), true);
 }

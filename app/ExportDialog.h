@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Handout.h"
+#include "HandoutPrinter.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -51,8 +52,9 @@ class TExportDialog : public QDialog {
     void print();
 
     // The handout as the printer lays it out: the HTML writer's document,
-    // paged, numbered at the foot of each page.
-    static void printHandout(const tHandout& handout, QPagedPaintDevice& printer);
+    // paged, numbered at the foot of each page (see HandoutPrinter.h).
+    static tPrintOutcome printHandout(const tHandout& handout, QPagedPaintDevice& printer,
+                                      const tPrintProgress& progress = {});
     // A4, or Letter where the system's locale measures in inches.
     static void choosePaperForLocale(QPagedPaintDevice& printer);
 
@@ -65,6 +67,8 @@ class TExportDialog : public QDialog {
     bool writeFile(const QString& path, const std::string& bytes);
     std::size_t chosenCount() const;
     bool refuseTarget(const QString& path);
+    tPrintOutcome printWithProgress(const tHandout& sheet, QPagedPaintDevice& printer,
+                                    const QString& label, const std::function<void()>& cancel = {});
     void showProblem();
     void report(const QString& text, bool failed);
 
@@ -81,4 +85,6 @@ class TExportDialog : public QDialog {
     QRadioButton* rbGrid_ = nullptr;
     QLabel* laStatus_ = nullptr;
     std::vector<QWidget*> actionButtons_; // off while nothing can be written
+    bool exporting_ = false;              // a PDF is being painted
+    bool problemShown_ = false;           // the status line says why nothing can be written
 };

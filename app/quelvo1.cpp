@@ -322,6 +322,7 @@ void TMain::showDataFileInTitle() {
 // a conjugation page, shows its forms. With no row selected (the list is
 // empty) the editing tabs are emptied and disabled: there is nothing to edit.
 void TMain::showSelectedRecord() {
+    refreshExport();
     const bool rowSelected = selectedRow() >= 0;
     spanishTab_->setEnabled(rowSelected);
     englishTab_->setEnabled(rowSelected);

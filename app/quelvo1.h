@@ -171,6 +171,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void showDataFileInTitle();
     void showVerbCount();
     void showSelectedRecord();
+    void refreshExport();
     void showCurrentPage();
     void sortBy(std::int8_t order);
     void addVerb();

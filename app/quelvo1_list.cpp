@@ -1,6 +1,8 @@
 // TMain: the verb list - rows, sorting, New, Duplicate, Delete.
 #include "quelvo1.h"
 
+#include "ExportDialog.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -67,6 +69,14 @@ void TMain::showVerbCount() {
     // The count grows to the left from just right of the list's edge.
     const int rightEdge = lvVerbs_->geometry().right() + 2;
     laVerbCount_->move(rightEdge - laVerbCount_->width(), laVerbCount_->y());
+    refreshExport();
+}
+
+// An open Print / Export counts the verbs the list holds now, not when it
+// was opened.
+void TMain::refreshExport() {
+    if (export_ != nullptr && export_->isVisible())
+        export_->refresh();
 }
 
 // Steps shared by the sort buttons and the column headers.

@@ -507,9 +507,15 @@ std::string htmlForm(const tHandout& handout, const tHandoutLine& line) {
     return htmlEscaped(line.form);
 }
 
-void appendHtmlBlock(const tHandout& handout, const tHandoutBlock& block, std::string& out) {
-    out += "<section class=\"verb\">\n<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
-    for (const tHandoutGroup& group : block.groups) {
+// skipGroups leaves out the block's heading and its first groups: a printed
+// part that goes on with a verb begun before.
+void appendHtmlBlock(const tHandout& handout, const tHandoutBlock& block, std::string& out,
+                     std::size_t skipGroups = 0) {
+    out += "<section class=\"verb\">\n";
+    if (skipGroups == 0)
+        out += "<h2>" + htmlEscaped(blockHeading(block)) + "</h2>\n";
+    for (std::size_t index = skipGroups; index < block.groups.size(); ++index) {
+        const tHandoutGroup& group = block.groups[index];
         out += "<h3>" + htmlEscaped(group.caption) + "</h3>\n<table class=\"forms\">\n";
         if (onlyUnused(group))
             out += std::string("<tr><td></td><td>") + notUsed + "</td></tr>\n";
@@ -521,9 +527,9 @@ void appendHtmlBlock(const tHandout& handout, const tHandoutBlock& block, std::s
     out += "</section>\n";
 }
 
-void appendHtmlBlocks(const tHandout& handout, std::string& out) {
+void appendHtmlBlocks(const tHandout& handout, std::string& out, std::size_t skipGroups = 0) {
     for (const tHandoutBlock& block : handout.blocks)
-        appendHtmlBlock(handout, block, out);
+        appendHtmlBlock(handout, block, out, &block == &handout.blocks.front() ? skipGroups : 0);
 }
 
 void appendHtmlGridHead(const tGridColumns& columns, std::string& out) {
@@ -872,6 +878,22 @@ std::string tHandoutGridWriter::verb(const tVerbContainer& record) {
 std::string tHandoutGridWriter::end() const {
     return state_->format == tHandoutFormat::Html ? std::string(htmlGridEnd) + htmlEnd
                                                   : std::string();
+}
+
+tHandout answerKeyOf(const tHandout& handout) {
+    return keyOf(handout);
+}
+
+std::string writeHtmlPart(const tHandout& handout, std::size_t skipGroups, bool keyHeading) {
+    std::string out = htmlStart;
+    if (keyHeading)
+        out += "<h1>Answer key</h1>\n";
+    if (handout.choice.layout == tHandoutLayout::Grid)
+        appendHtmlGrid(handout, out);
+    else
+        appendHtmlBlocks(handout, out, skipGroups);
+    out += htmlEnd;
+    return cp1252ToUtf8(out);
 }
 
 std::string writeAnswerKey(const tHandout& handout, tHandoutFormat format) {

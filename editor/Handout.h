@@ -9,6 +9,7 @@
 // --format use the same writers, so both give the same text.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -132,6 +133,18 @@ class tHandoutGridWriter {
     struct tState;
     std::unique_ptr<tState> state_;
 };
+
+// The answer key as a handout of its own: the blanked lines filled in, and
+// only the groups and blocks that hold one.
+tHandout answerKeyOf(const tHandout& handout);
+
+// One part of the HTML of a long handout, a whole document, for a printer
+// that lays out a part at a time: the blocks (or the grid rows) of handout
+// and no answer key (the key is printed from answerKeyOf in parts of its
+// own; keyHeading heads its first part). In the block layout, skipGroups
+// leaves out the first block's heading and as many of its first groups, as
+// the part goes on with a verb begun in the part before.
+std::string writeHtmlPart(const tHandout& handout, std::size_t skipGroups, bool keyHeading);
 
 // Flashcards of the chosen verbs, groups and persons, one card per form:
 // Anki's notes as tab-separated text (front: infinitive, tense and person

@@ -875,3 +875,32 @@ TEST(HandoutDefective, FlashcardsOnlyForFormsInUse) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Parts of a long handout, as the window prints it
+
+// A part that goes on with a verb has no heading and starts at the group
+// given; the key's first part is headed, and no part carries a key.
+TEST(HandoutHtmlPart, GoesOnWithAVerbBegunBefore) {
+    tHandoutChoice choice;
+    choice.groups = {PRESENT, PRETERITE};
+    choice.persons = {true, false, false, false, false, false};
+    choice.worksheet = tWorksheet::AllForms;
+    const tHandout handout = makeHandout({fixture()[0]}, choice);
+    const std::string sheetRow =
+        "<tr><td>yo</td><td><span class=\"blank\">______________</span></td></tr>\n";
+    EXPECT_EQ(writeHtmlPart(handout, 0, false),
+              htmlHead +
+                  "<section class=\"verb\">\n<h2>tener — to have</h2>\n"
+                  "<h3>Present</h3>\n<table class=\"forms\">\n" +
+                  sheetRow + "</table>\n<h3>Preterite</h3>\n<table class=\"forms\">\n" + sheetRow +
+                  "</table>\n</section>\n" + htmlTail);
+    EXPECT_EQ(writeHtmlPart(handout, 1, false),
+              htmlHead + "<section class=\"verb\">\n<h3>Preterite</h3>\n<table class=\"forms\">\n" +
+                  sheetRow + "</table>\n</section>\n" + htmlTail);
+    EXPECT_EQ(writeHtmlPart(answerKeyOf(handout), 1, true),
+              htmlHead + "<h1>Answer key</h1>\n" +
+                  "<section class=\"verb\">\n<h3>Preterite</h3>\n<table class=\"forms\">\n"
+                  "<tr><td>yo</td><td><b>tuve</b></td></tr>\n</table>\n</section>\n" +
+                  htmlTail);
+}

@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -18,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "EnglishForms.h"
@@ -88,6 +92,33 @@ QString pageText(const QString& pdf, int page) {
              QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
 }
 
+// Each page's text, by pdftotext's form feeds.
+QStringList pageTexts(const QString& pdf) {
+    QStringList pages =
+        QString::fromStdString(
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}))
+            .split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Every tense group chosen in the dialog.
+void chooseEveryGroup(TExportDialog& dialog) {
+    for (const tTenseGroupSpec& group : tenseGroups)
+        child<QCheckBox>(dialog, qPrintable(QStringLiteral("cbGroup%1").arg(group.name)))
+            ->setChecked(true);
+}
+
+// The fixture's verbs again and again: a handout of many pages.
+std::vector<tVerbContainer> manyVerbs(int copies) {
+    std::vector<tVerbContainer> verbs;
+    for (int copy = 0; copy < copies; ++copy)
+        for (const tVerbContainer& verb : fixtureVerbs())
+            verbs.push_back(verb);
+    return verbs;
+}
+
 } // namespace
 
 class TestHandouts : public QObject {
@@ -108,6 +139,12 @@ class TestHandouts : public QObject {
     void nothingChosenKeepsTheButtonsOff();
     void failedPdfKeepsTheOldFile_data();
     void failedPdfKeepsTheOldFile();
+    void longHandoutHasTextOnEveryPage_data();
+    void longHandoutHasTextOnEveryPage();
+    void longGridWorksheetHasEveryRowOnce();
+    void longPdfShowsProgress();
+    void cancelledPdfKeepsTheOldFile();
+    void countsFollowTheList();
     void noVerbsCannotBeExported();
     void ctrlCCopiesTheConjugationPage();
     void pageLinesCanBeSelectedWithTheMouse();
@@ -274,6 +311,7 @@ void TestHandouts::failedPdfKeepsTheOldFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << QStringLiteral("folder.pdf") << QStringLiteral("folder");
     QTest::newRow("device") << QStringLiteral("/dev/null") << QStringLiteral("device");
+    QTest::newRow("named pipe") << QStringLiteral("pipe.pdf") << QStringLiteral("pipe");
     QTest::newRow("missing folder") << QStringLiteral("missing/verbs.pdf") << QString();
     QTest::newRow("read-only file") << QStringLiteral("old.pdf") << QStringLiteral("read-only");
     QTest::newRow("full disk") << QStringLiteral("old.pdf") << QStringLiteral("full");
@@ -294,8 +332,15 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
             ->setChecked(true);
     const QString path = kind == QLatin1String("device") ? target : fixture.filePath(target);
     const QByteArray old("%PDF-1.4 the old handout\n");
+    // A reader holds the pipe open, so a write would not block the test but
+    // would be seen.
+    int reader = -1;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        reader = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
     } else if (!kind.isEmpty() && kind != QLatin1String("device")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -320,6 +365,14 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
         QVERIFY(after.isDir());
     } else if (kind == QLatin1String("device")) {
         QVERIFY(!after.isFile());
+    } else if (kind == QLatin1String("pipe")) {
+        struct stat node {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &node), 0);
+        QVERIFY(S_ISFIFO(node.st_mode));
+        char byte = 0;
+        const ssize_t got = read(reader, &byte, 1);
+        close(reader);
+        QVERIFY2(got <= 0, "the export wrote into the pipe");
     } else if (kind.isEmpty()) {
         QVERIFY(!after.exists());
     } else {
@@ -333,6 +386,166 @@ void TestHandouts::failedPdfKeepsTheOldFile() {
     const QStringList left =
         QDir(fixture.folder()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
     QCOMPARE(left, oldFile ? QStringList{target} : QStringList());
+}
+
+// Qt's text layout measures in 26.6 fixed point: a document taller than
+// about 33 million device pixels overflowed, and the whole PDF came out as
+// one blank page. At a PDF's 1,200 dpi that takes some 2,400 pages (1,000
+// verbs in every group); at a finer resolution a few dozen pages do, so the
+// handout is printed at several. Every page has forms and its number, and
+// the pages flow on: each verb and each of its groups stands exactly once.
+void TestHandouts::longHandoutHasTextOnEveryPage_data() {
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("1200 dpi") << 1200 << 8;
+    QTest::newRow("30000 dpi, past the layout's limit") << 30000 << 14;
+}
+
+void TestHandouts::longHandoutHasTextOnEveryPage() {
+    QFETCH(int, resolution);
+    QFETCH(int, copies);
+    tHandoutChoice choice;
+    for (int group = 0; group < TENSE_GROUP_COUNT; ++group)
+        choice.groups.push_back(group);
+    const tHandout handout = makeHandout(manyVerbs(copies), choice);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(resolution);
+        TExportDialog::printHandout(handout, writer);
+    }
+    const QStringList pages = pageTexts(pdf);
+    QCOMPARE(pages.size(), pageCount(pdf));
+    QVERIFY2(pages.size() > 20, qPrintable(QString::number(pages.size())));
+    QMap<QString, int> lines;
+    for (int page = 0; page < pages.size(); ++page) {
+        QString text = pages[page].trimmed();
+        QVERIFY2(text.endsWith(QString::number(page + 1)), qPrintable(text.right(80)));
+        text.chop(QString::number(page + 1).size());
+        QVERIFY2(text.count(QLatin1Char('\n')) > 10,
+                 qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(text)));
+        // pdftotext gives the ligatures of "Affirmative" as one letter.
+        text = text.normalized(QString::NormalizationForm_KC);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            ++lines[line.trimmed()];
+    }
+    const tHandoutBlock& tener = handout.blocks.front();
+    QCOMPARE(lines.value(QStringLiteral("tener \u2014 to have")), copies);
+    for (const tHandoutGroup& group : tener.groups)
+        QCOMPARE(lines.value(fromCp1252(group.caption)), copies * 3);
+}
+
+// A grid longer than a part: every verb's row once on the sheet and once in
+// the key, which begins on a page of its own.
+void TestHandouts::longGridWorksheetHasEveryRowOnce() {
+    tHandoutChoice choice;
+    choice.groups = {0};
+    choice.layout = tHandoutLayout::Grid;
+    choice.worksheet = tWorksheet::AllForms;
+    const int copies = 240;
+    const tHandout handout = makeHandout(manyVerbs(copies), choice);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("grid.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(TExportDialog::printHandout(handout, writer).pages > 0);
+    }
+    const QStringList pages = pageTexts(pdf);
+    int rows = 0;
+    int keyPage = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].count(QLatin1Char('\n')) > 10, qPrintable(pages[page]));
+        if (pages[page].contains(QLatin1String("Answer key"))) {
+            QCOMPARE(keyPage, 0);
+            keyPage = page;
+            QVERIFY(pages[page].trimmed().startsWith(QLatin1String("Answer key")));
+        }
+        for (const QString& line : pages[page].split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(QLatin1String("hablar ")))
+                ++rows;
+    }
+    QVERIFY(keyPage > 0);
+    QCOMPARE(rows, 2 * copies);
+}
+
+// A long PDF shows how far it is and the window answers meanwhile: the
+// progress dialog moves while events are handled.
+void TestHandouts::longPdfShowsProgress() {
+    TWindowFixture fixture(manyVerbs(4));
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    chooseEveryGroup(dialog);
+    answerFileWith(fixture, QStringLiteral("verbs.pdf"));
+    QList<int> seen;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &dialog, [&dialog, &seen] {
+        if (auto* progress = dialog.findChild<QProgressDialog*>(QStringLiteral("pdExport")))
+            if (seen.isEmpty() || seen.back() != progress->value())
+                seen.push_back(progress->value());
+    });
+    watch.start(0);
+    QVERIFY(dialog.savePdf());
+    watch.stop();
+    QVERIFY2(seen.size() >= 3, qPrintable(QString::number(seen.size())));
+    QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+    QVERIFY(pageCount(fixture.filePath(QStringLiteral("verbs.pdf"))) > 3);
+}
+
+// Cancel stops the export between pages and leaves the old PDF as it was,
+// with nothing left beside it.
+void TestHandouts::cancelledPdfKeepsTheOldFile() {
+    TWindowFixture fixture(manyVerbs(4));
+    TMain& main = fixture.openShown();
+    TExportDialog& dialog = openExport(main);
+    child<QRadioButton>(dialog, "rbExportAll")->setChecked(true);
+    chooseEveryGroup(dialog);
+    const QString path = fixture.filePath(QStringLiteral("old.pdf"));
+    const QByteArray old("%PDF-1.4 the old handout\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    answerFileWith(fixture, QStringLiteral("old.pdf"));
+    bool cancelled = false;
+    QTimer::singleShot(0, &dialog, [&dialog, &cancelled] {
+        if (auto* progress = dialog.findChild<QProgressDialog*>(QStringLiteral("pdExport"))) {
+            QMetaObject::invokeMethod(progress, "cancel");
+            cancelled = true;
+        }
+    });
+    QVERIFY(!dialog.savePdf());
+    QVERIFY(cancelled);
+    const QString status = child<QLabel>(dialog, "laExportStatus")->text();
+    QVERIFY2(status.startsWith(QLatin1String("Cancelled")), qPrintable(status));
+    QCOMPARE(fixture.fileBytes(QStringLiteral("old.pdf")), old.toStdString());
+    QCOMPARE(QDir(fixture.folder()).entryList({QStringLiteral("*.pdf*")}, QDir::Files),
+             QStringList{QStringLiteral("old.pdf")});
+}
+
+// The counts beside the verb choices follow the list while the dialog is
+// open, and the outcome of the last export stays.
+void TestHandouts::countsFollowTheList() {
+    TWindowFixture fixture(fixtureVerbs());
+    TMain& main = fixture.openShown();
+    main.selectRow(0);
+    TExportDialog& dialog = openExport(main);
+    answerFileWith(fixture, QStringLiteral("verbs.csv"));
+    QVERIFY(dialog.saveText(tHandoutFormat::Csv));
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportAll")->text(), QStringLiteral("All verbs (3)"));
+    child<QPushButton>(main, "btNew")->click();
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportAll")->text(), QStringLiteral("All verbs (4)"));
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportShown")->text(),
+             QStringLiteral("The verbs the list shows (4)"));
+    main.selectRow(1);
+    QCOMPARE(child<QRadioButton>(dialog, "rbExportSelected")->text(),
+             QStringLiteral("The selected verb (%1)")
+                 .arg(fromCp1252(main.recordAt(1)->spanish.infinitive)));
+    QVERIFY(child<QLabel>(dialog, "laExportStatus")->text().startsWith(QLatin1String("Written")));
 }
 
 // With no verb chosen, every format is off and none writes a file.

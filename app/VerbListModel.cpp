@@ -217,6 +217,22 @@ void TVerbListModel::insertRecord(int row, std::unique_ptr<tVerbContainer> recor
     endInsertRows();
 }
 
+void TVerbListModel::insertRecords(int row, std::vector<std::unique_ptr<tVerbContainer>> records) {
+    if (records.empty())
+        return;
+    std::vector<std::unique_ptr<tRow>> inserted;
+    inserted.reserve(records.size());
+    for (std::unique_ptr<tVerbContainer>& record : records) {
+        inserted.push_back(std::make_unique<tRow>());
+        setTexts(*inserted.back(), rowTextsOf(*record));
+        inserted.back()->record = std::move(record);
+    }
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(inserted.size()) - 1);
+    rows_.insert(rows_.begin() + row, std::make_move_iterator(inserted.begin()),
+                 std::make_move_iterator(inserted.end()));
+    endInsertRows();
+}
+
 // The row loses its record before it goes, so that whatever hears of the
 // removal finds no record there.
 std::unique_ptr<tVerbContainer> TVerbListModel::takeRecord(int row) {

@@ -130,6 +130,7 @@ class TVerbListModel : public QAbstractTableModel {
 
   private:
     static void setTexts(tRow& row, tRowTexts texts);
+    void removeScatteredRows(const std::vector<int>& ascendingRows);
     std::vector<std::unique_ptr<tRow>> rows_;
     bool spanishRightAligned_ = false;
 };

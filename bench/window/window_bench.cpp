@@ -9,7 +9,8 @@
 //
 // The second form times File > Merge of a file of MERGED-COUNT verbs into a
 // window of 10,000 (half of those already in the window, some repeated in the
-// file, one not valid), then Undo and Redo of the merge, with no search and
+// file, one not valid), then Undo and Redo of the merge, and again after a
+// sort has spread the merged verbs among the others; with no search and
 // again while a filter is on.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -237,7 +238,14 @@ void timeMerge(int count, bool filtered, tFigures& figures) {
     figures.add(prefix + "undo of the merge", milliseconds([&] { main->history()->undo(); }));
     const bool undone = main->rowCount() == before;
     figures.add(prefix + "redo of the merge", milliseconds([&] { main->history()->redo(); }));
-    if (added < count || !undone || main->rowCount() != before + added) {
+    const bool redone = main->rowCount() == before + added;
+    // Sorted, the merged verbs lie among the others when the merge is undone.
+    button(*main, "btEnglish")->click();
+    figures.add(prefix + "undo after a sort", milliseconds([&] { main->history()->undo(); }));
+    const bool undoneSorted = main->rowCount() == before;
+    figures.add(prefix + "redo after a sort", milliseconds([&] { main->history()->redo(); }));
+    if (added < count || !undone || !redone || !undoneSorted ||
+        main->rowCount() != before + added) {
         std::fprintf(stderr, "the merge added %d verbs of %d\n", added, count);
         std::exit(1);
     }

@@ -351,6 +351,24 @@ void TestUndoHistory::mergeUndoneAndRedone_data() {
         << start << (start + QStringList{"vivir - live", "beber - drink", "cantar - sing"})
         << "hablar"
         << "3";
+    QTest::newRow("a sort in between and a merged verb selected")
+        << std::vector<tStep>{select(1)}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("beber", "drink")}
+        << std::vector<tStep>{sortByEnglish, select(0)}
+        << QStringList{"beber - drink", "comer - eat", "vivir - live", "abrir - open",
+                       "hablar - speak"}
+        << start << (start + QStringList{"vivir - live", "beber - drink"}) << "abrir"
+        << "3";
+    QTest::newRow("a sort in between while a search is on")
+        << std::vector<tStep>{search("comer")}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("comer", "drink"),
+                                       makeVerb("beber", "drink")}
+        << std::vector<tStep>{sortByEnglish}
+        << QStringList{"comer - drink", "beber - drink", "comer - eat",
+                       "vivir - live",  "abrir - open",  "hablar - speak"}
+        << start << (start + QStringList{"vivir - live", "comer - drink", "beber - drink"})
+        << "comer"
+        << "1 of 3";
 }
 
 void TestUndoHistory::mergeUndoneAndRedone() {

@@ -202,6 +202,16 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Each measured action with its median and its worst time.
+void printFigures(tFigures& figures) {
+    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
+    for (const std::string& step : figures.order) {
+        const std::vector<double>& times = figures.times[step];
+        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
+                    *std::max_element(times.begin(), times.end()));
+    }
+}
+
 // The verbs in the window while a file is merged into it.
 constexpr int mergeBaseCount = 10000;
 
@@ -281,12 +291,7 @@ int runMergeBench(int count, int passes) {
 
     std::printf("%d verbs merged into %d, %d passes (milliseconds)\n", count, mergeBaseCount,
                 passes);
-    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
-    for (const std::string& step : figures.order) {
-        const std::vector<double>& times = figures.times[step];
-        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
-                    *std::max_element(times.begin(), times.end()));
-    }
+    printFigures(figures);
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }
@@ -323,12 +328,7 @@ int main(int argc, char** argv) {
         runPass(figures);
 
     std::printf("%d verbs, %d passes (milliseconds)\n", count, passes);
-    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
-    for (const std::string& step : figures.order) {
-        const std::vector<double>& times = figures.times[step];
-        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
-                    *std::max_element(times.begin(), times.end()));
-    }
+    printFigures(figures);
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }

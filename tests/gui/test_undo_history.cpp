@@ -383,11 +383,11 @@ void TestUndoHistory::mergeUndoneAndRedone() {
 
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
-    for (const tStep& step : before)
-        step(main);
+    for (const tStep& action : before)
+        action(main);
     mergeFile(fixture, main, merged);
-    for (const tStep& step : between)
-        step(main);
+    for (const tStep& action : between)
+        action(main);
     QCOMPARE(listedVerbs(main), afterMerge);
     for (int round = 0; round < 2; ++round) {
         undo(main);

@@ -217,6 +217,22 @@ void TVerbListModel::insertRecord(int row, std::unique_ptr<tVerbContainer> recor
     endInsertRows();
 }
 
+void TVerbListModel::insertRecords(int row, std::vector<std::unique_ptr<tVerbContainer>> records) {
+    if (records.empty())
+        return;
+    std::vector<std::unique_ptr<tRow>> inserted;
+    inserted.reserve(records.size());
+    for (std::unique_ptr<tVerbContainer>& record : records) {
+        inserted.push_back(std::make_unique<tRow>());
+        setTexts(*inserted.back(), rowTextsOf(*record));
+        inserted.back()->record = std::move(record);
+    }
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(inserted.size()) - 1);
+    rows_.insert(rows_.begin() + row, std::make_move_iterator(inserted.begin()),
+                 std::make_move_iterator(inserted.end()));
+    endInsertRows();
+}
+
 // The row loses its record before it goes, so that whatever hears of the
 // removal finds no record there.
 std::unique_ptr<tVerbContainer> TVerbListModel::takeRecord(int row) {
@@ -237,20 +253,50 @@ TVerbListModel::takeRecords(const std::vector<const tVerbContainer*>& records) {
             taken[found->second] = std::move(rows_[row]->record);
             emptied.push_back(row);
         }
-    // From the end, a run of neighbouring rows at a time.
-    while (!emptied.empty()) {
-        const int last = emptied.back();
-        int first = last;
-        emptied.pop_back();
-        while (!emptied.empty() && emptied.back() == first - 1) {
-            first = emptied.back();
-            emptied.pop_back();
-        }
-        beginRemoveRows(QModelIndex(), first, last);
-        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
-        endRemoveRows();
+    if (emptied.empty())
+        return taken;
+    if (emptied.back() - emptied.front() + 1 != static_cast<int>(emptied.size())) {
+        removeScatteredRows(emptied);
+        return taken;
     }
+    const int first = emptied.front();
+    const int last = emptied.back();
+    beginRemoveRows(QModelIndex(), first, last);
+    rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+    endRemoveRows();
     return taken;
+}
+
+// Rows spread over the list (a sort came between) go in one pass, as one
+// change of the layout: a removal for each run of neighbouring rows would
+// move the rows after it and make every view look at the whole list again,
+// once per run. The rows that stay keep their persistent indexes; those of
+// the rows removed become invalid, as a removal leaves them.
+void TVerbListModel::removeScatteredRows(const std::vector<int>& ascendingRows) {
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> newRow(rows_.size(), 0);
+    for (const int row : ascendingRows)
+        newRow[static_cast<std::size_t>(row)] = -1;
+    std::size_t kept = 0;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (newRow[row] < 0)
+            continue;
+        newRow[row] = static_cast<int>(kept);
+        if (kept != row)
+            rows_[kept] = std::move(rows_[row]);
+        ++kept;
+    }
+    rows_.resize(kept);
+
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const int row = newRow[static_cast<std::size_t>(index.row())];
+        after.push_back(row < 0 ? QModelIndex() : this->index(row, index.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
 }
 
 int TVerbListModel::rowOf(const tVerbContainer* record) const {

@@ -80,6 +80,9 @@ class TVerbListModel : public QAbstractTableModel {
     void removeAllRows();
     // A row owning record, shown at position row (0 .. rowCount()).
     void insertRecord(int row, std::unique_ptr<tVerbContainer> record);
+    // One row per record, in order, from position row on, announced as one
+    // insertion (a merge adds its verbs in one go, not a row at a time).
+    void insertRecords(int row, std::vector<std::unique_ptr<tVerbContainer>> records);
     // Removes the row and hands its record back.
     std::unique_ptr<tVerbContainer> takeRecord(int row);
     // Removes the rows of these records, handing each back in the order
@@ -127,6 +130,7 @@ class TVerbListModel : public QAbstractTableModel {
 
   private:
     static void setTexts(tRow& row, tRowTexts texts);
+    void removeScatteredRows(const std::vector<int>& ascendingRows);
     std::vector<std::unique_ptr<tRow>> rows_;
     bool spanishRightAligned_ = false;
 };

@@ -147,12 +147,14 @@ class TInsertVerbs : public TListCommand {
     void redo() override {
         const int rows = model().rowCount();
         const int first = firstRow_ < 0 ? rows : std::min(firstRow_, rows);
-        int row = first;
+        std::vector<std::unique_ptr<tVerbContainer>> records;
+        records.reserve(held_.size());
         for (tHeldRecord& held : held_) {
             editor().setDifficultySuggested(*held.record, held.difficultySuggested);
-            model().insertRecord(row++, std::move(held.record));
+            records.push_back(std::move(held.record));
         }
         held_.clear();
+        model().insertRecords(first, std::move(records));
         countChanged();
         if (selectFirst_)
             showRow(first);

@@ -1,7 +1,6 @@
 #include "VerbCollection.h"
 
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "InfinitiveText.h"
@@ -53,28 +52,33 @@ std::vector<std::vector<std::size_t>> duplicateGroups(const std::vector<tVerbCon
 
 tMergeResult mergeVerbs(const std::vector<tVerbContainer>& ours,
                         const std::vector<tVerbContainer>& theirs) {
-    std::unordered_set<std::string> present;
-    present.reserve(ours.size());
+    // Every key seen so far, and whether it is one of ours (else one of
+    // theirs already added): one look-up decides each record of theirs.
+    std::unordered_map<std::string, bool> seen;
+    seen.reserve(ours.size() + theirs.size());
     for (const tVerbContainer& verb : ours)
-        present.insert(verbKey(verb));
+        seen.emplace(verbKey(verb), true);
 
     tMergeResult result;
-    std::unordered_set<std::string> added;
+    std::vector<std::size_t> added;
     for (std::size_t i = 0; i < theirs.size(); ++i) {
         const tVerbContainer& verb = theirs[i];
         if (!isValidInfinitive(verb.spanish.infinitive)) {
             result.skipped.push_back({i, tSkipReason::InvalidInfinitive});
             continue;
         }
-        std::string key = verbKey(verb);
-        if (present.count(key) != 0) {
+        const auto key = seen.emplace(verbKey(verb), false);
+        if (key.second)
+            added.push_back(i);
+        else if (key.first->second)
             result.skipped.push_back({i, tSkipReason::AlreadyPresent});
-        } else if (!added.insert(std::move(key)).second) {
+        else
             result.skipped.push_back({i, tSkipReason::RepeatedInTheirs});
-        } else {
-            result.added.push_back(verb);
-        }
     }
+    // Copied once their number is known, so that no copy is moved again.
+    result.added.reserve(added.size());
+    for (const std::size_t i : added)
+        result.added.push_back(theirs[i]);
     return result;
 }
 

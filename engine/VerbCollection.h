@@ -38,8 +38,8 @@ struct tMergeResult {
     std::vector<tSkippedVerb> skipped; // in their order
 };
 
-// Which records of theirs ours lacks. Neither list is changed; the caller
-// appends result.added to ours.
+// Which records of theirs ours lacks, in time linear in both lists. Neither
+// list is changed; the caller appends result.added to ours.
 tMergeResult mergeVerbs(const std::vector<tVerbContainer>& ours,
                         const std::vector<tVerbContainer>& theirs);
 

@@ -5,6 +5,13 @@
 // row and Save.
 //
 //   window_bench [VERB-COUNT] [PASSES]
+//   window_bench merge [MERGED-COUNT] [PASSES]
+//
+// The second form times File > Merge of a file of MERGED-COUNT verbs into a
+// window of 10,000 (half of those already in the window, some repeated in the
+// file, one not valid), then Undo and Redo of the merge, and again after a
+// sort has spread the merged verbs among the others; with no search and
+// again while a filter is on.
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 // Prints the median and the worst time of each step over the passes.
@@ -20,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "FileDialogs.h"
 #include "MessageBoxes.h"
 #include "Practice.h"
 #include "PracticeSession.h"
@@ -193,6 +202,100 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Each measured action with its median and its worst time.
+void printFigures(tFigures& figures) {
+    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
+    for (const std::string& step : figures.order) {
+        const std::vector<double>& times = figures.times[step];
+        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
+                    *std::max_element(times.begin(), times.end()));
+    }
+}
+
+// The verbs in the window while a file is merged into it.
+constexpr int mergeBaseCount = 10000;
+
+// Theirs: the second half of ours, then count new verbs, every 50th of
+// which comes twice, and one whose infinitive is not valid.
+std::vector<tVerbContainer> mergedVerbs(const std::vector<tVerbContainer>& generated, int count) {
+    std::vector<tVerbContainer> theirs(generated.begin() + mergeBaseCount / 2,
+                                       generated.begin() + mergeBaseCount);
+    for (int i = 0; i < count; ++i) {
+        theirs.push_back(generated[static_cast<std::size_t>(mergeBaseCount + i)]);
+        if (i % 50 == 0)
+            theirs.push_back(theirs.back());
+    }
+    tVerbContainer invalid = generated.back();
+    invalid.spanish.infinitive = "xyz";
+    theirs.push_back(invalid);
+    return theirs;
+}
+
+// Merge, Undo and Redo of one file, as the File menu and the history's
+// actions run them, each until the list is repainted.
+void timeMerge(int count, bool filtered, tFigures& figures) {
+    auto* main = new TMain;
+    main->show();
+    QApplication::processEvents();
+    const std::string prefix = filtered ? "filtered, " : "";
+    if (filtered) {
+        main->findChild<QAction*>(QStringLiteral("acFilterDifficulty1"))->trigger();
+        QApplication::processEvents();
+    }
+    const int before = main->rowCount();
+    figures.add(prefix + "merge", milliseconds([&] { main->mergeDataFile(); }));
+    const int added = main->rowCount() - before;
+    figures.add(prefix + "undo of the merge", milliseconds([&] { main->history()->undo(); }));
+    const bool undone = main->rowCount() == before;
+    figures.add(prefix + "redo of the merge", milliseconds([&] { main->history()->redo(); }));
+    const bool redone = main->rowCount() == before + added;
+    // Sorted, the merged verbs lie among the others when the merge is undone.
+    button(*main, "btEnglish")->click();
+    figures.add(prefix + "undo after a sort", milliseconds([&] { main->history()->undo(); }));
+    const bool undoneSorted = main->rowCount() == before;
+    figures.add(prefix + "redo after a sort", milliseconds([&] { main->history()->redo(); }));
+    if (added < count || !undone || !redone || !undoneSorted ||
+        main->rowCount() != before + added) {
+        std::fprintf(stderr, "the merge added %d verbs of %d\n", added, count);
+        std::exit(1);
+    }
+    main->setModified(false);
+    delete main;
+}
+
+int runMergeBench(int count, int passes) {
+    QTemporaryDir folder;
+    const std::vector<tVerbContainer> generated = generateVerbs(mergeBaseCount + count);
+    const std::vector<tVerbContainer> ours(generated.begin(), generated.begin() + mergeBaseCount);
+    const QString mergedFile = folder.filePath("merged.dat");
+    std::string error;
+    if (!folder.isValid() ||
+        !writeVerbFile(folder.filePath("lexidata.dat").toStdString(), ours, error) ||
+        !writeVerbFile(mergedFile.toStdString(), mergedVerbs(generated, count), error)) {
+        std::fprintf(stderr, "cannot write the generated files: %s\n", error.c_str());
+        return 1;
+    }
+    QDir::setCurrent(folder.path());
+    setFileAnswerer([mergedFile](const TFileRequest&) { return mergedFile; });
+    setMessageAnswerer([](const TMessageRequest& request) {
+        if (request.caption == QStringLiteral("Merge"))
+            return TMessageAnswer::Ok;
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+        return TMessageAnswer::No;
+    });
+
+    tFigures figures;
+    for (int pass = 0; pass < passes; ++pass)
+        for (const bool filtered : {false, true})
+            timeMerge(count, filtered, figures);
+
+    std::printf("%d verbs merged into %d, %d passes (milliseconds)\n", count, mergeBaseCount,
+                passes);
+    printFigures(figures);
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +303,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true); // no settings of a real run of the program
     QuelvoraApplication application(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "merge")
+        return runMergeBench(argc > 2 ? std::atoi(argv[2]) : 100000,
+                             argc > 3 ? std::atoi(argv[3]) : 1);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int passes = argc > 2 ? std::atoi(argv[2]) : 3;
 
@@ -222,12 +328,7 @@ int main(int argc, char** argv) {
         runPass(figures);
 
     std::printf("%d verbs, %d passes (milliseconds)\n", count, passes);
-    std::printf("%-32s %10s %10s\n", "step", "median", "worst");
-    for (const std::string& step : figures.order) {
-        const std::vector<double>& times = figures.times[step];
-        std::printf("%-32s %10.1f %10.1f\n", step.c_str(), median(times),
-                    *std::max_element(times.begin(), times.end()));
-    }
+    printFigures(figures);
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }

@@ -153,6 +153,30 @@ const std::vector<tMergeRow>& mergeRows() {
           {2, tSkipReason::AlreadyPresent},
           {3, tSkipReason::AlreadyPresent},
           {4, tSkipReason::RepeatedInTheirs}}},
+        {"case, accents and blanks make another verb, in ours and within theirs",
+         {verb("comer", "eat")},
+         {verb("Comer", "eat"), verb("c\xF3mer", "eat"), verb("comer", "Eat"),
+          verb("comer", "eat "), verb("Comer", "eat"), verb("c\xF3mer", "eat"),
+          verb("comer", "eat")},
+         {"Comer", "c\xF3mer", "comer", "comer"},
+         {{4, tSkipReason::RepeatedInTheirs},
+          {5, tSkipReason::RepeatedInTheirs},
+          {6, tSkipReason::AlreadyPresent}}},
+        {"reflexive flag and typed oneself are one verb, in ours and within theirs",
+         {verb("lavarse", "wash", true)},
+         {verb("lavarse", "wash oneself"), verb("ducharse", "shower oneself"),
+          verb("ducharse", "shower", true)},
+         {"ducharse"},
+         {{0, tSkipReason::AlreadyPresent}, {2, tSkipReason::RepeatedInTheirs}}},
+        {"the clarifier counts, the other fields do not",
+         {verb("ser", "be", false, "essence")},
+         {withDifficulty(verb("ser", "be", false, "essence"), 3), verb("ser", "be (essence)"),
+          verb("ser", "be", false, "origin"),
+          withDifficulty(verb("ser", "be", false, "origin"), 2)},
+         {"ser"},
+         {{0, tSkipReason::AlreadyPresent},
+          {1, tSkipReason::AlreadyPresent},
+          {3, tSkipReason::RepeatedInTheirs}}},
         {"invalid infinitives, even when ours has the same text",
          {verb("hablando", "speaking")},
          {verb("hablando", "speaking"), verb("", "nothing"), verb("vivir", "live")},
@@ -175,6 +199,30 @@ TEST(VerbCollection, MergeVerbs) {
             skipped.emplace_back(record.index, record.reason);
         EXPECT_EQ(skipped, row.skipped);
     }
+}
+
+// Every verb of a database far larger than any teacher's, against a file
+// holding half of them, new ones and repeats: each verb is decided alone.
+TEST(VerbCollection, MergeOfALargeFile) {
+    constexpr std::size_t size = 100000;
+    const auto numbered = [](std::size_t i) {
+        return verb("verbo" + std::to_string(i) + "ar", "do " + std::to_string(i));
+    };
+    std::vector<tVerbContainer> ours;
+    for (std::size_t i = 0; i < size; ++i)
+        ours.push_back(numbered(i));
+    std::vector<tVerbContainer> theirs;
+    for (std::size_t i = size / 2; i < size + size / 2; ++i) {
+        theirs.push_back(numbered(i));
+        if (i % 1000 == 0)
+            theirs.push_back(numbered(i));
+    }
+    const tMergeResult result = mergeVerbs(ours, theirs);
+    ASSERT_EQ(result.added.size(), size / 2);
+    for (std::size_t i = 0; i < result.added.size(); ++i)
+        ASSERT_EQ(result.added[i], numbered(size + i));
+    EXPECT_EQ(mergeSummary(result), "Added 50000 verbs; skipped 50050 already in this database "
+                                    "and 50 repeated in the other database.");
 }
 
 TEST(VerbCollection, MergedRecordsAreCopiedWhole) {

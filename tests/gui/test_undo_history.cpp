@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QUndoStack>
@@ -21,7 +22,9 @@
 #include "FileDialogs.h"
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
+#include "VerbCollection.h"
 #include "VerbFile.h"
+#include "VerbListModel.h"
 #include "quelvo1.h"
 
 namespace {
@@ -86,6 +89,33 @@ tStep clickDifficulty(int difficulty) {
 
 tStep sortByEnglish = [](TMain& main) { child<QPushButton>(main, "btEnglish")->click(); };
 
+tStep search(const char* text) {
+    return [text](TMain& main) { child<QLineEdit>(main, "edSearch")->setText(text); };
+}
+
+// Every record in list order, as the list names it: "comer - eat".
+QStringList listedVerbs(const TMain& main) {
+    QStringList verbs;
+    for (int row = 0; row < main.rowCount(); ++row)
+        verbs << fromCp1252(main.recordAt(row)->spanish.infinitive) + " - " +
+                     fromCp1252(englishListText(main.recordAt(row)->english));
+    return verbs;
+}
+
+// File > Merge of the file more.dat, written with these verbs.
+void mergeFile(TWindowFixture& fixture, TMain& main, const std::vector<tVerbContainer>& verbs) {
+    fixture.writeFile(QStringLiteral("more.dat"), formatVerbFile(verbs));
+    setFileAnswerer(
+        [&](const TFileRequest&) { return fixture.filePath(QStringLiteral("more.dat")); });
+    QVERIFY(main.mergeDataFile());
+    setFileAnswerer({});
+}
+
+tVerbContainer reflexiveEnglish(tVerbContainer verb) {
+    verb.english.reflexive = true;
+    return verb;
+}
+
 tVerbContainer withEnglish(tVerbContainer verb, const std::string& english) {
     verb.english.infinitive = english;
     return verb;
@@ -109,6 +139,9 @@ class TestUndoHistory : public QObject {
     void sequences();
     void textBoxKeepsItsOwnUndoFirst();
     void mergeIsOneStep();
+    void mergeUndoneAndRedone_data();
+    void mergeUndoneAndRedone();
+    void mergeReachesTheListInOneInsertion();
     void fileMenuOffersUndoAndRedo();
     void newVerbDifficultyFollowsTheTypedInfinitive_data();
     void newVerbDifficultyFollowsTheTypedInfinitive();
@@ -262,6 +295,133 @@ void TestUndoHistory::mergeIsOneStep() {
     redo(main);
     QCOMPARE(spanishColumn(main), (QStringList{"comer", "abrir", "hablar", "vivir", "beber"}));
     QVERIFY(main.modified());
+}
+
+// Each row: what happens before the merge, the file merged, what happens
+// between the merge and its undo, then the list after the merge, after each
+// undo and after each redo (the merged verbs after the others, in the file's
+// order), the verb selected after the undo and the count of verbs shown then.
+void TestUndoHistory::mergeUndoneAndRedone_data() {
+    QTest::addColumn<std::vector<tStep>>("before");
+    QTest::addColumn<std::vector<tVerbContainer>>("merged");
+    QTest::addColumn<std::vector<tStep>>("between");
+    QTest::addColumn<QStringList>("afterMerge");
+    QTest::addColumn<QStringList>("afterUndo");
+    QTest::addColumn<QStringList>("afterRedo");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("count");
+
+    const QStringList start{"comer - eat", "abrir - open", "hablar - speak"};
+    QTest::newRow("known and repeated verbs skipped, the selection kept")
+        << std::vector<tStep>{select(1)}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("comer", "eat"),
+                                       makeVerb("beber", "drink"), makeVerb("vivir", "live")}
+        << std::vector<tStep>{} << (start + QStringList{"vivir - live", "beber - drink"}) << start
+        << (start + QStringList{"vivir - live", "beber - drink"}) << "abrir"
+        << "3";
+    QTest::newRow("case, accents and the English text make other verbs")
+        << std::vector<tStep>{select(2)}
+        << std::vector<tVerbContainer>{makeVerb("Comer", "eat"),
+                                       makeVerb("c\xF3mer", "eat"),
+                                       makeVerb("comer", "eat"),
+                                       makeVerb("comer", "Eat"),
+                                       reflexiveEnglish(makeVerb("abrir", "open")),
+                                       makeVerb("c\xF3mer", "eat")}
+        << std::vector<tStep>{}
+        << (start +
+            QStringList{"Comer - eat", "c\u00f3mer - eat", "comer - Eat", "abrir - open oneself"})
+        << start
+        << (start +
+            QStringList{"Comer - eat", "c\u00f3mer - eat", "comer - Eat", "abrir - open oneself"})
+        << "hablar"
+        << "3";
+    QTest::newRow("while a search hides the merged verbs")
+        << std::vector<tStep>{search("comer")}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("beber", "drink")}
+        << std::vector<tStep>{} << (start + QStringList{"vivir - live", "beber - drink"}) << start
+        << (start + QStringList{"vivir - live", "beber - drink"}) << "comer"
+        << "1 of 3";
+    QTest::newRow("a sort in between: the merged verbs are taken from among the others")
+        << std::vector<tStep>{select(2)}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("beber", "drink"),
+                                       makeVerb("cantar", "sing")}
+        << std::vector<tStep>{sortByEnglish}
+        << QStringList{"beber - drink", "comer - eat",   "vivir - live",
+                       "abrir - open",  "cantar - sing", "hablar - speak"}
+        << start << (start + QStringList{"vivir - live", "beber - drink", "cantar - sing"})
+        << "hablar"
+        << "3";
+    QTest::newRow("a sort in between and a merged verb selected")
+        << std::vector<tStep>{select(1)}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("beber", "drink")}
+        << std::vector<tStep>{sortByEnglish, select(0)}
+        << QStringList{"beber - drink", "comer - eat", "vivir - live", "abrir - open",
+                       "hablar - speak"}
+        << start << (start + QStringList{"vivir - live", "beber - drink"}) << "abrir"
+        << "3";
+    QTest::newRow("a sort in between while a search is on")
+        << std::vector<tStep>{search("comer")}
+        << std::vector<tVerbContainer>{makeVerb("vivir", "live"), makeVerb("comer", "drink"),
+                                       makeVerb("beber", "drink")}
+        << std::vector<tStep>{sortByEnglish}
+        << QStringList{"comer - drink", "beber - drink", "comer - eat",
+                       "vivir - live",  "abrir - open",  "hablar - speak"}
+        << start << (start + QStringList{"vivir - live", "comer - drink", "beber - drink"})
+        << "comer"
+        << "1 of 3";
+}
+
+void TestUndoHistory::mergeUndoneAndRedone() {
+    QFETCH(std::vector<tStep>, before);
+    QFETCH(std::vector<tVerbContainer>, merged);
+    QFETCH(std::vector<tStep>, between);
+    QFETCH(QStringList, afterMerge);
+    QFETCH(QStringList, afterUndo);
+    QFETCH(QStringList, afterRedo);
+    QFETCH(QString, selected);
+    QFETCH(QString, count);
+
+    TWindowFixture fixture(threeVerbs());
+    TMain& main = fixture.openShown();
+    for (const tStep& action : before)
+        action(main);
+    mergeFile(fixture, main, merged);
+    for (const tStep& action : between)
+        action(main);
+    QCOMPARE(listedVerbs(main), afterMerge);
+    for (int round = 0; round < 2; ++round) {
+        undo(main);
+        QCOMPARE(listedVerbs(main), afterUndo);
+        QVERIFY(main.selectedRecord() != nullptr);
+        QCOMPARE(fromCp1252(main.selectedRecord()->spanish.infinitive), selected);
+        QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), count);
+        redo(main);
+        QCOMPARE(listedVerbs(main), afterRedo);
+        QCOMPARE(fromCp1252(main.selectedRecord()->spanish.infinitive), selected);
+    }
+    QVERIFY(main.modified());
+}
+
+// The list and the views over it hear of a merge's verbs once, whatever
+// their number; so does the undo that takes them back.
+void TestUndoHistory::mergeReachesTheListInOneInsertion() {
+    TWindowFixture fixture(threeVerbs());
+    TMain& main = fixture.openShown();
+    QSignalSpy inserted(main.verbModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(main.verbModel(), &QAbstractItemModel::rowsRemoved);
+    mergeFile(fixture, main,
+              {makeVerb("vivir", "live"), makeVerb("beber", "drink"), makeVerb("cantar", "sing")});
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.front().at(1).toInt(), 3);
+    QCOMPARE(inserted.front().at(2).toInt(), 5);
+    undo(main);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.front().at(1).toInt(), 3);
+    QCOMPARE(removed.front().at(2).toInt(), 5);
+    redo(main);
+    QCOMPARE(inserted.size(), 2);
+    QCOMPARE(inserted.back().at(1).toInt(), 3);
+    QCOMPARE(inserted.back().at(2).toInt(), 5);
 }
 
 // The mouse reaches the history too, and the items say what they would undo.

@@ -34,12 +34,6 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
                     owner);
     if (parent) // the box reads like the window it belongs to
         box.setFont(parent->window()->font());
-    if (request.buttons == TMessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? TMessageAnswer::Yes : TMessageAnswer::No;
-    }
     if (request.buttons == TMessageButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -78,11 +72,6 @@ TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request) {
 void showErrorBox(QWidget* parent, const QString& text) {
     showMessageBox(parent,
                    {QStringLiteral("Error"), text, TMessageIcon::Error, TMessageButtons::Ok});
-}
-
-bool askWarningYesNo(QWidget* parent, const QString& text) {
-    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Question,
-                                   TMessageButtons::YesNo}) == TMessageAnswer::Yes;
 }
 
 TMessageAnswer askWarningYesNoCancel(QWidget* parent, const QString& text) {

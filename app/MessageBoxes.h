@@ -9,7 +9,7 @@
 class QWidget;
 
 enum class TMessageIcon { Error, Question, Warning, Information };
-enum class TMessageButtons { Ok, YesNo, YesNoCancel, SaveAnywayCancel };
+enum class TMessageButtons { Ok, YesNoCancel, SaveAnywayCancel };
 enum class TMessageAnswer { Ok, Yes, No, SaveAnyway, Cancel };
 
 struct TMessageRequest {
@@ -27,8 +27,6 @@ TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request);
 
 // Caption "Error", error icon, a single OK button.
 void showErrorBox(QWidget* parent, const QString& text);
-// Caption "Warning", question icon, Yes and No; true for Yes.
-bool askWarningYesNo(QWidget* parent, const QString& text);
 // Caption "Warning", question icon, Yes, No and Cancel (the default answer
 // of Escape and the close box).
 TMessageAnswer askWarningYesNoCancel(QWidget* parent, const QString& text);

@@ -65,13 +65,6 @@ void TVerbFilterModel::setFilter(tFilter filter) {
     endRowsChange();
 }
 
-void TVerbFilterModel::refilter() {
-    if (!filtered())
-        return;
-    beginRowsChange();
-    endRowsChange();
-}
-
 tSearchMatch TVerbFilterModel::matchAt(int row) const {
     if (!filtered() || row < 0 || row >= static_cast<int>(shown_.size()))
         return tSearchMatch();

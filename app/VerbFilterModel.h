@@ -34,8 +34,6 @@ class TVerbFilterModel : public QAbstractProxyModel {
     // follow their rows and are lost when their row is hidden.
     void setFilter(tFilter filter);
     bool filtered() const { return static_cast<bool>(filter_); }
-    // Runs the filter again (the rows' texts changed).
-    void refilter();
     // The match that found a shown row (kind None without a search).
     tSearchMatch matchAt(int row) const;
     void setDescriber(tDescriber describer) { describer_ = std::move(describer); }

@@ -166,31 +166,6 @@ void TVerbListModel::appendRecords(std::vector<tVerbContainer>&& records) {
     endInsertRows();
 }
 
-void TVerbListModel::appendRecord(std::unique_ptr<tVerbContainer> record) {
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
-    rows_.push_back(std::make_unique<tRow>());
-    setTexts(*rows_.back(), rowTextsOf(*record));
-    rows_.back()->record = std::move(record);
-    endInsertRows();
-}
-
-void TVerbListModel::insertEmptyRow(int row) {
-    beginInsertRows(QModelIndex(), row, row);
-    rows_.insert(rows_.begin() + row, std::make_unique<tRow>());
-    endInsertRows();
-}
-
-void TVerbListModel::attachRecord(int row, std::unique_ptr<tVerbContainer> record) {
-    rows_[row]->record = std::move(record);
-    rows_[row]->serial = nextSerial();
-    rows_[row]->indexed = -1;
-}
-
-void TVerbListModel::destroyRecord(int row) {
-    rows_[row]->record.reset();
-}
-
 void TVerbListModel::destroyAllRecords() {
     for (auto& row : rows_)
         row->record.reset();

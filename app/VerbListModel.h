@@ -67,13 +67,6 @@ class TVerbListModel : public QAbstractTableModel {
 
     // Appends one row per record, in order, each owning its record.
     void appendRecords(std::vector<tVerbContainer>&& records);
-    // Appends one row owning record and shows it.
-    void appendRecord(std::unique_ptr<tVerbContainer> record);
-    // Inserts a row with neither record nor texts before position row.
-    void insertEmptyRow(int row);
-    void attachRecord(int row, std::unique_ptr<tVerbContainer> record);
-    // Destroys the row's record; the row stays, without one.
-    void destroyRecord(int row);
     void destroyAllRecords();
     void removeRowAt(int row);
     // Removes every row, with its record.

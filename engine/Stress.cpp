@@ -110,13 +110,6 @@ std::size_t stressedVowel(std::string_view word) {
     return accentSeat(word, onNextToLast ? nextToLast : last);
 }
 
-std::string spelledWithStressOn(const std::string& word, std::size_t vowel) {
-    std::string spelled = word;
-    if (vowel < word.size())
-        spelled[vowel] = letterWithStressOn(word, vowel);
-    return spelled;
-}
-
 char letterWithStressOn(std::string_view word, std::size_t vowel) {
     if (!isVowel(word[vowel]))
         return word[vowel];

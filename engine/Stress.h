@@ -12,13 +12,9 @@
 // last syllable of any other. npos when the word has no vowel.
 std::size_t stressedVowel(std::string_view word);
 
-// word, stressed on the vowel at position vowel, with the written accent
-// placed by the general rules: always on an esdrújula, on a llana that does
-// not end in a vowel, n or s, on an aguda of more than one syllable that
-// does; and kept on an í or ú that stands apart from a strong vowel (ríete,
-// reírse). Every other accent of the word is left as it is.
-std::string spelledWithStressOn(const std::string& word, std::size_t vowel);
-
-// The letter that spelledWithStressOn writes at position vowel, a position
-// of word: the letter itself where it is no vowel.
+// The letter at position vowel of word when the word is stressed there,
+// with the written accent placed by the general rules: always on an
+// esdrújula, on a llana that does not end in a vowel, n or s, on an aguda of
+// more than one syllable that does; and kept on an í or ú that stands apart
+// from a strong vowel (ríete, reírse). The letter itself where it is no vowel.
 char letterWithStressOn(std::string_view word, std::size_t vowel);

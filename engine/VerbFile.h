@@ -1,6 +1,6 @@
 #pragma once
 // The data file: eleven lines per record, Windows-1252, CR LF written,
-// CR LF or LF read. See readVerbFile and writeVerbFile.
+// CR LF or LF read. See readVerbFile and saveVerbFile.
 
 #include <cstdint>
 #include <string>
@@ -89,14 +89,6 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
                           const tSaveOptions& options, tFileSystem& fileSystem);
 tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
                           const tSaveOptions& options = {});
-
-// The same save without the options: true when fileName now holds the new
-// contents; on false, fileName is exactly as it was and errorText says why.
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs);
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
-                   std::string& errorText);
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
-                   std::string& errorText, tFileSystem& fileSystem);
 
 // The exact bytes the writer produces for these records (invalid ones skipped).
 std::string formatVerbFile(const std::vector<tVerbContainer>& verbs);

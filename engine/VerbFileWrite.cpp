@@ -396,20 +396,3 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
                           const tSaveOptions& options) {
     return saveVerbFile(fileName, verbs, options, defaultFileSystem());
 }
-
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
-                   std::string& errorText, tFileSystem& fileSystem) {
-    const tSaveOutcome outcome = saveVerbFile(fileName, verbs, {}, fileSystem);
-    errorText = outcome.errorText;
-    return outcome.result == tSaveResult::Saved;
-}
-
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs,
-                   std::string& errorText) {
-    return writeVerbFile(fileName, verbs, errorText, defaultFileSystem());
-}
-
-bool writeVerbFile(const std::string& fileName, const std::vector<tVerbContainer>& verbs) {
-    std::string ignored;
-    return writeVerbFile(fileName, verbs, ignored);
-}

@@ -263,15 +263,22 @@ void timeMerge(int count, bool filtered, tFigures& figures) {
     delete main;
 }
 
+// Saves the generated verbs as a data file; on false, error says why.
+bool writeGenerated(const QString& path, const std::vector<tVerbContainer>& verbs,
+                    std::string& error) {
+    const tSaveOutcome outcome = saveVerbFile(path.toStdString(), verbs);
+    error = outcome.errorText;
+    return outcome.result == tSaveResult::Saved;
+}
+
 int runMergeBench(int count, int passes) {
     QTemporaryDir folder;
     const std::vector<tVerbContainer> generated = generateVerbs(mergeBaseCount + count);
     const std::vector<tVerbContainer> ours(generated.begin(), generated.begin() + mergeBaseCount);
     const QString mergedFile = folder.filePath("merged.dat");
     std::string error;
-    if (!folder.isValid() ||
-        !writeVerbFile(folder.filePath("lexidata.dat").toStdString(), ours, error) ||
-        !writeVerbFile(mergedFile.toStdString(), mergedVerbs(generated, count), error)) {
+    if (!folder.isValid() || !writeGenerated(folder.filePath("lexidata.dat"), ours, error) ||
+        !writeGenerated(mergedFile, mergedVerbs(generated, count), error)) {
         std::fprintf(stderr, "cannot write the generated files: %s\n", error.c_str());
         return 1;
     }
@@ -312,8 +319,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const std::vector<tVerbContainer> verbs = generateVerbs(count);
     std::string error;
-    if (!folder.isValid() ||
-        !writeVerbFile(folder.filePath("lexidata.dat").toStdString(), verbs, error)) {
+    if (!folder.isValid() || !writeGenerated(folder.filePath("lexidata.dat"), verbs, error)) {
         std::fprintf(stderr, "cannot write the generated file: %s\n", error.c_str());
         return 1;
     }

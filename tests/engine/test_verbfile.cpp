@@ -455,7 +455,7 @@ TEST_F(VerbFileOnDisk, LongFieldsSurviveSaveAndReload) {
         verb.english.infinitive = std::string(length, 'e');
         verb.english.clarifier = std::string(length, '\xF1');
         const tVerbs written = {verb, hablar};
-        ASSERT_TRUE(writeVerbFile(dataFile, written));
+        ASSERT_EQ(saveVerbFile(dataFile, written).result, tSaveResult::Saved);
         tVerbs reread;
         ASSERT_TRUE(readVerbFile(dataFile, reread));
         EXPECT_EQ(reread, written);
@@ -464,9 +464,9 @@ TEST_F(VerbFileOnDisk, LongFieldsSurviveSaveAndReload) {
 
 TEST_F(VerbFileOnDisk, WritingAnEmptyArrayLeavesAnEmptyFile) {
     writeBytes(dataFile, oldContents);
-    std::string errorText = "stale";
-    EXPECT_TRUE(writeVerbFile(dataFile, {}, errorText));
-    EXPECT_EQ(errorText, "");
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {});
+    EXPECT_EQ(outcome.result, tSaveResult::Saved);
+    EXPECT_EQ(outcome.errorText, "");
     EXPECT_EQ(readBytes(dataFile), "");
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -475,7 +475,7 @@ TEST_F(VerbFileOnDisk, Utf8FileIsSavedAsWindows1252) {
     writeBytes(dataFile, joinLines(replaced(hablarLines, 0, "o\xC3\xADr")));
     tVerbs verbs;
     ASSERT_TRUE(readVerbFile(dataFile, verbs));
-    ASSERT_TRUE(writeVerbFile(dataFile, verbs));
+    ASSERT_EQ(saveVerbFile(dataFile, verbs).result, tSaveResult::Saved);
     EXPECT_EQ(readBytes(dataFile), joinLines(replaced(hablarLines, 0, "o\xEDr")));
 }
 
@@ -484,7 +484,7 @@ TEST_F(VerbFileOnDisk, NewFileKeepsTheOldPermissionBits) {
         SCOPED_TRACE(mode);
         writeBytes(dataFile, oldContents);
         ASSERT_EQ(::chmod(dataFile.c_str(), mode), 0);
-        EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
+        EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
         EXPECT_EQ(permissionsOf(dataFile), mode);
     }
 }
@@ -492,7 +492,7 @@ TEST_F(VerbFileOnDisk, NewFileKeepsTheOldPermissionBits) {
 TEST_F(VerbFileOnDisk, MissingFileIsCreatedWithTheUsualMode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
     EXPECT_EQ(permissionsOf(dataFile), 0644u & ~mask);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -502,9 +502,9 @@ TEST_F(VerbFileOnDisk, ReadOnlyFileIsNotReplaced) {
         SCOPED_TRACE(mode);
         writeBytes(dataFile, oldContents);
         ASSERT_EQ(::chmod(dataFile.c_str(), mode), 0);
-        std::string errorText;
-        EXPECT_FALSE(writeVerbFile(dataFile, {hablar}, errorText));
-        EXPECT_EQ(errorText, "lexidata.dat is read-only.");
+        const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
+        EXPECT_EQ(outcome.result, tSaveResult::Failed);
+        EXPECT_EQ(outcome.errorText, "lexidata.dat is read-only.");
         EXPECT_EQ(permissionsOf(dataFile), mode);
         ASSERT_EQ(::chmod(dataFile.c_str(), 0644), 0);
         EXPECT_EQ(readBytes(dataFile), oldContents);
@@ -515,7 +515,7 @@ TEST_F(VerbFileOnDisk, ReadOnlyFileIsNotReplaced) {
 TEST_F(VerbFileOnDisk, StaleTempFileIsReplaced) {
     writeBytes(dataFile, oldContents);
     writeBytes(tempFile, "left over from a crash");
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -523,8 +523,8 @@ TEST_F(VerbFileOnDisk, StaleTempFileIsReplaced) {
 TEST_F(VerbFileOnDisk, TempLinkToDevFullIsRemovedNotFollowed) {
     writeBytes(dataFile, oldContents);
     ASSERT_EQ(::symlink("/dev/full", tempFile.c_str()), 0);
-    std::string errorText;
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText)) << errorText;
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
+    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataFile)));
     EXPECT_TRUE(tempFiles().empty());
@@ -537,7 +537,7 @@ TEST_F(VerbFileOnDisk, TempLinkToAnotherFileLeavesThatFileUntouched) {
     ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
     writeBytes(dataFile, oldContents);
     ASSERT_EQ(::symlink(victim.c_str(), tempFile.c_str()), 0);
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
     EXPECT_EQ(readBytes(victim), "do not touch");
     EXPECT_EQ(permissionsOf(victim), 0600u);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
@@ -546,7 +546,7 @@ TEST_F(VerbFileOnDisk, TempLinkToAnotherFileLeavesThatFileUntouched) {
 
 TEST_F(VerbFileOnDisk, DanglingTempLinkIsRemoved) {
     ASSERT_EQ(::symlink((folder + "/nowhere").c_str(), tempFile.c_str()), 0);
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}));
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
     EXPECT_FALSE(exists(folder + "/nowhere"));
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -555,16 +555,16 @@ TEST_F(VerbFileOnDisk, FolderNamedTempIsLeftAloneAndNotInTheWay) {
     writeBytes(dataFile, oldContents);
     ASSERT_TRUE(fs::create_directory(tempFile));
     writeBytes(tempFile + "/inside", "kept");
-    std::string errorText;
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText)) << errorText;
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
+    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_EQ(readBytes(tempFile + "/inside"), "kept");
 }
 
 TEST_F(VerbFileOnDisk, DataFileNamedTempIsRefused) {
-    std::string errorText;
-    EXPECT_FALSE(writeVerbFile(tempFile, {hablar}, errorText));
-    EXPECT_NE(errorText, "");
+    const tSaveOutcome outcome = saveVerbFile(tempFile, {hablar});
+    EXPECT_EQ(outcome.result, tSaveResult::Failed);
+    EXPECT_NE(outcome.errorText, "");
     EXPECT_TRUE(tempFiles().empty());
 }
 
@@ -692,10 +692,10 @@ TEST_F(VerbFileOnDisk, AnyFailingStepLeavesTheOldFileAndNoTempFile) {
         tScriptedFileSystem fileSystem;
         fileSystem.failOn(row.operation, row.error, row.call);
         fileSystem.limitWritesTo(30);
-        std::string errorText;
-        EXPECT_FALSE(writeVerbFile(dataFile, verbs, errorText, fileSystem));
+        const tSaveOutcome outcome = saveVerbFile(dataFile, verbs, {}, fileSystem);
+        EXPECT_EQ(outcome.result, tSaveResult::Failed);
         EXPECT_TRUE(fileSystem.failed);
-        EXPECT_EQ(errorText, row.errorText);
+        EXPECT_EQ(outcome.errorText, row.errorText);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(permissionsOf(dataFile), 0640u);
         EXPECT_TRUE(tempFiles().empty());
@@ -706,8 +706,8 @@ TEST_F(VerbFileOnDisk, LeftoverThatCannotBeRemovedDoesNotStopTheSave) {
     writeBytes(dataFile, oldContents);
     tScriptedFileSystem fileSystem;
     fileSystem.failOn(tOperation::unlink, EACCES);
-    std::string errorText;
-    EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem)) << errorText;
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
+    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
     EXPECT_TRUE(fileSystem.failed);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -716,9 +716,9 @@ TEST_F(VerbFileOnDisk, WriteThatTakesNothingIsAnError) {
     writeBytes(dataFile, oldContents);
     tScriptedFileSystem fileSystem;
     fileSystem.makeWritesTakeNothing();
-    std::string errorText;
-    EXPECT_FALSE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem));
-    EXPECT_EQ(errorText, "The disk reported an error while saving lexidata.dat.");
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
+    EXPECT_EQ(outcome.result, tSaveResult::Failed);
+    EXPECT_EQ(outcome.errorText, "The disk reported an error while saving lexidata.dat.");
     EXPECT_EQ(readBytes(dataFile), oldContents);
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -727,15 +727,15 @@ TEST_F(VerbFileOnDisk, ShortWritesAreContinued) {
     tScriptedFileSystem fileSystem;
     fileSystem.limitWritesTo(7);
     const tVerbs verbs = {hablar, caminar};
-    std::string errorText;
-    EXPECT_TRUE(writeVerbFile(dataFile, verbs, errorText, fileSystem));
+    const tSaveOutcome outcome = saveVerbFile(dataFile, verbs, {}, fileSystem);
+    EXPECT_EQ(outcome.result, tSaveResult::Saved);
     EXPECT_EQ(readBytes(dataFile), formatVerbFile(verbs));
 }
 
 TEST_F(VerbFileOnDisk, TempFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     tScriptedFileSystem fileSystem;
-    std::string errorText;
-    ASSERT_TRUE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem));
+    const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
+    ASSERT_EQ(outcome.result, tSaveResult::Saved);
     const std::string tempPath = createdTempFile(fileSystem.log, folder + "/" + tempPrefix);
     const auto position = [&](const std::string& entry) {
         return std::find(fileSystem.log.begin(), fileSystem.log.end(), entry) -
@@ -757,8 +757,8 @@ TEST_F(VerbFileOnDisk, FolderThatCannotBeSyncedDoesNotUndoTheSave) {
         SCOPED_TRACE(operationNames[static_cast<int>(operation)]);
         tScriptedFileSystem fileSystem;
         fileSystem.failOn(operation, EINVAL, operation == tOperation::sync ? 2 : 1);
-        std::string errorText;
-        EXPECT_TRUE(writeVerbFile(dataFile, {hablar}, errorText, fileSystem));
+        const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
+        EXPECT_EQ(outcome.result, tSaveResult::Saved);
         EXPECT_TRUE(fileSystem.failed);
         EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     }
@@ -782,8 +782,8 @@ TEST_F(VerbFileOnDisk, TempFileLiesBesideTheDataFile) {
     for (const tPlaceRow& row : rows) {
         SCOPED_TRACE(row.fileName);
         tScriptedFileSystem fileSystem;
-        std::string errorText;
-        EXPECT_TRUE(writeVerbFile(row.fileName, {hablar}, errorText, fileSystem)) << errorText;
+        const tSaveOutcome outcome = saveVerbFile(row.fileName, {hablar}, {}, fileSystem);
+        EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
         EXPECT_EQ(readBytes(row.fileName), joinLines(hablarLines));
         const auto& log = fileSystem.log;
         const std::string tempPath = createdTempFile(log, row.tempStart);

@@ -61,8 +61,6 @@ TMessageAnswer TMessageBoxRecorder::answer(const TMessageRequest& request) {
         return next;
     }
     switch (request.buttons) {
-    case TMessageButtons::YesNo:
-        return TMessageAnswer::No;
     case TMessageButtons::YesNoCancel:
     case TMessageButtons::SaveAnywayCancel:
         return TMessageAnswer::Cancel;

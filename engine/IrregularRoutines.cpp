@@ -227,45 +227,45 @@ std::string_view tSpanishVerb::cutDefaultRoot(std::size_t letters,
 }
 
 const tSpanishVerb::Routine tSpanishVerb::irregularRoutineTable[ROUTINE_COUNT] = {
-    &tSpanishVerb::irregularAndar,  // ROUTINE_ANDAR
-    &tSpanishVerb::irregularAsir,   // ROUTINE_ASIR
-    &tSpanishVerb::irregularCaer,   // ROUTINE_CAER
-    &tSpanishVerb::irregularDar,    // ROUTINE_DAR
-    &tSpanishVerb::irregularEstar,  // ROUTINE_ESTAR
-    &tSpanishVerb::irregularIr,     // ROUTINE_IR
-    &tSpanishVerb::irregularOir,    // ROUTINE_OIR
-    &tSpanishVerb::irregularSalir,  // ROUTINE_SALIR
-    &tSpanishVerb::irregularTraer,  // ROUTINE_TRAER
-    &tSpanishVerb::irregularVer,    // ROUTINE_VER
-    &tSpanishVerb::irregularSer,    // ROUTINE_SER
-    &tSpanishVerb::irregularReir,   // ROUTINE_REIR
-    &tSpanishVerb::irregularDecir,  // ROUTINE_DECIR
-    &tSpanishVerb::irregularHaber,  // ROUTINE_HABER
-    &tSpanishVerb::irregularHacer,  // ROUTINE_HACER
-    &tSpanishVerb::irregularPoder,  // ROUTINE_PODER
-    &tSpanishVerb::irregularPoner,  // ROUTINE_PONER
-    &tSpanishVerb::irregularQuerer, // ROUTINE_QUERER
-    &tSpanishVerb::irregularSaber,  // ROUTINE_SABER
-    &tSpanishVerb::irregularTener,  // ROUTINE_TENER
-    &tSpanishVerb::irregularVenir,  // ROUTINE_VENIR
-    &tSpanishVerb::irregularCaber,  // ROUTINE_CABER
-    &tSpanishVerb::spellingDucir,   // ROUTINE_DUCIR
-    &tSpanishVerb::spellingGuar,    // ROUTINE_GUAR
-    &tSpanishVerb::spellingGuir,    // ROUTINE_GUIR
-    &tSpanishVerb::spellingQuir,    // ROUTINE_QUIR
-    &tSpanishVerb::spellingLlir,    // ROUTINE_LLIR
-    &tSpanishVerb::spellingCerZo,   // ROUTINE_CER_ZO
-    &tSpanishVerb::spellingCerZco,  // ROUTINE_CER_ZCO
-    &tSpanishVerb::spellingAir,     // ROUTINE_AIR
-    &tSpanishVerb::spellingCar,     // ROUTINE_CAR
-    &tSpanishVerb::spellingGar,     // ROUTINE_GAR
-    &tSpanishVerb::spellingZar,     // ROUTINE_ZAR
-    &tSpanishVerb::spellingGer,     // ROUTINE_GER
-    &tSpanishVerb::spellingEer,     // ROUTINE_EER
-    &tSpanishVerb::spellingIar,     // ROUTINE_IAR
-    &tSpanishVerb::spellingUar,     // ROUTINE_UAR
-    &tSpanishVerb::spellingLlir,    // ROUTINE_NIR
-    &tSpanishVerb::spellingUir,     // ROUTINE_UIR
+    &tSpanishVerb::irregularAndar,                   // ROUTINE_ANDAR
+    &tSpanishVerb::irregularAsir,                    // ROUTINE_ASIR
+    &tSpanishVerb::irregularCaer,                    // ROUTINE_CAER
+    &tSpanishVerb::irregularDar,                     // ROUTINE_DAR
+    &tSpanishVerb::irregularEstar,                   // ROUTINE_ESTAR
+    &tSpanishVerb::irregularIr,                      // ROUTINE_IR
+    &tSpanishVerb::irregularOir,                     // ROUTINE_OIR
+    &tSpanishVerb::irregularSalir,                   // ROUTINE_SALIR
+    &tSpanishVerb::irregularTraer,                   // ROUTINE_TRAER
+    &tSpanishVerb::irregularVer,                     // ROUTINE_VER
+    &tSpanishVerb::irregularSer,                     // ROUTINE_SER
+    &tSpanishVerb::irregularReir,                    // ROUTINE_REIR
+    &tSpanishVerb::irregularDecir,                   // ROUTINE_DECIR
+    &tSpanishVerb::irregularHaber,                   // ROUTINE_HABER
+    &tSpanishVerb::irregularHacer,                   // ROUTINE_HACER
+    &tSpanishVerb::irregularPoder,                   // ROUTINE_PODER
+    &tSpanishVerb::irregularPoner,                   // ROUTINE_PONER
+    &tSpanishVerb::irregularQuerer,                  // ROUTINE_QUERER
+    &tSpanishVerb::irregularSaber,                   // ROUTINE_SABER
+    &tSpanishVerb::irregularTener,                   // ROUTINE_TENER
+    &tSpanishVerb::irregularVenir,                   // ROUTINE_VENIR
+    &tSpanishVerb::irregularCaber,                   // ROUTINE_CABER
+    &tSpanishVerb::spellingDucir,                    // ROUTINE_DUCIR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_GUAR>,    // ROUTINE_GUAR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_GUIR>,    // ROUTINE_GUIR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_QUIR>,    // ROUTINE_QUIR
+    &tSpanishVerb::spellingLlir,                     // ROUTINE_LLIR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_CER_ZO>,  // ROUTINE_CER_ZO
+    &tSpanishVerb::spellingRootEnd<ROUTINE_CER_ZCO>, // ROUTINE_CER_ZCO
+    &tSpanishVerb::spellingAir,                      // ROUTINE_AIR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_CAR>,     // ROUTINE_CAR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_GAR>,     // ROUTINE_GAR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_ZAR>,     // ROUTINE_ZAR
+    &tSpanishVerb::spellingRootEnd<ROUTINE_GER>,     // ROUTINE_GER
+    &tSpanishVerb::spellingEer,                      // ROUTINE_EER
+    &tSpanishVerb::spellingIar,                      // ROUTINE_IAR
+    &tSpanishVerb::spellingUar,                      // ROUTINE_UAR
+    &tSpanishVerb::spellingLlir,                     // ROUTINE_NIR
+    &tSpanishVerb::spellingUir,                      // ROUTINE_UIR
 };
 
 // ---------------------------------------------------------------------------
@@ -697,68 +697,46 @@ bool isYoPresent(std::int8_t tense, std::int8_t subject) {
     return tense == TENSE_PRESENT && subject == SUBJECT_YO;
 }
 
+// The families that only respell the end of the root, in one of two sets of
+// forms: every present subjunctive and the yo preterite, where the letters
+// written go before the regular ending (busque, pague, empiece, averigüe),
+// or the yo present, where they are the whole ending (venzo, conozco, cojo,
+// distingo, delinco).
+struct tRootEnd {
+    int routine;
+    bool yoPresent;      // else before the e of the subjunctive and yo preterite
+    std::size_t dropped; // letters cut from the end of the root
+    const char* written; // what takes their place
+};
+
+constexpr tRootEnd rootEnds[] = {
+    {ROUTINE_CAR, false, 1, "qu"},   {ROUTINE_GAR, false, 0, "u"},
+    {ROUTINE_ZAR, false, 1, "c"},    {ROUTINE_GUAR, false, 1, U_DIAERESIS},
+    {ROUTINE_CER_ZO, true, 1, "zo"}, {ROUTINE_CER_ZCO, true, 1, "zco"},
+    {ROUTINE_GER, true, 1, "jo"},    {ROUTINE_GUIR, true, 1, "o"},
+    {ROUTINE_QUIR, true, 2, "co"},
+};
+
+constexpr const tRootEnd& rootEndOf(int routine) {
+    std::size_t row = 0;
+    while (rootEnds[row].routine != routine)
+        ++row;
+    return rootEnds[row];
+}
+
 } // namespace
 
-tFormParts tSpanishVerb::spellingCar(std::int8_t tense, std::int8_t subject,
-                                     std::int32_t subjunctiveVariant, std::string_view root) const {
+template <int routine>
+tFormParts tSpanishVerb::spellingRootEnd(std::int8_t tense, std::int8_t subject,
+                                         std::int32_t subjunctiveVariant,
+                                         std::string_view root) const {
+    constexpr const tRootEnd& change = rootEndOf(routine);
+    const std::string_view stem = withoutLast(root, change.dropped);
+    if (change.yoPresent)
+        return isYoPresent(tense, subject) ? tFormParts(stem, change.written) : tFormParts();
     if (!beforeE(tense, subject))
         return {};
-    return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1), "qu");
-}
-
-tFormParts tSpanishVerb::spellingGar(std::int8_t tense, std::int8_t subject,
-                                     std::int32_t subjunctiveVariant, std::string_view root) const {
-    if (!beforeE(tense, subject))
-        return {};
-    return tFormMaker(type_, tense, subject, subjunctiveVariant).withEnding(root, "u");
-}
-
-tFormParts tSpanishVerb::spellingZar(std::int8_t tense, std::int8_t subject,
-                                     std::int32_t subjunctiveVariant, std::string_view root) const {
-    if (!beforeE(tense, subject))
-        return {};
-    return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1), "c");
-}
-
-tFormParts tSpanishVerb::spellingGuar(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t subjunctiveVariant,
-                                      std::string_view root) const {
-    if (!beforeE(tense, subject))
-        return {};
-    return tFormMaker(type_, tense, subject, subjunctiveVariant)
-        .withEnding(withoutLast(root, 1), U_DIAERESIS);
-}
-
-tFormParts tSpanishVerb::spellingCerZo(std::int8_t tense, std::int8_t subject,
-                                       std::int32_t /*subjunctiveVariant*/,
-                                       std::string_view root) const {
-    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "zo") : tFormParts();
-}
-
-tFormParts tSpanishVerb::spellingCerZco(std::int8_t tense, std::int8_t subject,
-                                        std::int32_t /*subjunctiveVariant*/,
-                                        std::string_view root) const {
-    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "zco") : tFormParts();
-}
-
-tFormParts tSpanishVerb::spellingGer(std::int8_t tense, std::int8_t subject,
-                                     std::int32_t /*subjunctiveVariant*/,
-                                     std::string_view root) const {
-    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "jo") : tFormParts();
-}
-
-tFormParts tSpanishVerb::spellingGuir(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t /*subjunctiveVariant*/,
-                                      std::string_view root) const {
-    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 1), "o") : tFormParts();
-}
-
-tFormParts tSpanishVerb::spellingQuir(std::int8_t tense, std::int8_t subject,
-                                      std::int32_t /*subjunctiveVariant*/,
-                                      std::string_view root) const {
-    return isYoPresent(tense, subject) ? tFormParts(withoutLast(root, 2), "co") : tFormParts();
+    return tFormMaker(type_, tense, subject, subjunctiveVariant).withEnding(stem, change.written);
 }
 
 tFormParts tSpanishVerb::spellingDucir(std::int8_t tense, std::int8_t subject,

@@ -224,25 +224,11 @@ class tSpanishVerb {
     tFormParts irregularVer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
                             std::string_view root) const;
 
-    // The spelling families.
-    tFormParts spellingCar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                           std::string_view root) const;
-    tFormParts spellingGar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                           std::string_view root) const;
-    tFormParts spellingZar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                           std::string_view root) const;
-    tFormParts spellingGuar(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            std::string_view root) const;
-    tFormParts spellingCerZo(std::int8_t tense, std::int8_t subject,
-                             std::int32_t subjunctiveVariant, std::string_view root) const;
-    tFormParts spellingCerZco(std::int8_t tense, std::int8_t subject,
-                              std::int32_t subjunctiveVariant, std::string_view root) const;
-    tFormParts spellingGer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                           std::string_view root) const;
-    tFormParts spellingGuir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            std::string_view root) const;
-    tFormParts spellingQuir(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,
-                            std::string_view root) const;
+    // The spelling families. The ones that only respell the end of the root
+    // are one routine, read from a table by the routine's ROUTINE_ value.
+    template <int routine>
+    tFormParts spellingRootEnd(std::int8_t tense, std::int8_t subject,
+                               std::int32_t subjunctiveVariant, std::string_view root) const;
     tFormParts spellingDucir(std::int8_t tense, std::int8_t subject,
                              std::int32_t subjunctiveVariant, std::string_view root) const;
     tFormParts spellingEer(std::int8_t tense, std::int8_t subject, std::int32_t subjunctiveVariant,

@@ -27,15 +27,10 @@
 #include <algorithm>
 
 #include "FileDialogs.h"
+#include "RadioGroup.h"
 #include "TextCodec.h"
 
 namespace {
-
-QRadioButton* radio(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 QCheckBox* check(const QString& name, const QString& text, bool checked, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
@@ -71,10 +66,10 @@ QWidget* TExportDialog::buildVerbs() {
     auto* box = new QGroupBox(QStringLiteral("Verbs"), this);
     box->setObjectName(QStringLiteral("gbExportVerbs"));
     auto* layout = new QHBoxLayout(box);
-    rbSelected_ = radio("rbExportSelected", QString(), box);
-    rbShown_ = radio("rbExportShown", QString(), box);
-    rbAll_ = radio("rbExportAll", QString(), box);
-    rbShown_->setChecked(true);
+    rbSelected_ = makeRadioButton("rbExportSelected", QString(), box);
+    const TVerbScopeButtons scope = makeVerbScopeButtons("rbExport", box);
+    rbShown_ = scope.shown;
+    rbAll_ = scope.all;
     for (QRadioButton* button : {rbSelected_, rbShown_, rbAll_}) {
         layout->addWidget(button);
         connect(button, &QRadioButton::toggled, this, &TExportDialog::showProblem);
@@ -132,9 +127,11 @@ QWidget* TExportDialog::buildOptions() {
     cbWorksheet_->addItem(
         QStringLiteral("Worksheet: the irregular forms blank, with an answer key"),
         static_cast<int>(tWorksheet::IrregularForms));
-    rbBlocks_ = radio("rbLayoutBlocks", QStringLiteral("A block per verb, as on the pages"), box);
-    rbGrid_ = radio("rbLayoutGrid",
-                    QStringLiteral("A grid of verbs \u00d7 persons (the first tense chosen)"), box);
+    rbBlocks_ =
+        makeRadioButton("rbLayoutBlocks", QStringLiteral("A block per verb, as on the pages"), box);
+    rbGrid_ = makeRadioButton(
+        "rbLayoutGrid", QStringLiteral("A grid of verbs \u00d7 persons (the first tense chosen)"),
+        box);
     rbBlocks_->setChecked(true);
     layout->addWidget(cbEnglish_, 0, 0);
     layout->addWidget(cbBold_, 0, 1);
@@ -187,9 +184,8 @@ void TExportDialog::refresh() {
         selected
             ? QStringLiteral("The selected verb (%1)").arg(fromCp1252(selected->spanish.infinitive))
             : QStringLiteral("The selected verb (none)"));
-    rbShown_->setText(
-        QStringLiteral("The verbs the list shows (%1)").arg(source_.shownVerbs().size()));
-    rbAll_->setText(QStringLiteral("All verbs (%1)").arg(source_.allVerbs().size()));
+    showVerbScopeCounts({rbShown_, rbAll_}, static_cast<qsizetype>(source_.shownVerbs().size()),
+                        static_cast<qsizetype>(source_.allVerbs().size()));
     showProblem();
 }
 

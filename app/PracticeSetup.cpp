@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "FilterChoices.h"
+#include "RadioGroup.h"
 #include "TextCodec.h"
 
 namespace {
@@ -31,12 +32,6 @@ const char* const personBoxNames[PERSON_COUNT] = {
     "cbPersonYo",       "cbPersonTu",    "cbPersonEl",  "cbPersonNosotros",
     "cbPersonVosotros", "cbPersonEllos", "cbPersonVos",
 };
-
-QRadioButton* radio(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 } // namespace
 
@@ -64,10 +59,10 @@ QWidget* TPracticeSetup::buildVerbs() {
     auto* box = new QGroupBox(QStringLiteral("Verbs"), this);
     box->setObjectName(QStringLiteral("gbVerbs"));
     auto* layout = new QGridLayout(box);
-    rbVerbsShown_ = radio("rbVerbsShown", QString(), box);
-    rbVerbsAll_ = radio("rbVerbsAll", QString(), box);
-    rbVerbsFiltered_ = radio("rbVerbsFiltered", QStringLiteral("Only:"), box);
-    rbVerbsShown_->setChecked(true);
+    const TVerbScopeButtons scope = makeVerbScopeButtons("rbVerbs", box);
+    rbVerbsShown_ = scope.shown;
+    rbVerbsAll_ = scope.all;
+    rbVerbsFiltered_ = makeRadioButton("rbVerbsFiltered", QStringLiteral("Only:"), box);
     layout->addWidget(rbVerbsShown_, 0, 0, 1, 2);
     layout->addWidget(rbVerbsAll_, 0, 2, 1, 2);
     layout->addWidget(rbVerbsFiltered_, 1, 0);
@@ -135,14 +130,15 @@ QWidget* TPracticeSetup::buildHow() {
     auto* box = new QGroupBox(QStringLiteral("How"), this);
     box->setObjectName(QStringLiteral("gbHow"));
     auto* layout = new QVBoxLayout(box);
-    rbProduce_ = radio("rbProduce", QStringLiteral("Produce: type the Spanish form"), box);
-    rbRecognise_ = radio("rbRecognise",
-                         QStringLiteral("Recognise: name the infinitive, tense and person"), box);
-    rbAccentsStrict_ =
-        radio("rbAccentsStrict", QStringLiteral("Accents strict: a missing accent is wrong"), box);
+    rbProduce_ =
+        makeRadioButton("rbProduce", QStringLiteral("Produce: type the Spanish form"), box);
+    rbRecognise_ = makeRadioButton(
+        "rbRecognise", QStringLiteral("Recognise: name the infinitive, tense and person"), box);
+    rbAccentsStrict_ = makeRadioButton(
+        "rbAccentsStrict", QStringLiteral("Accents strict: a missing accent is wrong"), box);
     rbAccentsLenient_ =
-        radio("rbAccentsLenient",
-              QStringLiteral("Accents lenient: a missing accent is a near miss"), box);
+        makeRadioButton("rbAccentsLenient",
+                        QStringLiteral("Accents lenient: a missing accent is a near miss"), box);
     auto* direction = new QButtonGroup(box);
     direction->addButton(rbProduce_);
     direction->addButton(rbRecognise_);
@@ -189,8 +185,7 @@ QWidget* TPracticeSetup::buildButtons() {
 }
 
 void TPracticeSetup::setVerbCounts(int shown, int all) {
-    rbVerbsShown_->setText(QStringLiteral("The verbs the list shows (%1)").arg(shown));
-    rbVerbsAll_->setText(QStringLiteral("All verbs (%1)").arg(all));
+    showVerbScopeCounts({rbVerbsShown_, rbVerbsAll_}, shown, all);
 }
 
 void TPracticeSetup::setVoseo(bool voseo) {

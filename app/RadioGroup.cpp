@@ -22,7 +22,30 @@ void arrangeRadioItems(QGroupBox& box, const QList<QAbstractButton*>& items, int
                               itemWidth, itemHeight);
 }
 
+QRadioButton* namedRadioButton(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
 } // namespace
+
+QRadioButton* makeRadioButton(const char* name, const QString& text, QWidget* parent) {
+    return namedRadioButton(QLatin1String(name), text, parent);
+}
+
+TVerbScopeButtons makeVerbScopeButtons(const char* prefix, QWidget* parent) {
+    TVerbScopeButtons buttons;
+    buttons.shown = namedRadioButton(QLatin1String(prefix) + QLatin1String("Shown"), {}, parent);
+    buttons.all = namedRadioButton(QLatin1String(prefix) + QLatin1String("All"), {}, parent);
+    buttons.shown->setChecked(true);
+    return buttons;
+}
+
+void showVerbScopeCounts(const TVerbScopeButtons& buttons, qsizetype shown, qsizetype all) {
+    buttons.shown->setText(QStringLiteral("The verbs the list shows (%1)").arg(shown));
+    buttons.all->setText(QStringLiteral("All verbs (%1)").arg(all));
+}
 
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,
                           const QStringList& items, int columns, QButtonGroup*& buttons) {

@@ -7,7 +7,21 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QRadioButton;
 class QWidget;
+
+// A radio button named name.
+QRadioButton* makeRadioButton(const char* name, const QString& text, QWidget* parent);
+
+// Which verbs a dialog works on: the ones the list shows (checked at first)
+// or all of them, named <prefix>Shown and <prefix>All.
+struct TVerbScopeButtons {
+    QRadioButton* shown = nullptr;
+    QRadioButton* all = nullptr;
+};
+TVerbScopeButtons makeVerbScopeButtons(const char* prefix, QWidget* parent);
+// Captions the buttons with how many verbs each would take.
+void showVerbScopeCounts(const TVerbScopeButtons& buttons, qsizetype shown, qsizetype all);
 
 // A radio group titled caption at the given place, its items laid out in
 // columns; buttons receives the group that numbers them. The items are

@@ -5,7 +5,8 @@
 #   cmake -DCLANG_FORMAT=<program> -DSOURCE_DIR=<source tree> -DMODE=fix|check -P RunClangFormat.cmake
 # The files are looked up on every run, so new files are covered at once.
 
-set(folders engine controls app cli editor tests bench fuzz)
+# Every folder that holds C++ sources of the project.
+set(folders app cli controls editor engine progress tools tests bench fuzz)
 set(patterns "")
 foreach(folder IN LISTS folders)
   foreach(extension cpp cc cxx h hpp)

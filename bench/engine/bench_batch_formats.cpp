@@ -23,18 +23,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "BatchMix.h"
 
-// The mix of bench_conjugate_tool: regular, stem-changing, spelling-change,
-// irregular and reflexive verbs, some with the rule left to detection.
-const char* const batchLines[] = {
-    "hablar\t0\t1",   "comer\t0\t0",
-    "vivir\tnone\t",  "dormir\to-ue\tby-ending",
-    "pedir\te-i\t0",  "buscar",
-    "contener",       "sentarse\te-ie",
-    "oír\t0\toír",    "prohibir\ti-accent",
-    "escribir\t0\t0", "vestirse\t3\t0",
-};
+namespace {
 
 // Each format, then the grid (one tense group) of the three that have one.
 const std::vector<std::vector<std::string>> cases = {
@@ -63,11 +54,7 @@ std::string writeInput(long lineCount) {
     const int fd = mkstemp(&path[0]);
     if (fd < 0)
         return std::string();
-    std::string input;
-    for (long i = 0; i < lineCount; ++i) {
-        input += batchLines[static_cast<std::size_t>(i) % (sizeof batchLines / sizeof *batchLines)];
-        input += '\n';
-    }
+    const std::string input = batchInput(lineCount);
     bool written = true;
     for (std::size_t done = 0; written && done < input.size();) {
         const ssize_t count = write(fd, input.data() + done, input.size() - done);

@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 
+#include "BatchMix.h"
 #include "Conjugate.h"
 
 namespace {
@@ -20,26 +21,6 @@ class NullBuffer : public std::streambuf {
     int overflow(int c) override { return c; }
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
-
-// A mix of regular, stem-changing, spelling-change, irregular and reflexive
-// verbs, some with the rule left to detection.
-const char* const batchLines[] = {
-    "hablar\t0\t1",   "comer\t0\t0",
-    "vivir\tnone\t",  "dormir\to-ue\tby-ending",
-    "pedir\te-i\t0",  "buscar",
-    "contener",       "sentarse\te-ie",
-    "oír\t0\toír",    "prohibir\ti-accent",
-    "escribir\t0\t0", "vestirse\t3\t0",
-};
-
-std::string batchInput(int lineCount) {
-    std::string input;
-    for (int i = 0; i < lineCount; ++i) {
-        input += batchLines[i % (sizeof batchLines / sizeof batchLines[0])];
-        input += '\n';
-    }
-    return input;
-}
 
 // range(0): the number of input lines; range(1): 1 for --tsv, 0 for the pages.
 void BM_BatchTool(benchmark::State& state) {

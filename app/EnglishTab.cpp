@@ -106,7 +106,7 @@ TEnglishTab::TEnglishTab(tEditorController& editor, QWidget* parent)
 
     buildExample();
     buildAutoFill();
-    editor_.addObserver(*this);
+    subscription_ = editor_.addObserver(*this);
 }
 
 void TEnglishTab::buildExample() {

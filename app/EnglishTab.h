@@ -31,4 +31,5 @@ class TEnglishTab : public QWidget, private tEditorObserver {
     QCheckBox* cbReflexive_ = nullptr;
     QLabel* laYouSee_ = nullptr;
     QLabel* laYouEnter_ = nullptr;
+    tObserverHandle subscription_; // last: it leaves the editor before the rest goes
 };

@@ -112,7 +112,7 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
             [this] { optionClicked(cbIrregularVerb_); });
     makeRoomForIrregularCaption(*rbIrregular_, *cbIrregularVerb_);
 
-    editor_.addObserver(*this);
+    subscription_ = editor_.addObserver(*this);
 }
 
 bool TRuleGroup::eventFilter(QObject* watched, QEvent* event) {

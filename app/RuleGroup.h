@@ -40,4 +40,5 @@ class TRuleGroup : public QGroupBox, private tEditorObserver {
     QLabel* laInvalid_ = nullptr;
     QLabel* laUnknownVerb_ = nullptr;
     QLabel* laFollowedVerb_ = nullptr; // in the same place: a prefixed verb's base
+    tObserverHandle subscription_;     // last: it leaves the editor before the rest goes
 };

@@ -76,7 +76,7 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     });
 
     ruleGroup_ = new TRuleGroup(editor_, this);
-    editor_.addObserver(*this);
+    subscription_ = editor_.addObserver(*this);
 }
 
 // Asked for, not shown at every keystroke: a list that opened by itself

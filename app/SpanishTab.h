@@ -36,4 +36,5 @@ class TSpanishTab : public QWidget, private tEditorObserver {
     QButtonGroup* stemChangeButtons_ = nullptr;
     TRuleGroup* ruleGroup_ = nullptr;
     QCompleter* completer_ = nullptr; // made when first asked for
+    tObserverHandle subscription_;    // last: it leaves the editor before the rest goes
 };

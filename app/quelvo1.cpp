@@ -153,7 +153,7 @@ TMain::TMain(QWidget* parent) : TMain(QString(), parent) {}
 TMain::TMain(const QString& dataFile, QWidget* parent)
     : QWidget(parent), editor_(*this),
       dataFile_(dataFile.isEmpty() ? QLatin1String(dataFileName) : dataFile) {
-    editor_.addObserver(*this);
+    editorSubscription_ = editor_.addObserver(*this);
     buildForm();
     buildHistory();
     buildPages();
@@ -169,14 +169,12 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     lvVerbs_->setFocus();
 }
 
-// The tabs go first, while the editor they report to still exists.
 TMain::~TMain() {
     indexPool_.clear(); // a build under way finishes first: it reports to this window
     indexPool_.waitForDone();
     history_->disconnect(this); // it empties itself on its way out
     lvVerbs_->selectionModel()->disconnect(this);
     pcSetup_->disconnect(this);
-    delete pcSetup_;
 }
 
 void TMain::buildForm() {

@@ -213,6 +213,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     std::vector<const tVerbContainer*> shownRecords() const;
 
     tEditorController editor_;
+    tObserverHandle editorSubscription_;
     QUndoStack* history_ = nullptr;
     QAction* acUndo_ = nullptr;
     QAction* acRedo_ = nullptr;

@@ -1,5 +1,8 @@
 #include "EditorController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "DifficultySuggestion.h"
 #include "EnglishForms.h"
 #include "Spanlib.h"
@@ -75,15 +78,99 @@ void tEditorObserver::ruleChanged(const tRuleChoice&) {}
 void tEditorObserver::recordEdited(tVerbContainer&, tEditorField, const tRecordState&,
                                    const tRecordState&) {}
 
-tEditorController::tEditorController(tRecordSelection& selection) : selection_(selection) {}
+// An observer that leaves while reports are under way is only marked (a
+// null observer); the list is compacted when the outermost report ends.
+struct tObserverList {
+    struct tEntry {
+        std::size_t id;
+        tEditorObserver* observer; // null: left
+    };
+    std::vector<tEntry> entries;
+    std::size_t nextId = 1;
+    int reporting = 0;
 
-void tEditorController::addObserver(tEditorObserver& observer) {
-    observers_.push_back(&observer);
+    void remove(std::size_t id) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->id != id)
+                continue;
+            if (reporting > 0)
+                it->observer = nullptr;
+            else
+                entries.erase(it);
+            return;
+        }
+    }
+    bool holds(std::size_t id) const {
+        for (const tEntry& entry : entries)
+            if (entry.id == id)
+                return entry.observer != nullptr;
+        return false;
+    }
+    void compact() {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const tEntry& entry) { return entry.observer == nullptr; }),
+                      entries.end());
+    }
+};
+
+tObserverHandle::tObserverHandle(std::weak_ptr<tObserverList> list, std::size_t id)
+    : list_(std::move(list)), id_(id) {}
+
+tObserverHandle::~tObserverHandle() {
+    reset();
 }
 
+tObserverHandle::tObserverHandle(tObserverHandle&& other) noexcept
+    : list_(std::move(other.list_)), id_(other.id_) {
+    other.list_.reset();
+    other.id_ = 0;
+}
+
+tObserverHandle& tObserverHandle::operator=(tObserverHandle&& other) noexcept {
+    if (this != &other) {
+        reset();
+        list_ = std::move(other.list_);
+        id_ = other.id_;
+        other.list_.reset();
+        other.id_ = 0;
+    }
+    return *this;
+}
+
+void tObserverHandle::reset() {
+    if (const std::shared_ptr<tObserverList> list = list_.lock())
+        list->remove(id_);
+    list_.reset();
+    id_ = 0;
+}
+
+bool tObserverHandle::subscribed() const {
+    const std::shared_ptr<tObserverList> list = list_.lock();
+    return list && list->holds(id_);
+}
+
+tEditorController::tEditorController(tRecordSelection& selection)
+    : selection_(selection), observers_(std::make_shared<tObserverList>()) {}
+
+tEditorController::~tEditorController() = default;
+
+tObserverHandle tEditorController::addObserver(tEditorObserver& observer) {
+    const std::size_t id = observers_->nextId++;
+    observers_->entries.push_back({id, &observer});
+    return tObserverHandle(observers_, id);
+}
+
+// By index and up to the count at the start: an observer added during the
+// reports is told from the next one on, one that leaves is skipped.
 template <class Call> void tEditorController::notify(Call call) const {
-    for (tEditorObserver* observer : observers_)
-        call(*observer);
+    const std::shared_ptr<tObserverList> list = observers_; // alive to the end of the loop
+    ++list->reporting;
+    const std::size_t count = list->entries.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (tEditorObserver* observer = list->entries[i].observer)
+            call(*observer);
+    if (--list->reporting == 0)
+        list->compact();
 }
 
 tVerbContainer* tEditorController::editableRecord() const {

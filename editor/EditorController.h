@@ -7,6 +7,8 @@
 // While `updating` is set (the window writing its own controls) or no record
 // is selected, every edit is ignored.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -94,15 +96,47 @@ class tEditorObserver {
                               const tRecordState& before, const tRecordState& after);
 };
 
+// The observers a controller tells, shared with the subscriptions so that a
+// subscription outliving its controller knows there is nothing to leave.
+struct tObserverList;
+
+// An observer's place in a controller's list, held by the observer: its
+// destruction (or reset) takes the observer out of the list. Controller and
+// observer may go in either order; one going away inside a report is safe.
+class tObserverHandle {
+  public:
+    tObserverHandle() = default;
+    ~tObserverHandle();
+    tObserverHandle(tObserverHandle&& other) noexcept;
+    tObserverHandle& operator=(tObserverHandle&& other) noexcept;
+    tObserverHandle(const tObserverHandle&) = delete;
+    tObserverHandle& operator=(const tObserverHandle&) = delete;
+
+    // Leaves the list now; the handle then holds nothing.
+    void reset();
+    // Whether the observer is still told: false once reset or once the
+    // controller is gone.
+    bool subscribed() const;
+
+  private:
+    friend class tEditorController;
+    tObserverHandle(std::weak_ptr<tObserverList> list, std::size_t id);
+
+    std::weak_ptr<tObserverList> list_;
+    std::size_t id_ = 0;
+};
+
 class tEditorController {
   public:
     explicit tEditorController(tRecordSelection& selection);
     tEditorController(const tEditorController&) = delete;
     tEditorController& operator=(const tEditorController&) = delete;
 
-    // Observers are told in the order they were added; they must outlive
-    // the controller's use.
-    void addObserver(tEditorObserver& observer);
+    ~tEditorController();
+
+    // Observers are told in the order they were added, for as long as the
+    // handle returned lives; an observer keeps it as a member.
+    [[nodiscard]] tObserverHandle addObserver(tEditorObserver& observer);
 
     bool updating() const { return updating_; }
     void setUpdating(bool updating) { updating_ = updating; }
@@ -165,7 +199,7 @@ class tEditorController {
     void detectRule(tVerbContainer& record);
 
     tRecordSelection& selection_;
-    std::vector<tEditorObserver*> observers_;
+    std::shared_ptr<tObserverList> observers_;
     bool updating_ = false;
     bool modified_ = false;
     bool unrecordedChange_ = false; // a change the undo history cannot take back

@@ -13,7 +13,7 @@ int outcome(bool succeeded) {
     return succeeded ? 0 : errno;
 }
 
-class tPosixFileSystem : public tFileSystem {
+class tPosixFileSystem final : public tFileSystem {
   public:
     int createExclusive(const std::string& path, unsigned mode, int& fd) override {
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -56,33 +56,33 @@ class tPosixFileSystem : public tFileSystem {
         fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         return outcome(fd >= 0);
     }
+
+    int lockFolder(const std::string& path, int& fd) override {
+        fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        int result;
+        do {
+            result = ::flock(fd, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0)
+            return 0;
+        const int error = errno;
+        ::close(fd);
+        fd = -1;
+        return error;
+    }
+
+    int writeAccess(const std::string& path) override {
+        return outcome(::access(path.c_str(), W_OK) == 0);
+    }
+
+    int link(const std::string& from, const std::string& to) override {
+        return outcome(::link(from.c_str(), to.c_str()) == 0);
+    }
 };
 
 } // namespace
-
-int tFileSystem::lockFolder(const std::string& path, int& fd) {
-    fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    if (result == 0)
-        return 0;
-    const int error = errno;
-    ::close(fd);
-    fd = -1;
-    return error;
-}
-
-int tFileSystem::writeAccess(const std::string& path) {
-    return outcome(::access(path.c_str(), W_OK) == 0);
-}
-
-int tFileSystem::link(const std::string& from, const std::string& to) {
-    return outcome(::link(from.c_str(), to.c_str()) == 0);
-}
 
 tFileSystem& defaultFileSystem() {
     static tPosixFileSystem posixFileSystem;

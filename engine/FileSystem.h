@@ -3,7 +3,9 @@
 // interface so that tests can make any one of them fail.
 //
 // Every operation answers 0 on success or the errno value that tells why it
-// failed, so a fake can fail any step with any reason.
+// failed, so a fake can fail any step with any reason. Every operation is
+// pure: a fake states for each one whether it fakes it or hands it to the
+// real file system, so none reaches the disk unnoticed.
 
 #include <cstddef>
 #include <string>
@@ -29,22 +31,19 @@ class tFileSystem {
     virtual int setMode(int fd, unsigned mode) = 0;
     // Opens a folder so that sync can make a rename inside it durable.
     virtual int openDirectory(const std::string& path, int& fd) = 0;
-
-    // The operations below act on the real file system unless a fake
-    // overrides them, so fakes written before they existed keep working.
-
     // Opens a folder and waits for an exclusive advisory lock (flock) on it,
     // held until fd is closed. fd is -1 on failure.
-    virtual int lockFolder(const std::string& path, int& fd);
+    virtual int lockFolder(const std::string& path, int& fd) = 0;
     // 0 when the user running the program may write to path (access W_OK);
     // EPERM means the file is marked immutable.
-    virtual int writeAccess(const std::string& path);
+    virtual int writeAccess(const std::string& path) = 0;
     // Gives the file named from a second name, to, which must not exist yet;
     // a symbolic link named from is linked itself, never followed.
-    virtual int link(const std::string& from, const std::string& to);
+    virtual int link(const std::string& from, const std::string& to) = 0;
 };
 
-// The real file system of the process.
+// The real file system of the process (POSIX calls), the one implementation
+// that touches the disk.
 tFileSystem& defaultFileSystem();
 
 // What the program accepts as a file it reads or writes, by the mode that

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "Codepage.h"
 #include "FileSystem.h"
@@ -194,6 +195,7 @@ void readCardState(const QSqlQuery& q, int first, tStoredCard& card) {
 
 } // namespace
 
+// One open connection, closed and unregistered when destroyed.
 struct TProgressStore::tConnection {
     QString name;
     QSqlDatabase db;
@@ -227,7 +229,6 @@ struct TProgressStore::tConnection {
         }
         if (!connection->db.open()) {
             error = connection->db.lastError().text();
-            release(connection);
             return nullptr;
         }
         // Room for the whole cards table of a long learner (about 6 MB at
@@ -236,17 +237,21 @@ struct TProgressStore::tConnection {
         return connection;
     }
 
-    static void release(std::unique_ptr<tConnection>& connection) {
-        if (!connection)
-            return;
-        const QString name = connection->name;
-        connection->selectCard.reset();
-        connection->upsertCard.reset();
-        connection->insertReview.reset();
-        connection->upsertDay.reset();
-        connection->db.close();
-        connection.reset();
-        QSqlDatabase::removeDatabase(name);
+    tConnection() = default;
+    tConnection(const tConnection&) = delete;
+    tConnection& operator=(const tConnection&) = delete;
+
+    // Qt removes a connection cleanly only when no query or copy of its
+    // database is left: the prepared queries go first, then our copy.
+    ~tConnection() {
+        selectCard.reset();
+        upsertCard.reset();
+        insertReview.reset();
+        upsertDay.reset();
+        db.close();
+        db = QSqlDatabase();
+        if (!name.isEmpty())
+            QSqlDatabase::removeDatabase(name);
     }
 
     QSqlQuery query() const {
@@ -547,14 +552,10 @@ std::function<void(const QString&)>& TProgressStore::beforeCreatingForTesting() 
     return hook;
 }
 
-TProgressStore::~TProgressStore() {
-    close();
-}
+TProgressStore::~TProgressStore() = default;
 
 void TProgressStore::close() {
-    std::unique_ptr<tConnection> connection(connection_);
-    connection_ = nullptr;
-    tConnection::release(connection);
+    connection_.reset();
     state_ = tState::Closed;
 }
 
@@ -611,17 +612,17 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
             found = connection->examine();
         if (!connection || found.kind == tFileKind::Failed) {
             // A WAL file in a read-only folder: no -shm can be made beside it.
-            tConnection::release(connection);
+            connection.reset();
             connection = tConnection::make(path, tConnection::tMode::Immutable, error);
             if (connection)
                 found = connection->examine();
         }
         if (!connection || found.kind == tFileKind::Failed || found.kind == tFileKind::Damaged ||
             found.kind == tFileKind::Foreign) {
-            tConnection::release(connection);
+            connection.reset();
             return fail(QStringLiteral("%1 can't be read: %2").arg(shown, notSavedTail()));
         }
-        connection_ = connection.release();
+        connection_ = std::move(connection);
         opening.state = state_ = tState::ReadOnly;
         opening.message = message;
         return opening;
@@ -637,10 +638,10 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
         QSqlError sqlError;
         if (!connection || !connection->migrate(0, sqlError) ||
             !connection->setWritingPragmas(sqlError) || !connection->prepareWrites()) {
-            tConnection::release(connection);
+            connection.reset();
             return false;
         }
-        connection_ = connection.release();
+        connection_ = std::move(connection);
         state_ = tState::Saving;
         return true;
     };
@@ -691,7 +692,7 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
             (found.kind == tFileKind::Ours || connection->migrate(found.version, sqlError)) &&
             connection->setWritingPragmas(sqlError) && connection->prepareWrites();
         if (!ready) {
-            tConnection::release(connection);
+            connection.reset();
             if (primaryCode(sqlError) == SQLITE_READONLY_CODE)
                 return openReadOnly(cannotWrite);
             if (created)
@@ -700,17 +701,17 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
             return fail(
                 QStringLiteral("%1 can't be opened just now: %2").arg(shown, notSavedTail()));
         }
-        connection_ = connection.release();
+        connection_ = std::move(connection);
         opening.state = state_ = tState::Saving;
         return opening;
     }
     case tFileKind::Newer:
-        tConnection::release(connection);
+        connection.reset();
         return openReadOnly(
             QStringLiteral("%1 was written by a newer version of Quelvora and is left as it is: %2")
                 .arg(shown, notSavedTail()));
     case tFileKind::Failed:
-        tConnection::release(connection);
+        connection.reset();
         retryOpening_ = true;
         return fail(QStringLiteral("%1 can't be read just now: %2").arg(shown, notSavedTail()));
     case tFileKind::Damaged:
@@ -718,7 +719,7 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
         break;
     }
 
-    tConnection::release(connection);
+    connection.reset();
     const bool damaged = found.kind == tFileKind::Damaged;
     if (!moveAside(path, opening.backupPath)) {
         opening.backupPath.clear();

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "PracticeSession.h"
@@ -90,7 +91,7 @@ class TProgressStore : public tProgressBook {
     tOpening openFile(const QString& path);
 
     struct tConnection;
-    tConnection* connection_ = nullptr;
+    std::unique_ptr<tConnection> connection_; // null when closed
     tState state_ = tState::Closed;
     QString path_;
     QString problem_;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,7 +260,7 @@ TEST_P(EditorControllerEdits, StoresAndReports) {
     tOneRowSelection selection(edit.start);
     tEditorController editor(selection);
     tWindowStandIn window(editor);
-    editor.addObserver(window);
+    const tObserverHandle windowSubscription = editor.addObserver(window);
     if (edit.edit) {
         ASSERT_TRUE(editor.loadSelected());
         editor.setModified(false);
@@ -307,7 +308,7 @@ TEST(EditorController, RuleOptionsFollowTheBoxNotTheRecord) {
     tOneRowSelection selection(verb("hablar", RULE_REGULAR));
     tEditorController editor(selection);
     tWindowStandIn window(editor);
-    editor.addObserver(window);
+    const tObserverHandle windowSubscription = editor.addObserver(window);
     ASSERT_TRUE(editor.loadSelected());
     EXPECT_FALSE(window.lastOptions->enableCaption.size());
     editor.setUpdating(true);
@@ -342,7 +343,7 @@ TEST(EditorController, UnknownVerbIsNoted) {
         tOneRowSelection selection(verb("comer", RULE_REGULAR));
         tEditorController editor(selection);
         tWindowStandIn window(editor);
-        editor.addObserver(window);
+        const tObserverHandle windowSubscription = editor.addObserver(window);
         ASSERT_TRUE(editor.loadSelected());
         EXPECT_FALSE(window.lastOptions->unknownVerb);
         editor.editText(tEditorField::SpanishInfinitive, row.text);
@@ -357,7 +358,7 @@ TEST(EditorController, NothingToLoad) {
     selection.selected = false;
     tEditorController editor(selection);
     tWindowStandIn window(editor);
-    editor.addObserver(window);
+    const tObserverHandle windowSubscription = editor.addObserver(window);
     EXPECT_FALSE(editor.loadSelected());
     EXPECT_FALSE(window.lastOptions.has_value());
     selection.selected = true;
@@ -378,8 +379,8 @@ TEST(EditorController, ShowNoRecordEmptiesTheControls) {
         void recordLoaded(const tVerbContainer& record) override { *into = record; }
     } note;
     note.into = &loaded;
-    editor.addObserver(window);
-    editor.addObserver(note);
+    const tObserverHandle windowSubscription = editor.addObserver(window);
+    const tObserverHandle noteSubscription = editor.addObserver(note);
     ASSERT_TRUE(editor.loadSelected());
     ASSERT_TRUE(window.lastOptions->validInfinitive);
     window.forget();
@@ -440,7 +441,7 @@ TEST(EditorController, ModifiedFollowsTheHistory) {
         tOneRowSelection selection(test.start);
         tEditorController editor(selection);
         tWindowStandIn window(editor);
-        editor.addObserver(window);
+        const tObserverHandle windowSubscription = editor.addObserver(window);
         ASSERT_TRUE(editor.loadSelected());
         for (const tStep& step : test.steps) {
             step.act(editor);
@@ -499,7 +500,7 @@ TEST(EditorController, RestoredStateBringsTheSuggestionBack) {
     tOneRowSelection selection(verb("", RULE_BY_ENDING));
     tEditorController editor(selection);
     tWindowStandIn window(editor);
-    editor.addObserver(window);
+    const tObserverHandle windowSubscription = editor.addObserver(window);
     editor.setDifficultySuggested(selection.record(), true);
     ASSERT_TRUE(editor.loadSelected());
     editor.editText(tEditorField::SpanishInfinitive, "hablar");
@@ -512,4 +513,95 @@ TEST(EditorController, RestoredStateBringsTheSuggestionBack) {
     EXPECT_EQ(selection.record().difficulty, 1);
     editor.editText(tEditorField::SpanishInfinitive, "tener");
     EXPECT_EQ(selection.record().difficulty, 4);
+}
+
+// Counts the rows it is told of; the heap makes a report to one already
+// gone a use after free that the address sanitizer stops at.
+class tRowCounter : public tEditorObserver {
+  public:
+    void rowChanged(int) override { ++rows; }
+    int rows = 0;
+};
+
+// However an observer stops listening before the controller goes, the
+// edits after it tell only those still listening.
+TEST(EditorControllerObservers, ObserverThatLeftIsNotTold) {
+    const struct {
+        const char* name;
+        std::function<void(std::unique_ptr<tRowCounter>&, tObserverHandle&)> leave;
+    } cases[] = {
+        {"observer destroyed with its handle",
+         [](std::unique_ptr<tRowCounter>& observer, tObserverHandle& handle) {
+             handle = tObserverHandle();
+             observer.reset();
+         }},
+        {"handle reset, observer kept",
+         [](std::unique_ptr<tRowCounter>&, tObserverHandle& handle) { handle.reset(); }},
+        {"handle moved away and dropped",
+         [](std::unique_ptr<tRowCounter>& observer, tObserverHandle& handle) {
+             { const tObserverHandle moved = std::move(handle); }
+             observer.reset();
+         }},
+    };
+    for (const auto& test : cases) {
+        tOneRowSelection selection(verb("comer", RULE_REGULAR));
+        tEditorController editor(selection);
+        tRowCounter staying;
+        const tObserverHandle stayingSubscription = editor.addObserver(staying);
+        auto leaving = std::make_unique<tRowCounter>();
+        tObserverHandle leavingSubscription = editor.addObserver(*leaving);
+        ASSERT_TRUE(leavingSubscription.subscribed()) << test.name;
+
+        test.leave(leaving, leavingSubscription);
+        EXPECT_FALSE(leavingSubscription.subscribed()) << test.name;
+        ASSERT_TRUE(editor.loadSelected());
+        editor.editText(tEditorField::SpanishInfinitive, "hablar");
+        editor.setReflexive(true);
+        EXPECT_EQ(staying.rows, 2) << test.name;
+        if (leaving) {
+            EXPECT_EQ(leaving->rows, 0) << test.name;
+        }
+    }
+}
+
+// The controller may go first: the observers' handles then hold nothing
+// and are destroyed without touching it.
+TEST(EditorControllerObservers, ControllerMayGoFirst) {
+    tOneRowSelection selection(verb("comer", RULE_REGULAR));
+    auto editor = std::make_unique<tEditorController>(selection);
+    tRowCounter observer;
+    tObserverHandle subscription = editor->addObserver(observer);
+    ASSERT_TRUE(editor->loadSelected());
+    editor->editText(tEditorField::SpanishInfinitive, "hablar");
+    EXPECT_EQ(observer.rows, 1);
+
+    editor.reset();
+    EXPECT_FALSE(subscription.subscribed());
+    subscription.reset();
+    const tObserverHandle moved = std::move(subscription);
+    EXPECT_FALSE(moved.subscribed());
+}
+
+// An observer may stop listening in the middle of a report (a tab closed
+// by what it was told): the rest are still told, it is not told again.
+TEST(EditorControllerObservers, ObserverLeavesDuringAReport) {
+    class tLeavingOnReport : public tRowCounter {
+      public:
+        void rowChanged(int row) override {
+            tRowCounter::rowChanged(row);
+            subscription.reset();
+        }
+        tObserverHandle subscription;
+    };
+    tOneRowSelection selection(verb("comer", RULE_REGULAR));
+    tEditorController editor(selection);
+    tLeavingOnReport leaving;
+    tRowCounter after;
+    leaving.subscription = editor.addObserver(leaving);
+    const tObserverHandle afterSubscription = editor.addObserver(after);
+    ASSERT_TRUE(editor.loadSelected());
+    editor.editText(tEditorField::SpanishInfinitive, "hablar");
+    editor.setReflexive(true);
+    EXPECT_EQ(leaving.rows, 1);
+    EXPECT_EQ(after.rows, 2);
 }

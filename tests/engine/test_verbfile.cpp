@@ -632,6 +632,12 @@ class tScriptedFileSystem : public tFileSystem {
     int openDirectory(const std::string& path, int& fd) override {
         return step(tOperation::openDirectory, path, [&] { return real_.openDirectory(path, fd); });
     }
+    // Neither scripted nor logged: the real lock, access check and link.
+    int lockFolder(const std::string& path, int& fd) override { return real_.lockFolder(path, fd); }
+    int writeAccess(const std::string& path) override { return real_.writeAccess(path); }
+    int link(const std::string& from, const std::string& to) override {
+        return real_.link(from, to);
+    }
 
   private:
     template <typename tCall> int step(tOperation operation, const std::string& what, tCall call) {

@@ -70,6 +70,14 @@ class TFailingFileSystem : public tFileSystem {
     int openDirectory(const std::string& path, int& fd) override {
         return real().openDirectory(path, fd);
     }
+    // Never failed here: the real lock, access check and link.
+    int lockFolder(const std::string& path, int& fd) override {
+        return real().lockFolder(path, fd);
+    }
+    int writeAccess(const std::string& path) override { return real().writeAccess(path); }
+    int link(const std::string& from, const std::string& to) override {
+        return real().link(from, to);
+    }
 
   private:
     static tFileSystem& real() { return defaultFileSystem(); }

@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -1002,6 +1003,60 @@ TEST_F(ProgressStoreTest, RefusedAnswerSaysWhy) {
     TProgressStore unopened;
     EXPECT_FALSE(unopened.saveReview(answerCard(1), makeReview(19000, true)));
     EXPECT_FALSE(unopened.saveProblem().isEmpty());
+}
+
+// Qt's warnings while a store opens, saves and lets go of its file.
+class tQtWarnings {
+  public:
+    tQtWarnings() { previous_ = qInstallMessageHandler(&tQtWarnings::note); }
+    ~tQtWarnings() { qInstallMessageHandler(previous_); }
+    tQtWarnings(const tQtWarnings&) = delete;
+    tQtWarnings& operator=(const tQtWarnings&) = delete;
+    static QStringList& seen() {
+        static QStringList messages;
+        return messages;
+    }
+
+  private:
+    static void note(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            seen() << message;
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+// However the store lets go of its file (closed early, opened anew,
+// destroyed), its connection is removed from Qt's list, with no query or
+// copy of it still alive for Qt to warn about.
+TEST_F(ProgressStoreTest, LettingGoRemovesTheConnectionCleanly) {
+    const struct {
+        const char* name;
+        std::function<void(std::unique_ptr<TProgressStore>&, const QString&)> letGo;
+    } cases[] = {
+        {"closed", [](std::unique_ptr<TProgressStore>& store, const QString&) { store->close(); }},
+        {"opened anew",
+         [](std::unique_ptr<TProgressStore>& store, const QString& path) {
+             ASSERT_EQ(store->open(path).state, tState::Saving);
+         }},
+        {"destroyed",
+         [](std::unique_ptr<TProgressStore>& store, const QString&) { store.reset(); }},
+    };
+    for (const auto& test : cases) {
+        const QStringList before = QSqlDatabase::connectionNames();
+        tQtWarnings warnings;
+        tQtWarnings::seen().clear();
+        auto store = std::make_unique<TProgressStore>();
+        ASSERT_EQ(store->open(path_).state, tState::Saving) << test.name;
+        ASSERT_TRUE(store->saveReview(answerCard(1), makeReview(19000, true))) << test.name;
+        ASSERT_FALSE(store->storedCards(tPracticeDirection::Produce).empty()) << test.name;
+        test.letGo(store, path_);
+        const qsizetype open = store && store->state() != tState::Closed ? 1 : 0;
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + open) << test.name;
+        store.reset();
+        EXPECT_EQ(QSqlDatabase::connectionNames(), before) << test.name;
+        EXPECT_TRUE(tQtWarnings::seen().isEmpty())
+            << test.name << ": " << tQtWarnings::seen().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST(ProgressStoreFile, SitsBesideTheDataFile) {

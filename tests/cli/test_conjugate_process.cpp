@@ -99,16 +99,29 @@ void collectOutput(int outFd, int errFd, ChildResult& result,
     }
 }
 
+// The program's path and its arguments as execv takes them: made before
+// fork, so the child only calls execv.
+class tProgramArguments {
+  public:
+    explicit tProgramArguments(const std::vector<std::string>& arguments)
+        : words_{QUELVORA_CONJUGATE_PATH} {
+        words_.insert(words_.end(), arguments.begin(), arguments.end());
+        for (std::string& word : words_)
+            pointers_.push_back(&word[0]);
+        pointers_.push_back(nullptr);
+    }
+    char* const* argv() { return pointers_.data(); }
+
+  private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+};
+
 // Runs the program directly (no shell) with the streams the setup asks for.
 ChildResult runChild(const ChildSetup& setup) {
     ChildResult result;
-    std::vector<std::string> argumentsWithName{QUELVORA_CONJUGATE_PATH};
-    argumentsWithName.insert(argumentsWithName.end(), setup.arguments.begin(),
-                             setup.arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argumentsWithName)
-        argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
+    tProgramArguments program(setup.arguments);
+    char* const* argv = program.argv();
 
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1};
@@ -137,7 +150,7 @@ ChildResult runChild(const ChildSetup& setup) {
                 _exit(126);
             signal(SIGXFSZ, SIG_IGN);
         }
-        execv(argv[0], argv.data());
+        execv(argv[0], argv);
         _exit(127);
     }
     if (outPipe[1] >= 0)
@@ -372,12 +385,8 @@ TEST_P(BatchWhileReadingTest, OutputComesBeforeTheInputEnds) {
     // enough input for the pipe to take it without a reader.
     const std::string input = repeatedLines("hablar", 300);
     const std::vector<std::string> arguments{"--batch", "--format", GetParam()};
-    std::vector<std::string> argumentsWithName{QUELVORA_CONJUGATE_PATH};
-    argumentsWithName.insert(argumentsWithName.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : argumentsWithName)
-        argv.push_back(&argument[0]);
-    argv.push_back(nullptr);
+    tProgramArguments program(arguments);
+    char* const* argv = program.argv();
 
     int inPipe[2] = {-1, -1};
     int outPipe[2] = {-1, -1};
@@ -389,7 +398,7 @@ TEST_P(BatchWhileReadingTest, OutputComesBeforeTheInputEnds) {
     if (child == 0) {
         if (dup2(inPipe[0], 0) < 0 || dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0)
             _exit(126);
-        execv(argv[0], argv.data());
+        execv(argv[0], argv);
         _exit(127);
     }
     close(inPipe[0]);

@@ -864,21 +864,31 @@ TEST_F(ProgressStoreTest, FileLockedAtOpeningIsTriedAgain) {
     EXPECT_EQ(raw.scalar(QStringLiteral("SELECT count(*) FROM reviews")).toInt(), 3 + 1);
 }
 
+// Runs body in a child process over the store at path, opened for saving,
+// once the disk has room for the WAL's header and a few pages beyond the
+// file's size: a file-size limit, its signal ignored so that writes fail
+// with EFBIG as on a full disk. body's result, or 100 and up for a set-up
+// that failed.
+int onFullDisk(const QString& path, qint64 size, const std::function<int(TProgressStore&)>& body) {
+    return runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        TProgressStore store;
+        if (store.open(path).state != tState::Saving)
+            return 100;
+        const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 101;
+        return body(store);
+    });
+}
+
 // A full disk (a file-size limit in a child process): each answer is either
 // stored whole or refused, and what the store says matches the log.
 TEST_F(ProgressStoreTest, FullDiskStoresWholeAnswersOrRefusesThem) {
     makeStore();
     const int answers = 8;
     const qint64 size = QFileInfo(path_).size();
-    const int saved = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        TProgressStore store;
-        if (store.open(path_).state != tState::Saving)
-            return 100;
-        // Room for the WAL's header and a few pages beyond the file.
-        const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 101;
+    const int saved = onFullDisk(path_, size, [&](TProgressStore& store) {
         int stored = 0;
         for (int i = 0; i < answers; ++i)
             stored +=
@@ -940,14 +950,7 @@ TEST_F(ProgressStoreTest, SessionSummaryAgreesWithTheLog) {
         int unsaved = 0;
         if (c.trouble == tTrouble::FullDisk) {
             const qint64 size = QFileInfo(path_).size();
-            const int result = runInChild([&] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                TProgressStore store;
-                if (store.open(path_).state != tState::Saving)
-                    return 100;
-                const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
-                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                    return 101;
+            const int result = onFullDisk(path_, size, [&](TProgressStore& store) {
                 const tSessionSummary summary = practise(store, [](int) {});
                 if (summary.asked != 8 || summary.saved + summary.unsaved != 8)
                     return 102;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -18,8 +19,6 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QUndoStack>
-
-#include <functional>
 
 #include "ConjugationPage.h"
 #include "EnglishTab.h"
@@ -151,17 +150,24 @@ void applyWindowStyle(QWidget& window, QTabWidget& tabs) {
 TMain::TMain(QWidget* parent) : TMain(QString(), parent) {}
 
 TMain::TMain(const QString& dataFile, QWidget* parent)
-    : QWidget(parent), editor_(*this),
+    : QMainWindow(parent), editor_(*this),
       dataFile_(dataFile.isEmpty() ? QLatin1String(dataFileName) : dataFile) {
     editor_.addObserver(*this);
-    buildForm();
     buildHistory();
+    buildActions();
+    buildForm();
     buildPages();
+    applyFormOptions();
     buildCommands();
+    buildMenuBar();
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
     buildSearch();
     recordDesignPlaces();
+    // The design size is the form's; the menu bar adds its own height.
+    layout()->activate();
+    resize(minimumSize());
+    centreOnDesktop(*this);
     about_ = new TAbout(this);
     loadVerbs();
     if (!startupFailed_)
@@ -185,13 +191,15 @@ void TMain::buildForm() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
-    setMinimumSize(designSize());
-    resize(designSize());
-    centreOnDesktop(*this);
+    form_ = new QWidget(this);
+    form_->setObjectName(QStringLiteral("wForm"));
+    form_->setMinimumSize(designSize());
+    form_->resize(designSize());
+    setCentralWidget(form_);
 
     // The search box comes first in the tab order, then the list.
-    searchBar_ = placed(new TSearchBar(this), "searchBar", {5, 16, 325, 22});
-    lvVerbs_ = placed(new QTreeView(this), "lvVerbs", {5, 40, 325, 333});
+    searchBar_ = placed(new TSearchBar(form_), "searchBar", {5, 16, 325, 22});
+    lvVerbs_ = placed(new QTreeView(form_), "lvVerbs", {5, 40, 325, 333});
     verbModel_ = new TVerbListModel(this);
     verbModel_->setObjectName(QStringLiteral("verbModel"));
     verbFilter_ = new TVerbFilterModel(this);
@@ -200,29 +208,25 @@ void TMain::buildForm() {
     lvVerbs_->setModel(verbFilter_);
     setUpVerbList(*lvVerbs_);
 
-    autoSizedLabel(this, "laVerbCountLabel", "Verbs in database:", {209, 374});
-    laVerbCount_ = autoSizedLabel(this, "laVerbCount", "0", {325, 375});
+    autoSizedLabel(form_, "laVerbCountLabel", "Verbs in database:", {209, 374});
+    laVerbCount_ = autoSizedLabel(form_, "laVerbCount", "0", {325, 375});
     laVerbCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* sortBox =
-        placed(new QGroupBox(QStringLiteral("Sort By..."), this), "GroupBox1", {5, 386, 324, 55});
+        placed(new QGroupBox(QStringLiteral("Sort By..."), form_), "GroupBox1", {5, 386, 324, 55});
     const struct {
         tButtonSpec button;
-        std::int8_t order;
+        const char* action;
     } sortButtons[] = {
-        {{"btEnglish", "English Infinitive", {12, 17, 100, 32}}, SORT_ENGLISH_INFINITIVE},
-        {{"btSpanish", "Spanish Infinitive", {112, 17, 100, 32}}, SORT_SPANISH_INFINITIVE},
-        {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, SORT_SPANISH_SUFFIX},
+        {{"btEnglish", "English Infinitive", {12, 17, 100, 32}}, "acSortEnglish"},
+        {{"btSpanish", "Spanish Infinitive", {112, 17, 100, 32}}, "acSortSpanish"},
+        {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, "acSortSuffix"},
     };
-    for (const auto& sort : sortButtons) {
-        const std::int8_t order = sort.order;
-        connect(makeButton(sortBox, sort.button), &QPushButton::clicked, this, [this, order] {
-            sortBy(order);
-            lvVerbs_->setFocus();
-        });
-    }
+    for (const auto& sort : sortButtons)
+        bindButton(*makeButton(sortBox, sort.button),
+                   *findChild<QAction*>(QLatin1String(sort.action), Qt::FindDirectChildrenOnly));
 
-    pcSetup_ = placed(new QTabWidget(this), "pcSetup", {335, 16, 401, 421});
+    pcSetup_ = placed(new QTabWidget(form_), "pcSetup", {335, 16, 401, 421});
 }
 
 // The tabs in their order, then the command buttons, so that the tab key
@@ -244,24 +248,21 @@ void TMain::buildPages() {
 
     const struct {
         tButtonSpec button;
-        std::function<void()> command;
+        const char* action;
     } commandButtons[] = {
         // New, Duplicate and Delete gave up width for Practice and Print / Export.
-        {{"btNew", "New", {5, 444, 80, 25}}, [this] { addVerb(); }},
-        {{"btCopy", "Duplicate", {85, 444, 80, 25}}, [this] { duplicateVerb(); }},
-        {{"btDelete", "Delete", {165, 444, 80, 25}}, [this] { deleteVerb(); }},
-        {{"btPractice", "Practice", {249, 444, 64, 25}}, [this] { openPractice(); }},
-        {{"btExport", "Print / Export...", {315, 444, 86, 25}}, [this] { openExport(); }},
-        {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, [this] { saveVerbs(); }},
-        {{"btAbout", "About", {581, 444, 75, 25}},
-         [this] {
-             about_->setDataFile(QFileInfo(dataFile_).absoluteFilePath());
-             about_->exec();
-         }},
-        {{"btExit", "Exit", {661, 444, 75, 25}}, [this] { close(); }},
+        {{"btNew", "New", {5, 444, 80, 25}}, "acNew"},
+        {{"btCopy", "Duplicate", {85, 444, 80, 25}}, "acDuplicate"},
+        {{"btDelete", "Delete", {165, 444, 80, 25}}, "acDelete"},
+        {{"btPractice", "Practice", {249, 444, 64, 25}}, "acPractice"},
+        {{"btExport", "Print / Export...", {315, 444, 86, 25}}, "acExport"},
+        {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, "acSave"},
+        {{"btAbout", "About", {581, 444, 75, 25}}, "acAbout"},
+        {{"btExit", "Exit", {661, 444, 75, 25}}, "acExit"},
     };
     for (const auto& command : commandButtons)
-        connect(makeButton(this, command.button), &QPushButton::clicked, this, command.command);
+        bindButton(*makeButton(form_, command.button),
+                   *findChild<QAction*>(QLatin1String(command.action), Qt::FindDirectChildrenOnly));
     buildFileMenu();
 }
 
@@ -271,6 +272,7 @@ void TMain::connectWindowHandlers() {
     connect(lvVerbs_->header(), &QHeaderView::sectionClicked, this, &TMain::sortByColumn);
     lvVerbs_->installEventFilter(this);
     lvVerbs_->viewport()->installEventFilter(this);
+    form_->installEventFilter(this); // its resizes place the widgets
     connect(pcSetup_, &QTabWidget::currentChanged, this, &TMain::showCurrentPage);
 }
 
@@ -350,7 +352,9 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
         return lvVerbsKeyDown(static_cast<QKeyEvent*>(event));
     if (watched == lvVerbs_->viewport() && event->type() == QEvent::MouseButtonPress)
         return lvVerbsMouseDown(static_cast<QMouseEvent*>(event));
-    return QWidget::eventFilter(watched, event);
+    if (watched == form_ && event->type() == QEvent::Resize)
+        placeForSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Yes saves (and a save that fails keeps the window open), No quits without

@@ -15,9 +15,9 @@
 //   quelvo1_search.cpp   the search box, the filters and the form index
 //   quelvo1_practice.cpp the Practice and Print / Export buttons and their windows
 
+#include <QMainWindow>
 #include <QString>
 #include <QThreadPool>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +35,7 @@ class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QResizeEvent;
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -53,7 +54,7 @@ class TEnglishTab;
 class TSpanishTab;
 class tFileSystem;
 
-class TMain : public QWidget, private tRecordSelection, private tEditorObserver {
+class TMain : public QMainWindow, private tRecordSelection, private tEditorObserver {
     Q_OBJECT
 
   public:
@@ -137,7 +138,6 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     static QSize designSize();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,13 +152,19 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void recordEdited(tVerbContainer& record, tEditorField field, const tRecordState& before,
                       const tRecordState& after) override;
     void buildPages();
+    // Every command of the window as one action, with its shortcut; the
+    // menu bar, the buttons and the File button's menu all trigger these.
+    void buildActions();
+    void buildMenuBar();
+    // A button that triggers the action and is enabled with it.
+    static void bindButton(QAbstractButton& button, QAction& action);
     void buildCommands();
     // Says in the status line how many verbs were written, and where.
     void showSaved(std::size_t count);
     void modifiedChanged(bool modified) override;
     void connectWindowHandlers();
     void buildFileMenu();
-    void buildFormOptions(QMenu& menu);
+    void buildFormOptions();
     void applyFormOptions();
     void formOptionsChanged();
     void recordDesignPlaces();
@@ -216,8 +222,13 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     QUndoStack* history_ = nullptr;
     QAction* acUndo_ = nullptr;
     QAction* acRedo_ = nullptr;
+    QAction* acNew_ = nullptr;
+    QAction* acDuplicate_ = nullptr;
+    QAction* acDelete_ = nullptr;
     QAction* acSpelling2010_ = nullptr;
     QAction* acVoseo_ = nullptr;
+    // The window's content under the menu bar, laid out at the design size.
+    QWidget* form_ = nullptr;
     std::int8_t sortOrder_ = SORT_SPANISH_INFINITIVE;
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;

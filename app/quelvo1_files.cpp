@@ -92,9 +92,10 @@ QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
 
 } // namespace
 
-// A small menu button where the row of command buttons has room.
+// A small menu button where the row of command buttons has room, with
+// the actions of the menu bar's File menu and the form options.
 void TMain::buildFileMenu() {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(form_);
     button->setObjectName(QStringLiteral("btFile"));
     button->setText(QStringLiteral("File"));
     button->setPopupMode(QToolButton::InstantPopup);
@@ -102,26 +103,13 @@ void TMain::buildFileMenu() {
     button->setGeometry(405, 444, 75, 25);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("muFile"));
-    const struct {
-        const char* name;
-        const char* caption;
-        bool (TMain::*command)();
-    } items[] = {
-        {"acOpen", "Open...", &TMain::openDataFile},
-        {"acSaveAs", "Save As...", &TMain::saveDataFileAs},
-        {"acMerge", "Merge...", &TMain::mergeDataFile},
-    };
-    for (const auto& item : items) {
-        QAction* action = menu->addAction(QLatin1String(item.caption));
-        action->setObjectName(QLatin1String(item.name));
-        const auto command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    for (const char* name : {"acOpen", "acSaveAs", "acMerge", "", "acSpelling2010", "acVoseo", "",
+                             "acUndo", "acRedo"}) {
+        if (*name == '\0')
+            menu->addSeparator();
+        else
+            menu->addAction(findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
     }
-    menu->addSeparator();
-    buildFormOptions(*menu);
-    menu->addSeparator();
-    menu->addAction(acUndo_);
-    menu->addAction(acRedo_);
     button->setMenu(menu);
 }
 

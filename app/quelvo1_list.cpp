@@ -107,7 +107,7 @@ void TMain::focusInfinitiveOnSpanishTab() {
 bool TMain::lvVerbsKeyDown(QKeyEvent* event) {
     if (event->key() != Qt::Key_Delete)
         return false;
-    deleteVerb(); // whatever modifiers are held
+    acDelete_->trigger(); // whatever modifiers are held, as the Delete button
     return true;
 }
 

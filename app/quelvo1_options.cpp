@@ -4,7 +4,6 @@
 #include "quelvo1.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QSettings>
 
 #include "ConjugationPage.h"
@@ -16,7 +15,7 @@ const char* const voseoKey = "pages/voseo";
 
 } // namespace
 
-void TMain::buildFormOptions(QMenu& menu) {
+void TMain::buildFormOptions() {
     const QSettings settings;
     const struct {
         const char* name;
@@ -28,14 +27,13 @@ void TMain::buildFormOptions(QMenu& menu) {
         {"acVoseo", "Show vos Forms (hablás, tené)", voseoKey, &acVoseo_},
     };
     for (const auto& item : items) {
-        QAction* action = menu.addAction(QString::fromUtf8(item.caption));
+        auto* action = new QAction(QString::fromUtf8(item.caption), this);
         action->setObjectName(QLatin1String(item.name));
         action->setCheckable(true);
         action->setChecked(settings.value(QLatin1String(item.key), false).toBool());
         connect(action, &QAction::toggled, this, [this] { formOptionsChanged(); });
         *item.action = action;
     }
-    applyFormOptions();
 }
 
 tConjugationOptions TMain::formOptions() const {

@@ -3,11 +3,9 @@
 #include "quelvo1.h"
 
 #include <QItemSelectionModel>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -46,10 +44,6 @@ void TMain::buildSearch() {
             }
         lvVerbs_->setFocus();
     });
-    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    find->setObjectName(QStringLiteral("scFind"));
-    find->setContext(Qt::WindowShortcut);
-    connect(find, &QShortcut::activated, searchBar_, &TSearchBar::focusSearch);
 
     verbFilter_->setDescriber([this](int row, const tSearchMatch& match) {
         const tVerbContainer* record = recordAt(row);

@@ -3,7 +3,6 @@
 #include "quelvo1.h"
 
 #include <QHeaderView>
-#include <QResizeEvent>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTreeView>
@@ -59,7 +58,7 @@ void TMain::recordDesignPlaces() {
 }
 
 void TMain::placeForSize() {
-    const QSize extra = (size() - designSize()).expandedTo(QSize(0, 0));
+    const QSize extra = (form_->size() - designSize()).expandedTo(QSize(0, 0));
     const int listShare = extra.width() / 2;
     const int pageShare = extra.width() - listShare;
     for (const tAnchor& anchor : anchors_) {
@@ -91,11 +90,6 @@ void TMain::placeForSize() {
     header->resizeSection(COLUMN_ENGLISH, designColumnWidths[0] + listShare / 2);
     header->resizeSection(COLUMN_SPANISH, designColumnWidths[1] + listShare - listShare / 2);
     showVerbCount();
-}
-
-void TMain::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeForSize();
 }
 
 void TMain::saveWindowSettings() const {

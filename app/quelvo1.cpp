@@ -22,6 +22,7 @@
 
 #include "ConjugationPage.h"
 #include "EnglishTab.h"
+#include "ListCommands.h"
 #include "MessageBoxes.h"
 #include "SearchBar.h"
 #include "SpanishTab.h"

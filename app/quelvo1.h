@@ -53,6 +53,7 @@ class TConjugationPage;
 class TEnglishTab;
 class TSpanishTab;
 class tFileSystem;
+class tListWindow;
 
 class TMain : public QMainWindow, private tRecordSelection, private tEditorObserver {
     Q_OBJECT
@@ -142,7 +143,8 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TListCommand; // the undo history's commands change the list
+    // What the undo history's commands reach of the window.
+    class tListAccess;
 
     void buildForm();
     void buildHistory();
@@ -220,6 +222,7 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
 
     tEditorController editor_;
     QUndoStack* history_ = nullptr;
+    std::unique_ptr<tListWindow> listWindow_;
     QAction* acUndo_ = nullptr;
     QAction* acRedo_ = nullptr;
     QAction* acNew_ = nullptr;

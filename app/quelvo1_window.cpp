@@ -3,22 +3,16 @@
 #include "quelvo1.h"
 
 #include <QHeaderView>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "TextCodec.h"
 #include "VerbCollection.h"
+#include "WindowSettings.h"
 
 namespace {
 
 // The list's first two columns share the width the list gains.
 const int designColumnWidths[2] = {105, 105};
-
-const char* const geometryKey = "window/geometry";
-const char* const sortOrderKey = "list/sortOrder";
-const char* const selectedSpanishKey = "list/selectedSpanish";
-const char* const selectedEnglishKey = "list/selectedEnglish";
 
 } // namespace
 
@@ -93,40 +87,23 @@ void TMain::placeForSize() {
 }
 
 void TMain::saveWindowSettings() const {
-    QSettings settings;
-    settings.setValue(QLatin1String(geometryKey), saveGeometry());
-    settings.setValue(QLatin1String(sortOrderKey), int(sortOrder_));
-    // A second close (the application closing its windows on the way out)
-    // finds the records gone and leaves the verb named by the first.
-    if (const tVerbContainer* record = selectedRecord()) {
-        settings.setValue(QLatin1String(selectedSpanishKey),
-                          fromCp1252(record->spanish.infinitive));
-        settings.setValue(QLatin1String(selectedEnglishKey),
-                          fromCp1252(englishListText(record->english)));
-    }
+    tWindowSettings::write(saveGeometry(), sortOrder_, selectedRecord());
 }
 
 // What the last run left: its size and place, its sort order, and its
 // selected verb when the list still holds it.
 void TMain::restoreWindowSettings() {
-    QSettings settings;
-    const QByteArray geometry = settings.value(QLatin1String(geometryKey)).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
-    bool known = false;
-    const int order = settings.value(QLatin1String(sortOrderKey)).toInt(&known);
-    if (known && order >= 0 && order < SORT_COUNT)
-        sortBy(static_cast<std::int8_t>(order));
-    if (!settings.contains(QLatin1String(selectedSpanishKey)))
+    const tWindowSettings kept = tWindowSettings::read();
+    if (!kept.geometry.isEmpty())
+        restoreGeometry(kept.geometry);
+    if (kept.sortOrder >= 0)
+        sortBy(static_cast<std::int8_t>(kept.sortOrder));
+    if (!kept.selected)
         return;
-    const std::string spanish =
-        toCp1252(settings.value(QLatin1String(selectedSpanishKey)).toString());
-    const std::string english =
-        toCp1252(settings.value(QLatin1String(selectedEnglishKey)).toString());
     for (int row = 0; row < rowCount(); ++row)
         if (const tVerbContainer* record = recordAt(row);
-            record && record->spanish.infinitive == spanish &&
-            englishListText(record->english) == english) {
+            record && record->spanish.infinitive == kept.selected->spanish &&
+            englishListText(record->english) == kept.selected->english) {
             selectRow(row);
             return;
         }

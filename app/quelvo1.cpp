@@ -22,6 +22,7 @@
 
 #include "ConjugationPage.h"
 #include "EnglishTab.h"
+#include "FormIndexer.h"
 #include "ListCommands.h"
 #include "MessageBoxes.h"
 #include "SearchBar.h"
@@ -178,8 +179,7 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
 
 // The tabs go first, while the editor they report to still exists.
 TMain::~TMain() {
-    indexPool_.clear(); // a build under way finishes first: it reports to this window
-    indexPool_.waitForDone();
+    delete indexer_;            // a build under way finishes first
     history_->disconnect(this); // it empties itself on its way out
     lvVerbs_->selectionModel()->disconnect(this);
     pcSetup_->disconnect(this);
@@ -305,7 +305,7 @@ bool TMain::readDataFile(const QString& path) {
     keepBackupOnSave_ = report.recordsLeftOut > 0 || report.recordsCompleted > 0;
     clearSearch();
     verbModel_->appendRecords(std::move(verbs));
-    startFormIndex(); // at once: the search needs it
+    indexer_->start(); // at once: the search needs it
     if (rowCount() > 0)
         selectRow(0);
     else

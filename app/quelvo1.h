@@ -17,7 +17,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QThreadPool>
 
 #include <array>
 #include <cstdint>
@@ -46,6 +45,7 @@ class QUndoStack;
 class TAbout;
 class TPractice;
 class TExportDialog;
+class TFormIndexer;
 class TSearchBar;
 class TVerbFilterModel;
 struct tFoundForm;
@@ -199,12 +199,8 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     void applySearch(bool selectBest);
     void clearSearch();
     void showMatchLine();
-    // The form index: built in the background from a copy of the records,
-    // again a little after the rows change.
-    void scheduleFormIndex();
-    void startFormIndex();
-    void installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
-                          const std::vector<std::uint64_t>& serials);
+    // A new form index is built: the search uses it.
+    void useNewFormIndex();
     // With nothing found, the lexicon's verbs that have the searched form,
     // or the verbs nearest it.
     void offerLexiconVerbs();
@@ -240,10 +236,7 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     tVerbFinder finder_;
     std::string searchText_; // Windows-1252, as the shown rows were found
     tVerbFilters filters_;
-    QThreadPool indexPool_;
-    QTimer* indexTimer_ = nullptr;
-    int indexGeneration_ = 0;
-    bool indexCurrent_ = false;
+    TFormIndexer* indexer_ = nullptr;
     QWidget* lexiconOffer_ = nullptr;
     QTimer* lexiconTimer_ = nullptr;
     bool matchLineShown_ = false;

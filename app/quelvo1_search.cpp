@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "FormIndexer.h"
 #include "FormLookup.h"
 #include "NearestVerbs.h"
 #include "SearchBar.h"
@@ -21,14 +22,9 @@
 
 namespace {
 
-// The index is built again this long after the rows last changed.
-constexpr int indexDelayMs = 800;
 // The lexicon is searched this long after the typing stops with nothing found.
 constexpr int lexiconDelayMs = 250;
 constexpr std::size_t offeredVerbs = 3;
-// Up to this many rows the index lacks are conjugated on every keystroke;
-// with more (a merge, a new file) their forms wait for the index.
-constexpr std::size_t conjugatedUnindexed = 300;
 
 } // namespace
 
@@ -52,12 +48,10 @@ void TMain::buildSearch() {
     connect(lvVerbs_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMain::showMatchLine);
 
-    indexPool_.setMaxThreadCount(1);
-    indexTimer_ = new QTimer(this);
-    indexTimer_->setSingleShot(true);
-    indexTimer_->setInterval(indexDelayMs);
-    connect(indexTimer_, &QTimer::timeout, this, &TMain::startFormIndex);
-    connect(verbModel_, &QAbstractItemModel::rowsInserted, this, &TMain::scheduleFormIndex);
+    indexer_ = new TFormIndexer(*verbModel_, this);
+    indexer_->setObjectName(QStringLiteral("formIndexer"));
+    connect(indexer_, &TFormIndexer::indexReady, this, &TMain::useNewFormIndex);
+    connect(verbModel_, &QAbstractItemModel::rowsInserted, indexer_, &TFormIndexer::schedule);
 
     lexiconTimer_ = new QTimer(this);
     lexiconTimer_->setSingleShot(true);
@@ -66,7 +60,7 @@ void TMain::buildSearch() {
 }
 
 bool TMain::formIndexReady() const {
-    return indexCurrent_ && finder_.index() != nullptr;
+    return indexer_->ready();
 }
 
 void TMain::applySearch(bool selectBest) {
@@ -78,7 +72,7 @@ void TMain::applySearch(bool selectBest) {
         verbFilter_->setFilter({});
     } else {
         verbFilter_->setFilter([this] {
-            const bool conjugate = verbModel_->unindexedRows() <= conjugatedUnindexed;
+            const bool conjugate = verbModel_->unindexedRows() <= TFormIndexer::conjugatedUnindexed;
             std::vector<TVerbFilterModel::tShownRow> shown;
             for (const tFoundRow& found : finder_.find(
                      verbModel_->finderRows(), tSearchQuery(searchText_), filters_, conjugate))
@@ -156,42 +150,9 @@ void TMain::showMatchLine() {
     }
 }
 
-// A few rows the index lacks (new, edited) are matched directly, and the
-// rows removed are only never shown again; only many (a merge) are worth
-// conjugating every verb again for.
-void TMain::scheduleFormIndex() {
-    if (verbModel_->unindexedRows() <= conjugatedUnindexed)
-        return;
-    indexCurrent_ = false;
-    indexTimer_->start();
-}
-
-// The copy is taken here, on the window's thread; the worker only reads it.
-void TMain::startFormIndex() {
-    indexTimer_->stop();
-    indexCurrent_ = false;
-    const int generation = ++indexGeneration_;
-    auto serials = std::make_shared<std::vector<std::uint64_t>>();
-    auto records =
-        std::make_shared<const std::vector<tVerbContainer>>(verbModel_->snapshot(*serials));
-    indexPool_.start([this, generation, records, serials] {
-        auto index = std::make_shared<const tFormIndex>(*records);
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, index, serials] { installFormIndex(generation, index, *serials); },
-            Qt::QueuedConnection);
-    });
-}
-
-// An index of rows that have changed since is still used for the rest:
-// the changed ones are matched directly.
-void TMain::installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
-                             const std::vector<std::uint64_t>& serials) {
-    if (generation != indexGeneration_)
-        return;
-    finder_.setIndex(std::move(index));
-    verbModel_->markIndexed(serials);
-    indexCurrent_ = !indexTimer_->isActive();
+// The search uses the new index at once.
+void TMain::useNewFormIndex() {
+    finder_.setIndex(indexer_->index());
     if (verbFilter_->filtered())
         applySearch(false);
 }
@@ -300,5 +261,5 @@ void TMain::addFromLexicon(const tFoundForm& found) {
 
 void TMain::recordChanged(tEditorField, const tVerbContainer& record) {
     verbModel_->forgetIndexed(verbModel_->rowOf(&record));
-    scheduleFormIndex();
+    indexer_->schedule();
 }

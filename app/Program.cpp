@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "QuelvoraApplication.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 int runQuelvora(const QString& dataFile) {
     try {

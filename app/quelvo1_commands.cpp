@@ -1,6 +1,6 @@
 // TMain: the commands (actions, menu bar, shortcuts), the modified marker in the title and the
 // status line under the list.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

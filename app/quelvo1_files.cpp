@@ -1,5 +1,5 @@
 // TMain: the File menu - Open, Save As and Merge.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // Merge) and every edit the editor stores is a command on one QUndoStack.
 // Ctrl+Z and Ctrl+Shift+Z reach it when the focus is not in a text box: a
 // text box claims those keys for its own undo of typing first.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include "ListCommands.h"
 

@@ -1,5 +1,5 @@
 // TMain: the verb list - rows, sorting, New, Duplicate, Delete.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include "ExportDialog.h"
 

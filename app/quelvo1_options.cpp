@@ -1,7 +1,7 @@
 // TMain: how the conjugation pages write their forms - the spelling rules
 // of 1999 or of 2010, and the vos forms beside tú. Both are kept between
 // runs with the program's settings.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QSettings>

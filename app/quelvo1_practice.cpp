@@ -6,7 +6,7 @@
 #include "ExportDialog.h"
 #include "Practice.h"
 #include "VerbFilterModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 std::vector<const tVerbContainer*> TMain::allRecords() const {
     std::vector<const tVerbContainer*> records;

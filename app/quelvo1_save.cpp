@@ -1,5 +1,5 @@
 // TMain::saveVerbs: validate every row, then write the database.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // TMain: the search box and filters over the list, the form index that
 // answers them, and the lexicon's verbs offered for a form the list lacks.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

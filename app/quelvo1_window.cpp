@@ -1,6 +1,6 @@
 // TMain: growing with the window, and what the next run remembers (size,
 // place, sort order, selected verb).
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QHeaderView>
 #include <QTabWidget>

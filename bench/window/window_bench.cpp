@@ -45,7 +45,7 @@
 #include "QuelvoraApplication.h"
 #include "TextCodec.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "TextCodec.h"
 #include "VerbListModel.h"
 #include "VerbRecord.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 // Windows-1252 bytes written in a test as UTF-8 text ("ñandú").
 inline std::string cp1252(const QString& text) {

@@ -9,7 +9,7 @@
 
 #include "Spanlib.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 std::string savedForm(std::vector<tVerbContainer> verbs) {
     std::stable_sort(verbs.begin(), verbs.end(),

@@ -25,7 +25,7 @@
 #include "VerbFile.h"
 #include "VerbListModel.h"
 #include "VerbRecord.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace robustness {
 

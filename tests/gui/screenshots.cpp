@@ -31,7 +31,7 @@
 #include "SpanishEdit.h"
 #include "TextCodec.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

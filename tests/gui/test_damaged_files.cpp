@@ -23,7 +23,7 @@
 #include "SpanishEdit.h"
 #include "VerbFile.h"
 #include "VerbFilterModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 #include "robustness_support.h"
 
 using namespace std::string_literals;

@@ -18,7 +18,7 @@
 #include "GuiTestSupport.h"
 #include "Program.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

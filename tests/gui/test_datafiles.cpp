@@ -15,7 +15,7 @@
 #include "GuiTestSupport.h"
 #include "Program.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "Handout.h"
 #include "Spanlib.h"
 #include "TextCodec.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

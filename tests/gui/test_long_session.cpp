@@ -43,7 +43,7 @@
 #include "Lexicon.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 #include "robustness_support.h"
 
 using namespace robustness;

@@ -22,7 +22,7 @@
 #include "Practice.h"
 #include "SearchBar.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

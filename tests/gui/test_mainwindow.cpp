@@ -20,7 +20,7 @@
 #include "Program.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 #include "quelvo2.h"
 
 namespace {

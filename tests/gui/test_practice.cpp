@@ -28,7 +28,7 @@
 #include "Spanlib.h"
 #include "TextCodec.h"
 #include "WriteLockHolder.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "SearchBar.h"
 #include "Spanlib.h"
 #include "VerbFilterModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

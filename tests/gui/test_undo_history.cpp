@@ -25,7 +25,7 @@
 #include "VerbCollection.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "TextCodec.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "GuiTestSupport.h"
 #include "SpanishEdit.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "SpanishEdit.h"
 #include "Spanlib.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 #include "quelvo2.h"
 
 namespace {

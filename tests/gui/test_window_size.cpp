@@ -15,7 +15,7 @@
 #include "MessageBoxes.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 namespace {
 

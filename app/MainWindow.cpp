@@ -1,5 +1,5 @@
 // TMain: composing the window, loading the database, closing.
-#include "quelvo1.h"
+#include "MainWindow.h"
 
 #include <QCloseEvent>
 #include <QDir>

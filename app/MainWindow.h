@@ -4,16 +4,11 @@
 // commands under them. The tabs are widgets of their own; the editing of
 // the selected record is the editor controller's, which the window feeds
 // with the selection and whose row changes it shows in the list.
-//   quelvo1.cpp          composition, loading, closing
-//   quelvo1_list.cpp     the verb list: rows, sorting, New, Duplicate, Delete
-//   quelvo1_save.cpp     saveVerbs
-//   quelvo1_files.cpp    the File menu: Open, Save As, Merge
-//   quelvo1_window.cpp   growing with the window; what the next run remembers
-//   quelvo1_commands.cpp shortcuts, the modified marker, the status line
-//   quelvo1_history.cpp  undo and redo
-//   quelvo1_options.cpp  the pages' spelling rules and vos forms
-//   quelvo1_search.cpp   the search box, the filters and the form index
-//   quelvo1_practice.cpp the Practice and Print / Export buttons and their windows
+//   MainWindow.cpp  the window itself: composition, commands, list,
+//                   files, history, options, search and practice
+//   ListCommands    the undo history's commands over the list
+//   WindowSettings  what the next run remembers
+//   FormIndexer     the form index, built in the background
 
 #include <QMainWindow>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "QuelvoraApplication.h"
 #include "MainWindow.h"
+#include "QuelvoraApplication.h"
 
 int runQuelvora(const QString& dataFile) {
     try {

@@ -19,10 +19,10 @@
 
 #include "ExportDialog.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "Practice.h"
 #include "SearchBar.h"
 #include "VerbFile.h"
-#include "MainWindow.h"
 
 namespace {
 

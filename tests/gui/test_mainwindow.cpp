@@ -17,10 +17,10 @@
 
 #include "FileSystem.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
-#include "MainWindow.h"
 #include "quelvo2.h"
 
 namespace {

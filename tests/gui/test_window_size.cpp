@@ -12,10 +12,10 @@
 #include <QTreeView>
 
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "MainWindow.h"
 
 namespace {
 

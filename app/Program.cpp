@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "MainWindow.h"
 #include "QuelvoraApplication.h"
-#include "quelvo1.h"
 
 int runQuelvora(const QString& dataFile) {
     try {

@@ -15,9 +15,9 @@ printf 'hablar\r\n0\r\n1\r\nspeak\r\nspeaks\r\nspoke\r\nspoken\r\nspeaking\r\n\r
 start_program
 
 # Places of the buttons in the window.
-new_verb() { click 59 456; }
-save_changes() { click 530 456; }
-exit_program() { click 698 456; }
+new_verb() { click_in_button_row 59 456; }
+save_changes() { click_in_button_row 530 456; }
+exit_program() { click_in_button_row 698 456; }
 
 # New puts the focus into the infinitive box.
 new_verb

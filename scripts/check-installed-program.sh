@@ -73,8 +73,13 @@ xdotool windowfocus --sync "$window"
 
 # Places in the window: the middle of each button (left + width/2, top + height/2).
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 1; }
-new_verb() { click 59 456; }
-exit_button() { click 698 456; }
+# The row of buttons keeps to the bottom edge, under the menu bar.
+click_in_button_row() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  click "$1" $((HEIGHT - 473 + $2))
+}
+new_verb() { click_in_button_row 59 456; }
+exit_button() { click_in_button_row 698 456; }
 
 # New puts the focus into the infinitive box; Ctrl+N types ñ.
 new_verb

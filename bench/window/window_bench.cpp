@@ -39,13 +39,13 @@
 #include <vector>
 
 #include "FileDialogs.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "Practice.h"
 #include "PracticeSession.h"
 #include "QuelvoraApplication.h"
 #include "TextCodec.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 
 namespace {
 

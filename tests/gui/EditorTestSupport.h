@@ -17,10 +17,10 @@
 #include "GuiTestSupport.h"
 #include "Spanlib.h"
 
+#include "MainWindow.h"
 #include "TextCodec.h"
 #include "VerbListModel.h"
 #include "VerbRecord.h"
-#include "quelvo1.h"
 
 // Windows-1252 bytes written in a test as UTF-8 text ("ñandú").
 inline std::string cp1252(const QString& text) {

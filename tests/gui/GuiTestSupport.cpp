@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
+#include "MainWindow.h"
 #include "Spanlib.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 
 std::string savedForm(std::vector<tVerbContainer> verbs) {
     std::stable_sort(verbs.begin(), verbs.end(),

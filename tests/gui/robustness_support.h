@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "EditorTestSupport.h"
+#include "MainWindow.h"
 #include "TextCodec.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
 #include "VerbRecord.h"
-#include "quelvo1.h"
 
 namespace robustness {
 

@@ -26,12 +26,12 @@
 #include "ExportDialog.h"
 #include "GuiTestSupport.h"
 #include "Handout.h"
+#include "MainWindow.h"
 #include "Practice.h"
 #include "PracticeSession.h"
 #include "SpanishEdit.h"
 #include "TextCodec.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
 
 namespace {
 

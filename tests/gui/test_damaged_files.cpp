@@ -20,10 +20,10 @@
 
 #include "GuiTestSupport.h"
 #include "InfinitiveText.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
 #include "VerbFilterModel.h"
-#include "quelvo1.h"
 #include "robustness_support.h"
 
 using namespace std::string_literals;

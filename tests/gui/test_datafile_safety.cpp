@@ -16,9 +16,9 @@
 
 #include "FileDialogs.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 
 namespace {
 

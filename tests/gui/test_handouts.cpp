@@ -30,9 +30,9 @@
 #include "FileDialogs.h"
 #include "GuiTestSupport.h"
 #include "Handout.h"
+#include "MainWindow.h"
 #include "Spanlib.h"
 #include "TextCodec.h"
-#include "quelvo1.h"
 
 namespace {
 

@@ -41,9 +41,9 @@
 #include "GuiTestSupport.h"
 #include "InfinitiveText.h"
 #include "Lexicon.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 #include "robustness_support.h"
 
 using namespace robustness;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -16,10 +17,10 @@
 
 #include "FileSystem.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "Program.h"
 #include "SpanishEdit.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 #include "quelvo2.h"
 
 namespace {
@@ -178,9 +179,11 @@ void TestMainWindow::windowSettings() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
     QCOMPARE(main.windowTitle(), QStringLiteral("lexidata.dat[*] - Quelvora"));
-    QCOMPARE(main.size(), QSize(742, 473));
-    // The design size is the smallest; the window grows from there.
-    QCOMPARE(main.minimumSize(), QSize(742, 473));
+    // The design size is the form's under the menu bar, and the smallest;
+    // the window grows from there.
+    QCOMPARE(main.centralWidget()->size(), QSize(742, 473));
+    QCOMPARE(main.size(), QSize(742, 473 + main.menuBar()->height()));
+    QCOMPARE(main.minimumSize(), main.size());
     QVERIFY(main.maximumSize().width() > 742 && main.maximumSize().height() > 473);
     QVERIFY(main.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -21,6 +21,7 @@
 
 #include "EnglishForms.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "Practice.h"
 #include "PracticeSession.h"
 #include "SearchBar.h"
@@ -28,7 +29,6 @@
 #include "Spanlib.h"
 #include "TextCodec.h"
 #include "WriteLockHolder.h"
-#include "quelvo1.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "SearchBar.h"
 #include "Spanlib.h"
 #include "VerbFilterModel.h"
-#include "quelvo1.h"
 
 namespace {
 

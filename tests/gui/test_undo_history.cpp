@@ -21,11 +21,11 @@
 #include "EditorTestSupport.h"
 #include "FileDialogs.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "VerbCollection.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
 
 namespace {
 

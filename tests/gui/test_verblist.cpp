@@ -16,11 +16,11 @@
 #include <random>
 
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "TextCodec.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
 
 namespace {
 

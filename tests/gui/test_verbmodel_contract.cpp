@@ -14,9 +14,9 @@
 
 #include "EditorTestSupport.h"
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include <functional>
 
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "SpanishEdit.h"
 #include "Spanlib.h"
 #include "VerbFile.h"
-#include "quelvo1.h"
 #include "quelvo2.h"
 
 namespace {

@@ -5,16 +5,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
 
 #include "GuiTestSupport.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "VerbFile.h"
 #include "VerbListModel.h"
-#include "quelvo1.h"
 
 namespace {
 
@@ -77,12 +78,16 @@ class TestWindowSize : public QObject {
 void TestWindowSize::designSizeIsDefaultAndSmallest() {
     TWindowFixture fixture(longVerbs());
     TMain& main = fixture.openShown();
-    QCOMPARE(main.size(), designSize);
-    QCOMPARE(main.minimumSize(), designSize);
+    // The form under the menu bar keeps the design size.
+    const QSize windowSize = designSize + QSize(0, main.menuBar()->height());
+    QCOMPARE(main.centralWidget()->size(), designSize);
+    QCOMPARE(main.size(), windowSize);
+    QCOMPARE(main.minimumSize(), windowSize);
     QVERIFY(main.maximumWidth() > 4000 && main.maximumHeight() > 4000);
     QVERIFY(main.windowFlags() & Qt::WindowMaximizeButtonHint);
     resizeAndSettle(main, QSize(600, 400));
-    QCOMPARE(main.size(), designSize);
+    QCOMPARE(main.size(), windowSize);
+    QCOMPARE(main.centralWidget()->size(), designSize);
 }
 
 void TestWindowSize::listAndPagesGrowWithTheWindow() {
@@ -101,8 +106,9 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     QVERIFY(main.lvVerbs()->geometry().right() < pages.left());
     // The commands keep to the bottom, Exit to the bottom right corner.
     const QRect exit = child<QPushButton>(main, "btExit")->geometry();
-    QCOMPARE(main.width() - exit.right(), designSize.width() - 735);
-    QCOMPARE(main.height() - exit.bottom(), designSize.height() - 468);
+    const QWidget* form = main.centralWidget();
+    QCOMPARE(form->width() - exit.right(), designSize.width() - 735);
+    QCOMPARE(form->height() - exit.bottom(), designSize.height() - 468);
     QCOMPARE(child<QPushButton>(main, "btNew")->geometry().bottom(), exit.bottom());
     QCOMPARE(child<QLabel>(main, "laVerbCount")->geometry().right(),
              main.lvVerbs()->geometry().right() + 1);

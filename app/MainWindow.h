@@ -4,20 +4,14 @@
 // commands under them. The tabs are widgets of their own; the editing of
 // the selected record is the editor controller's, which the window feeds
 // with the selection and whose row changes it shows in the list.
-//   quelvo1.cpp          composition, loading, closing
-//   quelvo1_list.cpp     the verb list: rows, sorting, New, Duplicate, Delete
-//   quelvo1_save.cpp     saveVerbs
-//   quelvo1_files.cpp    the File menu: Open, Save As, Merge
-//   quelvo1_window.cpp   growing with the window; what the next run remembers
-//   quelvo1_commands.cpp shortcuts, the modified marker, the status line
-//   quelvo1_history.cpp  undo and redo
-//   quelvo1_options.cpp  the pages' spelling rules and vos forms
-//   quelvo1_search.cpp   the search box, the filters and the form index
-//   quelvo1_practice.cpp the Practice and Print / Export buttons and their windows
+//   MainWindow.cpp  the window itself: composition, commands, list,
+//                   files, history, options, search and practice
+//   ListCommands    the undo history's commands over the list
+//   WindowSettings  what the next run remembers
+//   FormIndexer     the form index, built in the background
 
+#include <QMainWindow>
 #include <QString>
-#include <QThreadPool>
-#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -35,6 +29,7 @@ class QKeyEvent;
 class QLabel;
 class QMouseEvent;
 class QResizeEvent;
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -45,6 +40,7 @@ class QUndoStack;
 class TAbout;
 class TPractice;
 class TExportDialog;
+class TFormIndexer;
 class TSearchBar;
 class TVerbFilterModel;
 struct tFoundForm;
@@ -52,8 +48,9 @@ class TConjugationPage;
 class TEnglishTab;
 class TSpanishTab;
 class tFileSystem;
+class tListWindow;
 
-class TMain : public QWidget, private tRecordSelection, private tEditorObserver {
+class TMain : public QMainWindow, private tRecordSelection, private tEditorObserver {
     Q_OBJECT
 
   public:
@@ -137,12 +134,12 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     static QSize designSize();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class TListCommand; // the undo history's commands change the list
+    // What the undo history's commands reach of the window.
+    class tListAccess;
 
     void buildForm();
     void buildHistory();
@@ -152,13 +149,19 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void recordEdited(tVerbContainer& record, tEditorField field, const tRecordState& before,
                       const tRecordState& after) override;
     void buildPages();
+    // Every command of the window as one action, with its shortcut; the
+    // menu bar, the buttons and the File button's menu all trigger these.
+    void buildActions();
+    void buildMenuBar();
+    // A button that triggers the action and is enabled with it.
+    static void bindButton(QAbstractButton& button, QAction& action);
     void buildCommands();
     // Says in the status line how many verbs were written, and where.
     void showSaved(std::size_t count);
     void modifiedChanged(bool modified) override;
     void connectWindowHandlers();
     void buildFileMenu();
-    void buildFormOptions(QMenu& menu);
+    void buildFormOptions();
     void applyFormOptions();
     void formOptionsChanged();
     void recordDesignPlaces();
@@ -191,12 +194,8 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     void applySearch(bool selectBest);
     void clearSearch();
     void showMatchLine();
-    // The form index: built in the background from a copy of the records,
-    // again a little after the rows change.
-    void scheduleFormIndex();
-    void startFormIndex();
-    void installFormIndex(int generation, std::shared_ptr<const tFormIndex> index,
-                          const std::vector<std::uint64_t>& serials);
+    // A new form index is built: the search uses it.
+    void useNewFormIndex();
     // With nothing found, the lexicon's verbs that have the searched form,
     // or the verbs nearest it.
     void offerLexiconVerbs();
@@ -215,10 +214,16 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     tEditorController editor_;
     tObserverHandle editorSubscription_;
     QUndoStack* history_ = nullptr;
+    std::unique_ptr<tListWindow> listWindow_;
     QAction* acUndo_ = nullptr;
     QAction* acRedo_ = nullptr;
+    QAction* acNew_ = nullptr;
+    QAction* acDuplicate_ = nullptr;
+    QAction* acDelete_ = nullptr;
     QAction* acSpelling2010_ = nullptr;
     QAction* acVoseo_ = nullptr;
+    // The window's content under the menu bar, laid out at the design size.
+    QWidget* form_ = nullptr;
     std::int8_t sortOrder_ = SORT_SPANISH_INFINITIVE;
     QTreeView* lvVerbs_ = nullptr;
     TVerbListModel* verbModel_ = nullptr;
@@ -227,10 +232,7 @@ class TMain : public QWidget, private tRecordSelection, private tEditorObserver 
     tVerbFinder finder_;
     std::string searchText_; // Windows-1252, as the shown rows were found
     tVerbFilters filters_;
-    QThreadPool indexPool_;
-    QTimer* indexTimer_ = nullptr;
-    int indexGeneration_ = 0;
-    bool indexCurrent_ = false;
+    TFormIndexer* indexer_ = nullptr;
     QWidget* lexiconOffer_ = nullptr;
     QTimer* lexiconTimer_ = nullptr;
     bool matchLineShown_ = false;

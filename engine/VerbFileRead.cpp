@@ -510,7 +510,8 @@ class tRecordReader {
 
     // One working record serves the whole file: a record cut short by the
     // end of the file keeps the fields of the record before it, and a number
-    // line that holds no number keeps the value before it.
+    // line that holds no number keeps the value before it (the defaults, for
+    // the first record).
     std::size_t takeRecord(std::size_t p) {
         const std::size_t end = std::min(p + verbfile::recordLineCount, lines_.size());
         for (std::size_t i = p; i < end; ++i)
@@ -527,6 +528,7 @@ class tRecordReader {
             leaveOut("Line " + std::to_string(p + 1) +
                      ": a verb with no Spanish infinitive was left out (English \"" +
                      printableText(working_.english.infinitive) + "\").");
+        recordRead_ = true;
         return end;
     }
 
@@ -540,12 +542,15 @@ class tRecordReader {
             if (p + k < end && !isNumber(p + k))
                 kept.push_back(
                     "line " + std::to_string(p + k + 1) + " (\"" + printableText(lines_[p + k]) +
-                    "\") is not a number; the value of the record before it, " +
-                    printableText(verbfile::recordLines[k].write(working_)) + ", was kept");
+                    "\") is not a number; " +
+                    (recordRead_ ? "the value of the record before it, " : "the default value, ") +
+                    printableText(verbfile::recordLines[k].write(working_)) +
+                    (recordRead_ ? ", was kept" : ", was used"));
         if (end - p < verbfile::recordLineCount)
             kept.push_back("the file ends after line " + std::to_string(end) + ", so its last " +
                            std::to_string(p + verbfile::recordLineCount - end) +
-                           " lines keep the values of the record before it");
+                           (recordRead_ ? " lines keep the values of the record before it"
+                                        : " lines take their default values"));
         if (kept.empty())
             return;
         report_->warnings.push_back("Line " + std::to_string(p + 1) + ": the verb \"" +
@@ -574,6 +579,7 @@ class tRecordReader {
     tReadReport* report_;
     const std::size_t lastText_;
     tVerbContainer working_;
+    bool recordRead_ = false; // working_ holds a record of the file, not the defaults
 };
 } // namespace
 

@@ -292,6 +292,14 @@ TEST(VerbFileResync, RecordCompletedFromTheOneBeforeIsNamed) {
                  }),
          {"Line 23: the verb \"decir\" was completed", "line 24 (\"x\") is not a number",
           "before it, 1, was kept"}},
+        {"the first record's stem change line is not a number: no record comes before it",
+         replaced(1, "x"),
+         [] {
+             tVerbs verbs = sixVerbs;
+             verbs[0].spanish.stemChange = tVerbContainer().spanish.stemChange;
+             return verbs;
+         }(),
+         {"Line 1: the verb \"", "line 2 (\"x\") is not a number; the default value, 0, was used"}},
         {"a difficulty line that is not a number",
          replaced(21, "hard"),
          changed(1, [](tVerbContainer& verb,

@@ -117,6 +117,21 @@ class tProgramArguments {
     std::vector<char*> pointers_;
 };
 
+// Waits for the child until the deadline and kills one still running then
+// (only a child this test started). Its wait status, meaningful when
+// result.ended.
+int awaitChild(pid_t child, std::chrono::steady_clock::time_point deadline, ChildResult& result) {
+    int status = 0;
+    while (!(result.ended = waitpid(child, &status, WNOHANG) == child) &&
+           std::chrono::steady_clock::now() < deadline)
+        usleep(10000);
+    if (!result.ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    return status;
+}
+
 // Runs the program directly (no shell) with the streams the setup asks for.
 ChildResult runChild(const ChildSetup& setup) {
     ChildResult result;
@@ -161,16 +176,9 @@ ChildResult runChild(const ChildSetup& setup) {
     } else {
         const auto deadline = std::chrono::steady_clock::now() + childTimeAllowed;
         collectOutput(outPipe[0], errPipe[0], result, deadline);
-        int status = 0;
-        while (!(result.ended = waitpid(child, &status, WNOHANG) == child) &&
-               std::chrono::steady_clock::now() < deadline)
-            usleep(10000);
-        if (!result.ended) {
-            kill(child, SIGKILL); // only the child started above
-            waitpid(child, &status, 0);
-        } else {
+        const int status = awaitChild(child, deadline, result);
+        if (result.ended)
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
     }
     if (outPipe[0] >= 0)
         close(outPipe[0]);
@@ -424,15 +432,8 @@ TEST_P(BatchWhileReadingTest, OutputComesBeforeTheInputEnds) {
     close(inPipe[1]);
     collectOutput(outPipe[0], errPipe[0], result,
                   std::chrono::steady_clock::now() + childTimeAllowed);
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + childTimeAllowed;
-    while (!(result.ended = waitpid(child, &status, WNOHANG) == child) &&
-           std::chrono::steady_clock::now() < deadline)
-        usleep(10000);
-    if (!result.ended) {
-        kill(child, SIGKILL); // only the child started above
-        waitpid(child, &status, 0);
-    }
+    const int status =
+        awaitChild(child, std::chrono::steady_clock::now() + childTimeAllowed, result);
     close(outPipe[0]);
     close(errPipe[0]);
     ASSERT_TRUE(result.ended) << "still running after the time allowed";

@@ -257,8 +257,7 @@ void TMain::buildForm() {
         {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, "acSortSuffix"},
     };
     for (const auto& sort : sortButtons)
-        bindButton(*makeButton(sortBox, sort.button),
-                   *findChild<QAction*>(QLatin1String(sort.action), Qt::FindDirectChildrenOnly));
+        bindButton(*makeButton(sortBox, sort.button), *commandAction(sort.action));
 
     pcSetup_ = placed(new QTabWidget(form_), "pcSetup", {335, 16, 401, 421});
 }
@@ -295,9 +294,13 @@ void TMain::buildPages() {
         {{"btExit", "Exit", {661, 444, 75, 25}}, "acExit"},
     };
     for (const auto& command : commandButtons)
-        bindButton(*makeButton(form_, command.button),
-                   *findChild<QAction*>(QLatin1String(command.action), Qt::FindDirectChildrenOnly));
+        bindButton(*makeButton(form_, command.button), *commandAction(command.action));
     buildFileMenu();
+}
+
+// A command of buildActions' table, by its objectName.
+QAction* TMain::commandAction(const char* name) const {
+    return findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 void TMain::connectWindowHandlers() {
@@ -566,15 +569,14 @@ void TMain::buildMenuBar() {
     };
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const auto& spec : menus) {
-        QMenu* menu = bar->addMenu(spec.title);
-        menu->setObjectName(QLatin1String(spec.name));
-        for (const char* name : spec.actions) {
+    for (const auto& entry : menus) {
+        QMenu* menu = bar->addMenu(entry.title);
+        menu->setObjectName(QLatin1String(entry.name));
+        for (const char* name : entry.actions) {
             if (name == nullptr)
                 menu->addSeparator();
             else
-                menu->addAction(
-                    findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+                menu->addAction(commandAction(name));
         }
     }
 }
@@ -953,7 +955,7 @@ void TMain::buildFileMenu() {
         if (*name == '\0')
             menu->addSeparator();
         else
-            menu->addAction(findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+            menu->addAction(commandAction(name));
     }
     button->setMenu(menu);
 }

@@ -155,6 +155,7 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     void buildMenuBar();
     // A button that triggers the action and is enabled with it.
     static void bindButton(QAbstractButton& button, QAction& action);
+    QAction* commandAction(const char* name) const;
     void buildCommands();
     // Says in the status line how many verbs were written, and where.
     void showSaved(std::size_t count);

@@ -44,7 +44,7 @@ run_program() {
   # Only the program and the terminal tool (named by the no-display message).
   cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build -j "$(jobs)" --target quelvora quelvora-conjugate
-  exec scripts/quelvora-run build/app/quelvora
+  exec scripts/quelvora-run build/bin/quelvora
 }
 
 run_tests() {

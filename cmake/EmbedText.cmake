@@ -10,7 +10,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
 string(REGEX REPLACE "(('\\\\x[0-9a-f][0-9a-f]',){32})" "\\1\n" bytes "${bytes}")
 file(WRITE ${OUTPUT}.new
   "// Made at build time from ${INPUT}; do not edit.\n"
-  "#include \"Lexicon.h\"\n"
+  "#include \"lexicon/Lexicon.h\"\n"
   "namespace {\n"
   "const char lexiconBytes[] = {\n${bytes}'\\0'};\n"
   "} // namespace\n"

@@ -8,6 +8,53 @@ function(quelvora_target_defaults target)
   endif()
 endfunction()
 
+# A library of the program: the sources of one folder of src/ and of the
+# subfolders named. Its headers are exposed under the folder's own name and
+# nothing else, so "conjugation/SpanishVerb.h" compiles only in a target that
+# links quelvora::conjugation, and a layer that reaches upward fails to build.
+# Usage: quelvora_library(NAME FOLDER dir [SUBFOLDERS sub ...] [SOURCES extra ...]
+#                         [PUBLIC item ...] [PRIVATE item ...])
+# The target is quelvora_<NAME>, linked through its alias quelvora::<NAME>.
+function(quelvora_library name)
+  cmake_parse_arguments(ARG "" "FOLDER" "SUBFOLDERS;SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  set(folders ${ARG_FOLDER})
+  foreach(sub ${ARG_SUBFOLDERS})
+    list(APPEND folders ${ARG_FOLDER}/${sub})
+  endforeach()
+  set(sources ${ARG_SOURCES})
+  foreach(folder ${folders})
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp
+         ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  # A folder's main.cpp is its program's, never the library's.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(target quelvora_${name})
+  add_library(${target} STATIC ${sources})
+  add_library(quelvora::${name} ALIAS ${target})
+  quelvora_expose_headers(${target} ${PROJECT_SOURCE_DIR}/src ${folders})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  quelvora_target_defaults(${target})
+endfunction()
+
+# Gives <target> an include folder of its own that holds links to the headers
+# of <base>/<folder> (each folder named, not its subfolders) under the name
+# <folder>/<header>: includes name their folder, and a target sees the headers
+# of the libraries it links and no others.
+function(quelvora_expose_headers target base)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(REMOVE_RECURSE ${root})
+  foreach(folder ${ARGN})
+    file(GLOB headers CONFIGURE_DEPENDS ${base}/${folder}/*.h)
+    file(MAKE_DIRECTORY ${root}/${folder})
+    foreach(header ${headers})
+      get_filename_component(file ${header} NAME)
+      file(CREATE_LINK ${header} ${root}/${folder}/${file} SYMBOLIC)
+    endforeach()
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 if(QUELVORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

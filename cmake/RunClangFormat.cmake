@@ -6,7 +6,7 @@
 # The files are looked up on every run, so new files are covered at once.
 
 # Every folder that holds C++ sources of the project.
-set(folders app cli controls editor engine progress tools tests bench fuzz)
+set(folders src tools tests bench fuzz)
 set(patterns "")
 foreach(folder IN LISTS folders)
   foreach(extension cpp cc cxx h hpp)

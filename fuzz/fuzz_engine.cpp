@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "ComplexVerb.h"
-#include "FormSearch.h"
-#include "InfinitiveText.h"
-#include "ModelDetect.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/ModelDetect.h"
+#include "lexicon/search/FormSearch.h"
 
 namespace {
 

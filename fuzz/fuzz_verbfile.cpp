@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Codepage.h"
-#include "VerbFile.h"
+#include "conjugation/Codepage.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

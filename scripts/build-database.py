@@ -16,14 +16,14 @@ are understood by the engine itself: the script hands every verb to the
 terminal tool quelvora-conjugate (--batch --difficulty), which answers with
 the numbers stored in the file and with the difficulty the program suggests
 for the verb. The difficulty is not written in the table and has no rule of
-its own here: it is the engine's (engine/DifficultySuggestion.h), so the
+its own here: it is the engine's (src/conjugation/DifficultySuggestion.h), so the
 bundled verbs and the verbs a teacher adds get the same levels. The output
 is in the program's own format and order: Windows-1252, CR LF, eleven lines
 per record, sorted like the program sorts before saving.
 
 Usage: build-database.py [--tool PATH] [TABLE [OUTPUT]]
 
-  --tool PATH  the built quelvora-conjugate (default: build/cli/quelvora-conjugate
+  --tool PATH  the built quelvora-conjugate (default: build/bin/quelvora-conjugate
                of this source tree)
 """
 
@@ -155,7 +155,7 @@ def check_unique(verbs):
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description="Builds lexidata.dat from verbs.tsv.")
-    parser.add_argument("--tool", type=Path, default=root / "build" / "cli" / "quelvora-conjugate",
+    parser.add_argument("--tool", type=Path, default=root / "build" / "bin" / "quelvora-conjugate",
                         help="the built quelvora-conjugate (default: %(default)s)")
     parser.add_argument("table", nargs="?", type=Path, default=root / "data" / "verbs.tsv")
     parser.add_argument("output", nargs="?", type=Path, default=root / "data" / "lexidata.dat")

@@ -1,4 +1,4 @@
-#include "LexiconEvidence.h"
+#include "tools/LexiconEvidence.h"
 
 #include <unistd.h>
 
@@ -9,12 +9,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "Codepage.h"
-#include "InfinitiveText.h"
-#include "ModelDetect.h"
-#include "ModelVerbs.h"
-#include "ShownWords.h"
-#include "Vocabulary.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/ModelDetect.h"
+#include "conjugation/ModelVerbs.h"
+#include "conjugation/ShownWords.h"
+#include "conjugation/Vocabulary.h"
 
 namespace {
 

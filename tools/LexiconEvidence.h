@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Lexicon.h"
+#include "lexicon/Lexicon.h"
 
 // Where the dictionary gets a word from, seen from one verb.
 enum class tWordSource {

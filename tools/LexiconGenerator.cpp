@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "Codepage.h"
-#include "ComplexVerb.h"
-#include "InfinitiveText.h"
-#include "Lexicon.h"
-#include "LexiconEvidence.h"
-#include "Vocabulary.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Vocabulary.h"
+#include "lexicon/Lexicon.h"
+#include "tools/LexiconEvidence.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "Codepage.h"
-#include "Lexicon.h"
-#include "ModelDetect.h"
-#include "VerbPrefixes.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/ModelDetect.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/VerbPrefixes.h"
 
 namespace {
 

@@ -15,9 +15,19 @@
 #include <utility>
 #include <vector>
 
-#include "ArgumentText.h"
-#include "CliTestSupport.h"
-#include "Spanlib.h"
+#include "cli/ArgumentText.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/DifficultySuggestion.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Letters.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/search/FormSearch.h"
+#include "support/CliTestSupport.h"
+#include "verbfile/FileSystem.h"
 
 namespace {
 

@@ -10,9 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "CliTestSupport.h"
-#include "Handout.h"
-#include "Spanlib.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/ConjugationPages.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/SpellingRules.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "handout/Handout.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/search/FormSearch.h"
+#include "support/CliTestSupport.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

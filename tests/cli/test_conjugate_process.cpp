@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "CliTestSupport.h"
+#include "support/CliTestSupport.h"
 
 namespace {
 

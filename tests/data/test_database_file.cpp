@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "BundledDatabase.h"
-#include "ComplexVerb.h"
-#include "DifficultySuggestion.h"
-#include "EnglishInflection.h"
-#include "EnglishMeaning.h"
-#include "InfinitiveText.h"
-#include "ModelDetect.h"
-#include "SpanishVerb.h"
-#include "VerbFile.h"
-#include "Vocabulary.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/DifficultySuggestion.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/ModelDetect.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/Vocabulary.h"
+#include "lexicon/EnglishInflection.h"
+#include "lexicon/EnglishMeaning.h"
+#include "support/BundledDatabase.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

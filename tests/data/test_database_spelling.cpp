@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "BundledDatabase.h"
-#include "Codepage.h"
-#include "ConjugationPages.h"
-#include "Vocabulary.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/ConjugationPages.h"
+#include "conjugation/Vocabulary.h"
+#include "support/BundledDatabase.h"
 
 namespace {
 

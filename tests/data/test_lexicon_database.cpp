@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "BundledDatabase.h"
-#include "Codepage.h"
-#include "InfinitiveText.h"
-#include "Lexicon.h"
-#include "ShownWords.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/ShownWords.h"
+#include "lexicon/Lexicon.h"
+#include "support/BundledDatabase.h"
 
 namespace {
 

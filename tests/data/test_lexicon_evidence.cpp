@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Codepage.h"
-#include "Lexicon.h"
-#include "LexiconEvidence.h"
-#include "ShownWords.h"
-#include "Vocabulary.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/ShownWords.h"
+#include "conjugation/Vocabulary.h"
+#include "lexicon/Lexicon.h"
+#include "tools/LexiconEvidence.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Codepage.h"
-#include "Lexicon.h"
-#include "LexiconEvidence.h"
-#include "ShownWords.h"
+#include "conjugation/Codepage.h"
+#include "conjugation/ShownWords.h"
+#include "lexicon/Lexicon.h"
+#include "tools/LexiconEvidence.h"
 
 namespace {
 

@@ -23,15 +23,15 @@
 #include <cstdio>
 #include <string>
 
-#include "ExportDialog.h"
-#include "GuiTestSupport.h"
-#include "Handout.h"
-#include "MainWindow.h"
-#include "Practice.h"
-#include "PracticeSession.h"
-#include "SpanishEdit.h"
-#include "TextCodec.h"
-#include "VerbListModel.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/common/TextCodec.h"
+#include "gui/export/ExportDialog.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbListModel.h"
+#include "gui/practice/Practice.h"
+#include "handout/Handout.h"
+#include "practice/PracticeSession.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

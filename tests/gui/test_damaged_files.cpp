@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "GuiTestSupport.h"
-#include "InfinitiveText.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "VerbFile.h"
-#include "VerbFilterModel.h"
-#include "robustness_support.h"
+#include "conjugation/InfinitiveText.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbFilterModel.h"
+#include "support/GuiTestSupport.h"
+#include "support/robustness_support.h"
+#include "verbfile/VerbFile.h"
 
 using namespace std::string_literals;
 using namespace robustness;

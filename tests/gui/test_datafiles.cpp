@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "FileDialogs.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Program.h"
-#include "VerbFile.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/Program.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

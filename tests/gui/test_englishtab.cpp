@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "EditorTestSupport.h"
-#include "EnglishForms.h"
-#include "GuiTestSupport.h"
+#include "editing/EnglishForms.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 class TestEnglishTab : public QObject {
     Q_OBJECT

@@ -25,14 +25,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "EnglishForms.h"
-#include "ExportDialog.h"
-#include "FileDialogs.h"
-#include "GuiTestSupport.h"
-#include "Handout.h"
-#include "MainWindow.h"
-#include "Spanlib.h"
-#include "TextCodec.h"
+#include "conjugation/ConjugationPages.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Letters.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "editing/EnglishForms.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/TextCodec.h"
+#include "gui/export/ExportDialog.h"
+#include "gui/main/MainWindow.h"
+#include "handout/Handout.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/search/FormSearch.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/FileSystem.h"
 
 namespace {
 

@@ -37,14 +37,15 @@
 #include <string>
 #include <vector>
 
-#include "DifficultySuggestion.h"
-#include "GuiTestSupport.h"
-#include "InfinitiveText.h"
-#include "Lexicon.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "VerbFile.h"
-#include "robustness_support.h"
+#include "conjugation/DifficultySuggestion.h"
+#include "conjugation/InfinitiveText.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "lexicon/EnglishInflection.h"
+#include "lexicon/Lexicon.h"
+#include "support/GuiTestSupport.h"
+#include "support/robustness_support.h"
+#include "verbfile/VerbFile.h"
 
 using namespace robustness;
 

@@ -17,12 +17,12 @@
 #include <functional>
 #include <vector>
 
-#include "ExportDialog.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Practice.h"
-#include "SearchBar.h"
-#include "VerbFile.h"
+#include "gui/export/ExportDialog.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/SearchBar.h"
+#include "gui/practice/Practice.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "FileSystem.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Program.h"
-#include "SpanishEdit.h"
-#include "VerbFile.h"
-#include "quelvo2.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/Program.h"
+#include "gui/main/quelvo2.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/FileSystem.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

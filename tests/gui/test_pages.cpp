@@ -9,10 +9,10 @@
 
 #include <QAction>
 
-#include "ConjugationPage.h"
-#include "EditorTestSupport.h"
-#include "GuiTestSupport.h"
-#include "SpanishEdit.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/record/ConjugationPage.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

@@ -19,16 +19,24 @@
 
 #include <sys/stat.h>
 
-#include "EnglishForms.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "Practice.h"
-#include "PracticeSession.h"
-#include "SearchBar.h"
-#include "SpanishEdit.h"
-#include "Spanlib.h"
-#include "TextCodec.h"
-#include "WriteLockHolder.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Letters.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "editing/EnglishForms.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/common/TextCodec.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/SearchBar.h"
+#include "gui/practice/Practice.h"
+#include "lexicon/Lexicon.h"
+#include "lexicon/search/FormSearch.h"
+#include "practice/PracticeSession.h"
+#include "support/GuiTestSupport.h"
+#include "support/WriteLockHolder.h"
+#include "verbfile/FileSystem.h"
 
 namespace {
 

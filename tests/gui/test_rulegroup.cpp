@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "EditorTestSupport.h"
-#include "GuiTestSupport.h"
-#include "RuleGroup.h"
-#include "RuleOptions.h"
-#include "SpanishEdit.h"
-#include "TextCodec.h"
+#include "editing/RuleOptions.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/common/TextCodec.h"
+#include "gui/record/RuleGroup.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

@@ -14,11 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SearchBar.h"
-#include "Spanlib.h"
-#include "VerbFilterModel.h"
+#include "conjugation/ComplexVerb.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Letters.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/SearchBar.h"
+#include "gui/main/VerbFilterModel.h"
+#include "lexicon/search/FormSearch.h"
+#include "lexicon/search/NearestVerbs.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

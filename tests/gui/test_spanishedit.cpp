@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "Cp1252Validator.h"
-#include "GuiTestSupport.h"
-#include "SpanishEdit.h"
+#include "gui/common/Cp1252Validator.h"
+#include "gui/common/SpanishEdit.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 
 #include <climits>
 
-#include "EditorTestSupport.h"
-#include "GuiTestSupport.h"
-#include "SpanishEdit.h"
+#include "gui/common/SpanishEdit.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 class TestSpanishTab : public QObject {
     Q_OBJECT

@@ -1,8 +1,8 @@
 // The conversion between the engine's Windows-1252 text and Qt's strings.
 #include <QtTest>
 
-#include "GuiTestSupport.h"
-#include "TextCodec.h"
+#include "gui/common/TextCodec.h"
+#include "support/GuiTestSupport.h"
 
 class TestTextCodec : public QObject {
     Q_OBJECT

@@ -18,14 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "EditorTestSupport.h"
-#include "FileDialogs.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "VerbCollection.h"
-#include "VerbFile.h"
-#include "VerbListModel.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbListModel.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/VerbCollection.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <map>
 #include <random>
 
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "TextCodec.h"
-#include "VerbFile.h"
-#include "VerbListModel.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/common/TextCodec.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbListModel.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <functional>
 #include <vector>
 
-#include "EditorTestSupport.h"
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "VerbListModel.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbListModel.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
 
 namespace {
 

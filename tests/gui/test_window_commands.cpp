@@ -20,12 +20,19 @@
 
 #include <functional>
 
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "SpanishEdit.h"
-#include "Spanlib.h"
-#include "VerbFile.h"
-#include "quelvo2.h"
+#include "conjugation/InfinitiveText.h"
+#include "conjugation/Letters.h"
+#include "conjugation/SpanishVerb.h"
+#include "conjugation/VerbForms.h"
+#include "conjugation/VerbRecord.h"
+#include "conjugation/Vocabulary.h"
+#include "gui/common/SpanishEdit.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/quelvo2.h"
+#include "lexicon/search/FormSearch.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/FileSystem.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

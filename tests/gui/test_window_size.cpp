@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QTreeView>
 
-#include "GuiTestSupport.h"
-#include "MainWindow.h"
-#include "MessageBoxes.h"
-#include "VerbFile.h"
-#include "VerbListModel.h"
+#include "gui/common/MessageBoxes.h"
+#include "gui/main/MainWindow.h"
+#include "gui/main/VerbListModel.h"
+#include "support/GuiTestSupport.h"
+#include "verbfile/VerbFile.h"
 
 namespace {
 

@@ -1,0 +1,32 @@
+#include "gui/common/FileDialogs.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+namespace {
+
+TFileAnswerer& installedAnswerer() {
+    static TFileAnswerer answerer;
+    return answerer;
+}
+
+const char* const dataFileFilter = "Verb databases (*.dat);;All files (*)";
+
+} // namespace
+
+QString askFileName(QWidget* parent, const TFileRequest& request) {
+    if (const TFileAnswerer& answerer = installedAnswerer())
+        return answerer(request);
+    if (request.question == TFileQuestion::Export)
+        return QFileDialog::getSaveFileName(parent, request.caption, request.folder,
+                                            request.filter + QStringLiteral(";;All files (*)"));
+    const QString filter = QLatin1String(dataFileFilter);
+    if (request.question == TFileQuestion::SaveAs)
+        return QFileDialog::getSaveFileName(parent, request.caption, request.folder, filter);
+    return QFileDialog::getOpenFileName(parent, request.caption, request.folder, filter);
+}
+
+void setFileAnswerer(TFileAnswerer answerer) {
+    installedAnswerer() = std::move(answerer);
+}

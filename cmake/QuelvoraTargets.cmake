@@ -8,6 +8,15 @@ function(quelvora_target_defaults target)
   endif()
 endfunction()
 
+# Implicit conversions that may change a value or its sign warn (errors with
+# QUELVORA_WERROR) in <target>'s own sources: its sizes and indices have the
+# right types, and a narrowing that is meant is written as a cast. Only a
+# library's sources: the headers compile without these in the window and
+# the tests.
+function(quelvora_strict_conversions target)
+  target_compile_options(${target} PRIVATE -Wconversion -Wsign-conversion)
+endfunction()
+
 # A library of the program: the sources of one folder of src/ and of the
 # subfolders named. Its headers are exposed under the folder's own name and
 # nothing else, so "conjugation/SpanishVerb.h" compiles only in a target that

@@ -678,7 +678,7 @@ bool tConjugateTool::readSelection(const tCommandLine& commandLine) {
             if (person < 0)
                 return usageError("--person " + quoted(item) + " is not a person; " +
                                   personChoices);
-            selection_.persons[person] = true;
+            selection_.persons[subjectSlot(person)] = true;
         }
     }
     selection_.marks = !commandLine.has("--no-marks");

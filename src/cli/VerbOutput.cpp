@@ -182,7 +182,7 @@ bool tVerbWriter::tenseChosen(std::int8_t tense, int variant) const {
 
 // vos comes with tú.
 bool tVerbWriter::personChosen(int subject) const {
-    return selection_.persons[subject == vosSubjectNumber ? SUBJECT_TU : subject];
+    return selection_.persons[subjectSlot(subject == vosSubjectNumber ? SUBJECT_TU : subject)];
 }
 
 // infinitive, stem, rule, the number of irregular forms (engine/
@@ -251,10 +251,11 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
         conjugationLines(verb, reference, group, lines_, options_);
         vosConjugationLine(verb, reference, group, options_, vosLine_);
         for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
-            if (!selection_.persons[subject])
+            const std::size_t slot = subjectSlot(subject);
+            if (!selection_.persons[slot])
                 continue;
-            if (lines_[subject].shown)
-                appendLine(lines_[subject], out);
+            if (lines_[slot].shown)
+                appendLine(lines_[slot], out);
             if (subject == SUBJECT_TU && vosLine_.shown) // vos right after tú
                 appendLine(vosLine_, out);
         }

@@ -38,7 +38,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 bool decodeUtf8(const std::string& text, std::size_t& i, char32_t& cp) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    int length;
+    std::size_t length;
     char32_t minimum;
     if (lead < 0x80) {
         cp = lead;
@@ -55,7 +55,7 @@ bool decodeUtf8(const std::string& text, std::size_t& i, char32_t& cp) {
     }
     if (i + length > text.size())
         return false;
-    for (int k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < length; ++k) {
         const unsigned char next = byte(i + k);
         if ((next & 0xC0) != 0x80)
             return false;

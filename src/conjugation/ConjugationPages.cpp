@@ -131,7 +131,7 @@ void conjugationLines(const tComplexSpanishVerb& verb, const tComplexSpanishVerb
     const tDefectiveVerb* const defective = defectiveVerb(verb.infinitive());
     std::string referenceText;
     for (std::int8_t subject = firstSubject; subject < SUBJECT_COUNT; ++subject) {
-        tConjugationLine& line = lines[subject];
+        tConjugationLine& line = lines[subjectSlot(subject)];
         line.shown = true;
         line.used = formInUse(defective, group.tense, subject);
         writeLineText(verb, group, subject, options.spelling, line.text);

@@ -171,7 +171,7 @@ class tFormMaker {
                           const tSubjectPieces& pieces) const {
         if (subject_ < 0 || subject_ >= SUBJECT_COUNT)
             return {}; // the regular path reports the bad subject
-        const tPiece& piece = pieces[subject_];
+        const tPiece& piece = pieces[subjectSlot(subject_)];
         if (!piece.exists)
             return {};
         if (!piece.takesEnding)

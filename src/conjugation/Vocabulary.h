@@ -6,6 +6,7 @@
 // 8-bit integer.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,6 +89,14 @@ enum : std::int8_t {
     RULE_COUNT
 };
 
+// The place of a subject in a table indexed by subject (a page's lines, the
+// persons chosen). Subjects are held as signed numbers; one out of range
+// stops here rather than reading outside the table.
+constexpr std::size_t subjectSlot(int subject) {
+    SPAN_ASSERT(subject >= 0 && subject < SUBJECT_COUNT, "subject>=0 && subject<SUBJECT_COUNT");
+    return static_cast<std::size_t>(subject);
+}
+
 constexpr int MODEL_VERB_COUNT = RULE_LIKE_VER - RULE_LIKE_ANDAR + 1; // 22
 
 // Windows-1252 texts, indexed by the enumerations above.
@@ -102,8 +111,10 @@ std::string regularEnding(std::int8_t type, std::int8_t tense, std::int8_t subje
 // The table behind regularEndingView, by variant (0: -ra, 1: -se), type,
 // tense and subject.
 constexpr int REGULAR_ENDING_COUNT = 2 * TYPE_COUNT * TENSE_COUNT * SUBJECT_COUNT;
-constexpr int regularEndingIndex(int type, int tense, int subject, int variant) {
-    return ((variant * TYPE_COUNT + type) * TENSE_COUNT + tense) * SUBJECT_COUNT + subject;
+// Every part is non-negative: regularEndingView checks its arguments first.
+constexpr std::size_t regularEndingIndex(int type, int tense, int subject, int variant) {
+    return static_cast<std::size_t>(
+        ((variant * TYPE_COUNT + type) * TENSE_COUNT + tense) * SUBJECT_COUNT + subject);
 }
 extern const std::array<std::string_view, REGULAR_ENDING_COUNT> regularEndingTable;
 

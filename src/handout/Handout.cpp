@@ -84,8 +84,9 @@ bool makeBlock(const tVerbContainer& record, const tHandoutChoice& choice,
                 group.unused.push_back(person);
         };
         for (std::int8_t subject = 0; subject < SUBJECT_COUNT; ++subject) {
-            if (lines[subject].shown && choice.persons[subject])
-                take(lines[subject], subject);
+            const std::size_t slot = subjectSlot(subject);
+            if (lines[slot].shown && choice.persons[slot])
+                take(lines[slot], subject);
             if (subject == SUBJECT_TU && vos.shown && choice.persons[SUBJECT_TU])
                 take(vos, SUBJECT_COUNT);
         }

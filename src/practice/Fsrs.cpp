@@ -75,7 +75,8 @@ int tScheduler::intervalDays(double stability) const {
 }
 
 double tScheduler::initialStability(tRating rating) const {
-    return clampStability(settings_.weights[grade(rating) - 1]);
+    // w0 .. w3: the first stabilities of Again (1) .. Easy (4).
+    return clampStability(settings_.weights[static_cast<std::size_t>(rating) - 1]);
 }
 
 double tScheduler::rawInitialDifficulty(tRating rating) const {

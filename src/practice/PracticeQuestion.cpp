@@ -68,11 +68,12 @@ void fillTenseLines(const tVerbContainer& record, const tComplexSpanishVerb& ver
         vosConjugationLine(verb, reference, *firstGroup, options, vosLine);
 
     for (std::int8_t subject = SUBJECT_YO; subject < SUBJECT_COUNT; ++subject) {
-        if (!first[subject].shown || !first[subject].used)
+        const std::size_t slot = subjectSlot(subject);
+        if (!first[slot].shown || !first[slot].used)
             continue;
-        std::string text = first[subject].text;
-        if (hasMore && more[subject].shown)
-            text += " / " + withoutSubject(more[subject].text, subject);
+        std::string text = first[slot].text;
+        if (hasMore && more[slot].shown)
+            text += " / " + withoutSubject(more[slot].text, subject);
         if (person == subject)
             question.answerLine = static_cast<int>(question.tenseLines.size());
         question.tenseLines.push_back(std::move(text));

@@ -2,6 +2,7 @@
 // The record layout shared by the data file's reader and writer (inside the
 // engine only): line k of every record, how it is read and how it is written.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace verbfile {
 
-constexpr int recordLineCount = 11;
+constexpr std::size_t recordLineCount = 11;
 
 struct tRecordLine {
     void (*read)(const std::string& line, tVerbContainer& verb);
@@ -19,7 +20,7 @@ struct tRecordLine {
 extern const tRecordLine recordLines[recordLineCount];
 
 // The record lines that hold numbers (stem change, rule, reflexive, difficulty).
-constexpr int numberLines[] = {1, 2, 9, 10};
+constexpr std::size_t numberLines[] = {1, 2, 9, 10};
 
 // True when the line begins as a number line does (blanks, a sign, a digit).
 bool beginsWithNumber(std::string_view line);

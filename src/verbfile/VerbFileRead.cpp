@@ -166,8 +166,8 @@ void appendUtf8(char32_t codePoint, std::string& out) {
 // conversion to Windows-1252 then reports like any other foreign character.
 std::string utf16ToUtf8(const std::string& bytes, std::size_t start, bool littleEndian) {
     const auto unitAt = [&](std::size_t i) -> char32_t {
-        const unsigned char first = static_cast<unsigned char>(bytes[i]);
-        const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
+        const char32_t first = static_cast<unsigned char>(bytes[i]);
+        const char32_t second = static_cast<unsigned char>(bytes[i + 1]);
         return littleEndian ? first | (second << 8) : (first << 8) | second;
     };
     std::string out;
@@ -463,7 +463,7 @@ class tRecordReader {
     // All four number lines where they should be (lines past the end count,
     // for a last record cut short).
     bool isComplete(std::size_t p) const {
-        for (int k : verbfile::numberLines)
+        for (std::size_t k : verbfile::numberLines)
             if (p + k < lines_.size() && !isNumber(p + k))
                 return false;
         return true;
@@ -538,7 +538,7 @@ class tRecordReader {
         if (!report_)
             return;
         std::vector<std::string> kept;
-        for (int k : verbfile::numberLines)
+        for (std::size_t k : verbfile::numberLines)
             if (p + k < end && !isNumber(p + k))
                 kept.push_back(
                     "line " + std::to_string(p + k + 1) + " (\"" + printableText(lines_[p + k]) +

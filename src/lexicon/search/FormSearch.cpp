@@ -47,8 +47,8 @@ constexpr unsigned char foldedByte(unsigned char b) {
 
 constexpr std::array<unsigned char, 256> makeFoldTable() {
     std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b)
-        table[b] = foldedByte(static_cast<unsigned char>(b));
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = foldedByte(static_cast<unsigned char>(b)); // b < 256
     return table;
 }
 
@@ -83,8 +83,8 @@ constexpr bool isWordByte(unsigned char b) {
 
 constexpr std::array<bool, 256> makeWordByteTable() {
     std::array<bool, 256> table{};
-    for (int b = 0; b < 256; ++b)
-        table[b] = isWordByte(static_cast<unsigned char>(b));
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = isWordByte(static_cast<unsigned char>(b)); // b < 256
     return table;
 }
 

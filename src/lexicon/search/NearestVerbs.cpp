@@ -13,10 +13,13 @@
 
 // Optimal string alignment: a swap of neighbours (hablra) counts as one.
 // Three rows of the table, and a row whose every cell is past the limit
-// ends the count.
-int boundedEditDistance(std::string_view a, std::string_view b, int limit) {
-    const int m = static_cast<int>(a.size());
-    const int n = static_cast<int>(b.size());
+// ends the count. Letters and cells are both reached by int positions, as
+// the cells count them.
+int boundedEditDistance(std::string_view aText, std::string_view bText, int limit) {
+    const int m = static_cast<int>(aText.size());
+    const int n = static_cast<int>(bText.size());
+    const char* const a = aText.data();
+    const char* const b = bText.data();
     if (std::abs(m - n) > limit)
         return limit + 1;
     thread_local std::vector<int> rows;

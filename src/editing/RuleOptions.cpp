@@ -1,5 +1,6 @@
 #include "editing/RuleOptions.h"
 
+#include "conjugation/Codepage.h"
 #include "conjugation/ComplexVerb.h"
 #include "conjugation/InfinitiveText.h"
 #include "conjugation/Letters.h"
@@ -24,7 +25,11 @@ std::string lastTwoLettersWithoutAccents(const std::string& infinitive) {
 
 std::string specialRuleCaption(const std::string& infinitive) {
     const tSpellingFamily* family = spellingFamilyOf(routineIndexForEnding(infinitive));
-    return family != nullptr ? family->caption : std::string();
+    std::string caption;
+    // The table is UTF-8, the records Windows-1252: one caption holds an accent.
+    if (family != nullptr)
+        utf8ToCp1252(englishText(family->caption), caption);
+    return caption;
 }
 
 tRuleOptions ruleOptionsFor(const std::string& boxText) {

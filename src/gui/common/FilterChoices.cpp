@@ -7,6 +7,7 @@
 #include "conjugation/SpellingFamilies.h"
 #include "conjugation/StemChanges.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 #include "lexicon/search/FormSearch.h"
 
 namespace {
@@ -34,7 +35,7 @@ tChoices routineChoices() {
         choices.emplace_back(QStringLiteral("Like %1").arg(fromCp1252(model.name)), model.routine);
     for (const tSpellingFamily& family : spellingFamilies)
         if (family.routine != ROUTINE_NIR) // the same routine as -llir
-            choices.emplace_back(fromCp1252(family.caption), family.routine);
+            choices.emplace_back(uiText(family.caption), family.routine);
     return choices;
 }
 

@@ -29,6 +29,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 
 namespace {
 
@@ -84,14 +85,15 @@ QWidget* TExportDialog::buildGroups() {
     auto* layout = new QGridLayout(box);
     std::array<int, CONJUGATION_PAGE_COUNT> rows{};
     for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page) {
-        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(conjugationPages[page]), box),
-                          0, page);
+        layout->addWidget(
+            new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box), 0,
+            page);
         rows[page] = 1;
     }
     for (int index = 0; index < TENSE_GROUP_COUNT; ++index) {
         const tTenseGroupSpec& group = tenseGroups[index];
         auto* chosen = check(QStringLiteral("cbGroup%1").arg(QLatin1String(group.name)),
-                             fromCp1252(group.caption), group.tense == TENSE_PRESENT, box);
+                             uiText(group.caption), group.tense == TENSE_PRESENT, box);
         connect(chosen, &QCheckBox::toggled, this, &TExportDialog::showProblem);
         const int page = conjugationPageIndex(group);
         layout->addWidget(chosen, rows[page]++, page);

@@ -20,6 +20,7 @@
 #include "gui/practice/PracticeQuestionPage.h"
 #include "gui/practice/PracticeSetup.h"
 #include "gui/practice/PracticeStatisticsView.h"
+#include "gui/practice/PracticeTenseName.h"
 #include "lexicon/search/VerbFinder.h"
 #include "practice/PracticeSession.h"
 
@@ -31,7 +32,7 @@ constexpr int RETRY_INTERVAL_MS = 2000;
 
 QString cardText(const tCardKey& key) {
     return QStringLiteral("%1 \u2014 %2, %3")
-        .arg(fromCp1252(key.infinitive), QLatin1String(practiceTenseCaption(key.tense)),
+        .arg(fromCp1252(key.infinitive), practiceTenseName(key.tense),
              fromCp1252(personName(key.person)));
 }
 

@@ -10,6 +10,7 @@
 
 #include "gui/common/SpanishEdit.h"
 #include "gui/common/TextCodec.h"
+#include "gui/practice/PracticeTenseName.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ QString coloured(const char* colour, const QString& html) {
 }
 
 QString readingText(std::int8_t tense, std::int8_t person) {
-    return QStringLiteral("%1, %2").arg(QLatin1String(practiceTenseCaption(tense)),
-                                        fromCp1252(personName(person)));
+    return QStringLiteral("%1, %2").arg(practiceTenseName(tense), fromCp1252(personName(person)));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ TPracticeQuestionPage::TPracticeQuestionPage(QWidget* parent) : QWidget(parent) 
     cbAnswerTense_ = new QComboBox(answerRow);
     cbAnswerTense_->setObjectName(QStringLiteral("cbAnswerTense"));
     for (const tPracticeTense& tense : practiceTenses)
-        cbAnswerTense_->addItem(QString::fromLatin1(tense.caption), tense.tense);
+        cbAnswerTense_->addItem(uiText(tense.caption), tense.tense);
     answerLayout->addWidget(cbAnswerTense_);
     cbAnswerPerson_ = new QComboBox(answerRow);
     cbAnswerPerson_->setObjectName(QStringLiteral("cbAnswerPerson"));
@@ -245,8 +245,9 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
         const QString line = escaped(question.tenseLines[i]);
         lines << (i == question.answerLine ? QStringLiteral("<b>%1</b>").arg(line) : line);
     }
-    laTenseLines_->setText(QStringLiteral("%1: %2").arg(escaped(question.tenseCaption),
-                                                        lines.join(QStringLiteral(" \u00b7 "))));
+    laTenseLines_->setText(
+        QStringLiteral("%1: %2").arg(practiceTenseName(question.key.tense).toHtmlEscaped(),
+                                     lines.join(QStringLiteral(" \u00b7 "))));
 }
 
 void TPracticeQuestionPage::showUnsaved(std::size_t unsaved, const QString& reason) {

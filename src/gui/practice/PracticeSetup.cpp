@@ -15,6 +15,7 @@
 #include "gui/common/FilterChoices.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ const char* const settingsGroup = "Practice";
 // "Affirmative command" gives cbTenseAffirmativeCommand.
 QString tenseBoxName(const tPracticeTense& tense) {
     QString name = QStringLiteral("cbTense");
-    for (const QString& word : QString::fromLatin1(tense.caption).split(QLatin1Char(' ')))
+    for (const QString& word :
+         QString::fromLatin1(englishText(tense.caption)).split(QLatin1Char(' ')))
         name += word.left(1).toUpper() + word.mid(1);
     return name;
 }
@@ -92,12 +94,13 @@ QWidget* TPracticeSetup::buildTenses() {
     auto* layout = new QGridLayout(box);
     std::array<int, CONJUGATION_PAGE_COUNT> rows{};
     for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page) {
-        auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(conjugationPages[page]), box);
+        auto* caption =
+            new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box);
         layout->addWidget(caption, 0, page);
         rows[page] = 1;
     }
     for (const tPracticeTense& tense : practiceTenses) {
-        auto* check = new QCheckBox(QString::fromLatin1(tense.caption), box);
+        auto* check = new QCheckBox(uiText(tense.caption), box);
         check->setObjectName(tenseBoxName(tense));
         check->setChecked(tense.tense == TENSE_PRESENT);
         connect(check, &QCheckBox::toggled, this, &TPracticeSetup::showProblem);

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "gui/common/TextCodec.h"
+#include "gui/practice/PracticeTenseName.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void addRow(QTreeWidget* tree, const QStringList& texts) {
 
 QString formName(const tCardKey& key) {
     return QStringLiteral("%1 \u2014 %2, %3")
-        .arg(fromCp1252(key.infinitive), QLatin1String(practiceTenseCaption(key.tense)),
+        .arg(fromCp1252(key.infinitive), practiceTenseName(key.tense),
              fromCp1252(personName(key.person)));
 }
 
@@ -109,8 +110,8 @@ void TPracticeStatisticsView::showStatistics(const tPracticeStatistics& statisti
 
     twByTense_->clear();
     for (const tTenseAccuracy& row : statistics.byTense)
-        addRow(twByTense_, {QLatin1String(practiceTenseCaption(row.tense)),
-                            QString::number(row.accuracy.answered), percent(row.accuracy)});
+        addRow(twByTense_, {practiceTenseName(row.tense), QString::number(row.accuracy.answered),
+                            percent(row.accuracy)});
     twByVerb_->clear();
     const std::size_t verbs = std::min<std::size_t>(statistics.byVerb.size(), shownVerbs);
     for (std::size_t i = 0; i < verbs; ++i) {

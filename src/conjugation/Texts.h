@@ -11,6 +11,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 enum class tTextId : std::uint8_t {
     // The pages' tab captions.
@@ -82,6 +85,10 @@ enum class tTextId : std::uint8_t {
     HandoutEnglishColumn,
     HandoutAnswerKey,
     HandoutNotUsed,
+    // The Conjugation Rule group's options.
+    RuleIrregularParticiple,
+    RuleWithParticiple,
+    RuleRegular,
     Count
 };
 
@@ -188,6 +195,11 @@ inline constexpr std::array<tTextRow, TEXT_COUNT> textTable = {{
     {tTextId::HandoutEnglishColumn, QT_TRANSLATE_NOOP("Quelvora::Texts", "English")},
     {tTextId::HandoutAnswerKey, QT_TRANSLATE_NOOP("Quelvora::Texts", "Answer key")},
     {tTextId::HandoutNotUsed, QT_TRANSLATE_NOOP("Quelvora::Texts", "not used")},
+    {tTextId::RuleIrregularParticiple,
+     QT_TRANSLATE_NOOP("Quelvora::Texts", "Irregular past participle: %1")},
+    {tTextId::RuleWithParticiple, QT_TRANSLATE_NOOP("Quelvora::Texts", "%1; Past participle: %2")},
+    {tTextId::RuleRegular,
+     QT_TRANSLATE_NOOP("Quelvora::Texts", "Conjugate like a regular --%1 verb")},
 }};
 
 #ifdef QUELVORA_TEXTS_OWN_NOOP
@@ -202,3 +214,24 @@ inline constexpr const char* TEXTS_CONTEXT = "Quelvora::Texts";
 constexpr const char* englishText(tTextId id) {
     return textTable[static_cast<std::size_t>(id)].english;
 }
+
+// A text of the table with its places filled: %1, %2 .. stand for args in
+// order, each a text of the table or words of a record ("tener", "ar").
+struct tTextArg {
+    static tTextArg ofText(tTextId id) { return {true, id, std::string()}; }
+    static tTextArg ofWords(std::string cp1252) {
+        return {false, tTextId::Count, std::move(cp1252)};
+    }
+    bool isText;
+    tTextId id;        // when isText
+    std::string words; // else: Windows-1252, like the records
+};
+
+struct tFilledText {
+    tTextId id = tTextId::Count; // Count: no text at all
+    std::vector<tTextArg> args;
+    bool empty() const { return id == tTextId::Count; }
+};
+
+// The English, Windows-1252 like every engine text; empty for an empty text.
+std::string englishCp1252(const tFilledText& text);

@@ -1,6 +1,5 @@
 #include "editing/RuleOptions.h"
 
-#include "conjugation/Codepage.h"
 #include "conjugation/ComplexVerb.h"
 #include "conjugation/InfinitiveText.h"
 #include "conjugation/Letters.h"
@@ -25,11 +24,7 @@ std::string lastTwoLettersWithoutAccents(const std::string& infinitive) {
 
 std::string specialRuleCaption(const std::string& infinitive) {
     const tSpellingFamily* family = spellingFamilyOf(routineIndexForEnding(infinitive));
-    std::string caption;
-    // The table is UTF-8, the records Windows-1252: one caption holds an accent.
-    if (family != nullptr)
-        utf8ToCp1252(englishText(family->caption), caption);
-    return caption;
+    return family != nullptr ? englishCp1252({family->caption, {}}) : std::string();
 }
 
 tRuleOptions ruleOptionsFor(const std::string& boxText) {
@@ -38,14 +33,19 @@ tRuleOptions ruleOptionsFor(const std::string& boxText) {
         return options;
     options.validInfinitive = true;
     const std::string infinitive = withoutReflexiveSe(boxText);
-    options.enableCaption = specialRuleCaption(infinitive);
+    const tSpellingFamily* family = spellingFamilyOf(routineIndexForEnding(infinitive));
     const std::string participle = irregularPastParticiple(infinitive);
-    if (!participle.empty())
-        options.enableCaption = options.enableCaption.empty()
-                                    ? "Irregular past participle: " + participle
-                                    : options.enableCaption + "; Past participle: " + participle;
-    options.disableCaption =
-        "Conjugate like a regular --" + lastTwoLettersWithoutAccents(infinitive) + " verb";
+    if (family != nullptr && !participle.empty())
+        options.enableText = {tTextId::RuleWithParticiple,
+                              {tTextArg::ofText(family->caption), tTextArg::ofWords(participle)}};
+    else if (family != nullptr)
+        options.enableText = {family->caption, {}};
+    else if (!participle.empty())
+        options.enableText = {tTextId::RuleIrregularParticiple, {tTextArg::ofWords(participle)}};
+    options.disableText = {tTextId::RuleRegular,
+                           {tTextArg::ofWords(lastTwoLettersWithoutAccents(infinitive))}};
+    options.enableCaption = englishCp1252(options.enableText);
+    options.disableCaption = englishCp1252(options.disableText);
     tVerbContainer record;
     record.spanish.infinitive = lowerCaseSpanish(boxText);
     const tProposedSetting proposal = proposeSetting(record.spanish.infinitive);

@@ -83,4 +83,32 @@ TEST(TextTable, TheRowsGiveTheirCaptions) {
     EXPECT_STREQ(englishText(conjugationPages[CONJUGATION_PAGE_COUNT - 1]), "Progressive");
 }
 
+// The words of a record and the texts in the places, Windows-1252 as the
+// engine's texts are.
+struct tFilledCase {
+    tFilledText text;
+    const char* english;
+};
+
+class FilledText : public testing::TestWithParam<tFilledCase> {};
+
+TEST_P(FilledText, GivesTheEnglishWithItsPlacesFilled) {
+    EXPECT_EQ(englishCp1252(GetParam().text), GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleCaptions, FilledText,
+    testing::Values(
+        tFilledCase{{}, ""},
+        tFilledCase{{tTextId::SpellingCar, {}}, "Change 'c' to 'qu' when followed by a weak vowel"},
+        tFilledCase{{tTextId::RuleIrregularParticiple, {tTextArg::ofWords("abierto")}},
+                    "Irregular past participle: abierto"},
+        tFilledCase{{tTextId::RuleWithParticiple,
+                     {tTextArg::ofText(tTextId::SpellingAir), tTextArg::ofWords("pre\xF1ido")}},
+                    "Conjugate like the irregular verb 'emba\xEDr'; Past participle: pre\xF1ido"},
+        tFilledCase{{tTextId::RuleRegular, {tTextArg::ofWords("ar")}},
+                    "Conjugate like a regular --ar verb"},
+        // A place without its argument stays as it is.
+        tFilledCase{{tTextId::RuleRegular, {}}, "Conjugate like a regular --%1 verb"}));
+
 } // namespace

@@ -7,3 +7,7 @@
 #include "conjugation/Texts.h"
 
 QString uiText(tTextId id);
+
+// The same with its places filled, each place's text translated too; the
+// words of a record stand as they are. Empty for an empty text.
+QString uiText(const tFilledText& text);

@@ -161,7 +161,7 @@ TEST(VocabularyTexts, StemChangeNamesInEditorOrder) {
     const char* const expected[STEM_CHANGE_KIND_COUNT] = {
         "None", "O -> UE", "E -> IE", "E -> I", "E -> YE", "O -> HUE", "I -> Í", "U -> Ú"};
     for (int kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind)
-        EXPECT_EQ(utf8(stemChangeKinds[kind].caption), expected[kind]);
+        EXPECT_STREQ(englishText(stemChangeKinds[kind].caption), expected[kind]);
 }
 
 TEST(VocabularyTexts, TenseNamesNameTheirTense) {

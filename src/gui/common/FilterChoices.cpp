@@ -31,7 +31,7 @@ tChoices difficultyChoices() {
 tChoices stemChangeChoices() {
     tChoices choices;
     for (const tStemChangeKind& kind : stemChangeKinds)
-        choices.emplace_back(fromCp1252(kind.caption), kind.kind);
+        choices.emplace_back(uiText(kind.caption), kind.kind);
     return choices;
 }
 

@@ -232,21 +232,21 @@ void tVerbWriter::appendPages(const tVerbRequest& request, std::string& out) {
     if (!request.english.empty())
         out += " — " + request.english;
     out += '\n';
-    const char* page = nullptr;
+    const tTextId* page = nullptr;
     std::vector<int> all;
     if (selection_.groups.empty())
         for (int index = 0; index < TENSE_GROUP_COUNT; ++index)
             all.push_back(index);
     for (const int index : selection_.groups.empty() ? all : selection_.groups) {
         const tTenseGroupSpec& group = tenseGroups[index];
-        if (page == nullptr || std::strcmp(page, group.page) != 0) {
-            page = group.page;
+        if (page == nullptr || *page != group.page) {
+            page = &group.page;
             out += '\n';
-            out += cp1252ToUtf8(page);
+            out += englishText(group.page);
             out += '\n';
         }
         out += "  ";
-        out += cp1252ToUtf8(group.caption);
+        out += englishText(group.caption);
         out += '\n';
         conjugationLines(verb, reference, group, lines_, options_);
         vosConjugationLine(verb, reference, group, options_, vosLine_);

@@ -1,7 +1,5 @@
 #include "conjugation/ConjugationPages.h"
 
-#include <cstring>
-
 #include "conjugation/ComplexVerb.h"
 #include "conjugation/DefectiveVerbs.h"
 #include "conjugation/InfinitiveText.h"
@@ -13,31 +11,31 @@ namespace {
 constexpr const auto& pages = conjugationPages;
 } // namespace
 
-// Captions are Windows-1252 like every engine text; none of them holds a
-// letter beyond ASCII.
+// The captions stand in the table of texts; all of them are ASCII, so they
+// read the same as Windows-1252.
 const tTenseGroupSpec tenseGroups[TENSE_GROUP_COUNT] = {
-    {pages[0], "Present", "Present", TENSE_PRESENT, 0},
-    {pages[0], "Imperfect", "Imperfect", TENSE_IMPERFECT, 0},
-    {pages[0], "Preterite", "Preterite", TENSE_PRETERITE, 0},
-    {pages[0], "Future", "Future", TENSE_FUTURE, 0},
-    {pages[0], "Conditional", "Conditional", TENSE_CONDITIONAL, 0},
-    {pages[1], "PresentPerfect", "Present Perfect", TENSE_PRESENT_PERFECT, 0},
-    {pages[1], "Pluperfect", "Pluperfect", TENSE_PLUPERFECT, 0},
-    {pages[1], "FuturePerfect", "Future Perfect", TENSE_FUTURE_PERFECT, 0},
-    {pages[1], "ConditionalPerfect", "Conditional Perfect", TENSE_CONDITIONAL_PERFECT, 0},
-    {pages[2], "PresentSubj", "Present Subjunctive", TENSE_PRESENT_SUBJUNCTIVE, 0},
-    {pages[2], "ImperfectSubj1", "Imperfect Subjunctive #1", TENSE_IMPERFECT_SUBJUNCTIVE, 0},
-    {pages[2], "ImperfectSubj2", "Imperfect Subjunctive #2", TENSE_IMPERFECT_SUBJUNCTIVE, 1},
-    {pages[2], "PerfectSubj", "Perfect Subjunctive", TENSE_PERFECT_SUBJUNCTIVE, 0},
-    {pages[2], "PluperfectSubj", "Pluperfect Subjunctive", TENSE_PLUPERFECT_SUBJUNCTIVE, 0},
-    {pages[3], "Command", "Affirmative command", TENSE_AFFIRMATIVE_COMMAND, 0},
-    {pages[3], "NegCommand", "Negative command", TENSE_NEGATIVE_COMMAND, 0},
-    {pages[4], "Progressive", "Progressive", TENSE_GERUND, 0},
+    {pages[0], "Present", tTextId::Present, TENSE_PRESENT, 0},
+    {pages[0], "Imperfect", tTextId::Imperfect, TENSE_IMPERFECT, 0},
+    {pages[0], "Preterite", tTextId::Preterite, TENSE_PRETERITE, 0},
+    {pages[0], "Future", tTextId::Future, TENSE_FUTURE, 0},
+    {pages[0], "Conditional", tTextId::Conditional, TENSE_CONDITIONAL, 0},
+    {pages[1], "PresentPerfect", tTextId::PresentPerfect, TENSE_PRESENT_PERFECT, 0},
+    {pages[1], "Pluperfect", tTextId::Pluperfect, TENSE_PLUPERFECT, 0},
+    {pages[1], "FuturePerfect", tTextId::FuturePerfect, TENSE_FUTURE_PERFECT, 0},
+    {pages[1], "ConditionalPerfect", tTextId::ConditionalPerfect, TENSE_CONDITIONAL_PERFECT, 0},
+    {pages[2], "PresentSubj", tTextId::PresentSubjunctive, TENSE_PRESENT_SUBJUNCTIVE, 0},
+    {pages[2], "ImperfectSubj1", tTextId::ImperfectSubjunctive1, TENSE_IMPERFECT_SUBJUNCTIVE, 0},
+    {pages[2], "ImperfectSubj2", tTextId::ImperfectSubjunctive2, TENSE_IMPERFECT_SUBJUNCTIVE, 1},
+    {pages[2], "PerfectSubj", tTextId::PerfectSubjunctive, TENSE_PERFECT_SUBJUNCTIVE, 0},
+    {pages[2], "PluperfectSubj", tTextId::PluperfectSubjunctive, TENSE_PLUPERFECT_SUBJUNCTIVE, 0},
+    {pages[3], "Command", tTextId::AffirmativeCommand, TENSE_AFFIRMATIVE_COMMAND, 0},
+    {pages[3], "NegCommand", tTextId::NegativeCommand, TENSE_NEGATIVE_COMMAND, 0},
+    {pages[4], "Progressive", tTextId::Progressive, TENSE_GERUND, 0},
 };
 
 int conjugationPageIndex(const tTenseGroupSpec& group) {
     for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page)
-        if (std::strcmp(group.page, conjugationPages[page]) == 0)
+        if (group.page == conjugationPages[page])
             return page;
     return -1;
 }

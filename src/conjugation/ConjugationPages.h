@@ -9,20 +9,22 @@
 #include <string>
 
 #include "conjugation/SpellingRules.h"
+#include "conjugation/Texts.h"
 #include "conjugation/VerbRecord.h"
 
 class tComplexSpanishVerb;
 
 // The tab captions of the five pages, in tab order.
 constexpr int CONJUGATION_PAGE_COUNT = 5;
-inline constexpr const char* conjugationPages[CONJUGATION_PAGE_COUNT] = {
-    "Indicative", "Perfect", "Subjunctive", "Command", "Progressive",
+inline constexpr tTextId conjugationPages[CONJUGATION_PAGE_COUNT] = {
+    tTextId::PageIndicative, tTextId::PagePerfect, tTextId::PageSubjunctive,
+    tTextId::PageCommand,    tTextId::Progressive,
 };
 
 struct tTenseGroupSpec {
-    const char* page;    // the caption of its page: an entry of conjugationPages
-    const char* name;    // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
-    const char* caption; // group caption, for example "Imperfect Subjunctive #1"
+    tTextId page;     // the caption of its page: an entry of conjugationPages
+    const char* name; // name part of its widgets: "Present" gives gbPresent, laPresentS1 ..
+    tTextId caption;  // group caption, for example "Imperfect Subjunctive #1"
     std::int8_t tense;
     std::int32_t subjunctiveVariant;
 };

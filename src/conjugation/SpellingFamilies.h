@@ -1,11 +1,13 @@
 #pragma once
 // The spelling families: one row per routine that an infinitive's ending
 // selects (routineIndexForEnding), with the caption the editor's rule group
-// shows for it. Texts are Windows-1252.
+// shows for it.
+
+#include "conjugation/Texts.h"
 
 struct tSpellingFamily {
-    int routine;         // ROUTINE_ value, ROUTINE_DUCIR .. ROUTINE_UIR
-    const char* caption; // "Change 'c' to 'qu' when followed by a weak vowel"
+    int routine;     // ROUTINE_ value, ROUTINE_DUCIR .. ROUTINE_UIR
+    tTextId caption; // "Change 'c' to 'qu' when followed by a weak vowel"
 };
 
 constexpr int SPELLING_FAMILY_COUNT = 17;

@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
+#include "conjugation/Texts.h"
 #include "conjugation/Vocabulary.h"
 
 struct tStemChangeKind {
     std::int8_t kind;            // STEM_CHANGE_ value, the row's own position
-    const char* caption;         // editor option: "None", "O -> UE", .. "U -> Ú"
+    tTextId caption;             // editor option: "None", "O -> UE", .. "U -> Ú"
     const char* abbreviation;    // Stem column of the list: "", "UE", .. "Ú"
     const char* toolName;        // terminal tool: "none", "o-ue", .. "u-accent"
     const char* stressedVowels;  // written for the stem vowel in the stressed present forms

@@ -5,31 +5,33 @@
 
 #include "conjugation/AccentedLetters.h"
 #include "conjugation/SpanAssert.h"
+#include "conjugation/Texts.h"
 
 const char* const subjectNames[SUBJECT_COUNT] = {
     "yo", "t" U_ACUTE, E_ACUTE "l", "nosotros", "vosotros", "ellos",
 };
 
+// The names stand in the table of texts, which the window translates.
 const char* const tenseNames[TENSE_COUNT] = {
-    "present",
-    "imperfect",
-    "preterite",
-    "future",
-    "conditional",
-    "present subjunctive",
-    "imperfect subjunctive",
-    "present perfect",
-    "pluperfect",
-    "future perfect",
-    "conditional perfect",
-    "perfect subjunctive",
-    "pluperfect subjunctive",
-    "gerund",
-    "affirmative command",
-    "negative command",
-    "infinitive",
-    "present participle",
-    "past participle",
+    englishText(tTextId::TensePresent),
+    englishText(tTextId::TenseImperfect),
+    englishText(tTextId::TensePreterite),
+    englishText(tTextId::TenseFuture),
+    englishText(tTextId::TenseConditional),
+    englishText(tTextId::TensePresentSubjunctive),
+    englishText(tTextId::TenseImperfectSubjunctive),
+    englishText(tTextId::TensePresentPerfect),
+    englishText(tTextId::TensePluperfect),
+    englishText(tTextId::TenseFuturePerfect),
+    englishText(tTextId::TenseConditionalPerfect),
+    englishText(tTextId::TensePerfectSubjunctive),
+    englishText(tTextId::TensePluperfectSubjunctive),
+    englishText(tTextId::TenseGerund),
+    englishText(tTextId::TenseAffirmativeCommand),
+    englishText(tTextId::TenseNegativeCommand),
+    englishText(tTextId::TenseInfinitive),
+    englishText(tTextId::TensePresentParticiple),
+    englishText(tTextId::TensePastParticiple),
 };
 
 namespace {

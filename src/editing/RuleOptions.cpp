@@ -24,7 +24,7 @@ std::string lastTwoLettersWithoutAccents(const std::string& infinitive) {
 
 std::string specialRuleCaption(const std::string& infinitive) {
     const tSpellingFamily* family = spellingFamilyOf(routineIndexForEnding(infinitive));
-    return family != nullptr ? family->caption : std::string();
+    return family != nullptr ? englishCp1252({family->caption, {}}) : std::string();
 }
 
 tRuleOptions ruleOptionsFor(const std::string& boxText) {
@@ -33,14 +33,19 @@ tRuleOptions ruleOptionsFor(const std::string& boxText) {
         return options;
     options.validInfinitive = true;
     const std::string infinitive = withoutReflexiveSe(boxText);
-    options.enableCaption = specialRuleCaption(infinitive);
+    const tSpellingFamily* family = spellingFamilyOf(routineIndexForEnding(infinitive));
     const std::string participle = irregularPastParticiple(infinitive);
-    if (!participle.empty())
-        options.enableCaption = options.enableCaption.empty()
-                                    ? "Irregular past participle: " + participle
-                                    : options.enableCaption + "; Past participle: " + participle;
-    options.disableCaption =
-        "Conjugate like a regular --" + lastTwoLettersWithoutAccents(infinitive) + " verb";
+    if (family != nullptr && !participle.empty())
+        options.enableText = {tTextId::RuleWithParticiple,
+                              {tTextArg::ofText(family->caption), tTextArg::ofWords(participle)}};
+    else if (family != nullptr)
+        options.enableText = {family->caption, {}};
+    else if (!participle.empty())
+        options.enableText = {tTextId::RuleIrregularParticiple, {tTextArg::ofWords(participle)}};
+    options.disableText = {tTextId::RuleRegular,
+                           {tTextArg::ofWords(lastTwoLettersWithoutAccents(infinitive))}};
+    options.enableCaption = englishCp1252(options.enableText);
+    options.disableCaption = englishCp1252(options.disableText);
     tVerbContainer record;
     record.spanish.infinitive = lowerCaseSpanish(boxText);
     const tProposedSetting proposal = proposeSetting(record.spanish.infinitive);

@@ -7,11 +7,17 @@
 
 #include <string>
 
+#include "conjugation/Texts.h"
+
 struct tRuleOptions {
     bool validInfinitive = false; // when false the captions are empty and not to be shown
     std::string enableCaption;    // empty when the ending offers no special rule
     std::string disableCaption;   // "Conjugate like a regular --ar verb"
-    bool unknownVerb = false;     // neither in the lexicon nor following a model: check its forms
+    // The same captions as texts of the table with their words, for the
+    // window to translate: englishCp1252 gives the captions above.
+    tFilledText enableText;
+    tFilledText disableText;
+    bool unknownVerb = false; // neither in the lexicon nor following a model: check its forms
     // Not in the lexicon but a prefix and a lexicon verb, whose setting it
     // takes: that verb ("aprobar" for desaprobar); else empty.
     std::string followedVerb;

@@ -11,6 +11,7 @@
 #include "conjugation/ComplexVerb.h"
 #include "conjugation/InfinitiveText.h"
 #include "conjugation/ModelVerbs.h"
+#include "conjugation/Texts.h"
 #include "conjugation/Voseo.h"
 #include "lexicon/EnglishMeaning.h"
 
@@ -22,6 +23,10 @@ namespace {
 const char* const emDash = "\x97";      // U+2014 in Windows-1252
 const char* const textBlank = "______"; // a blank in text and in the grid
 const char* const htmlBlank = "<span class=\"blank\">______________</span>";
+// The headings and column titles stand in the table of texts.
+const char* const verbColumn = englishText(tTextId::HandoutVerbColumn);
+const char* const englishColumn = englishText(tTextId::HandoutEnglishColumn);
+const char* const answerKey = englishText(tTextId::HandoutAnswerKey);
 
 // The persons in the order the lines stand: vos right after tú.
 constexpr std::int8_t personOrder[SUBJECT_COUNT + 1] = {
@@ -76,7 +81,7 @@ bool makeBlock(const tVerbContainer& record, const tHandoutChoice& choice,
         vosConjugationLine(verb, reference, definition, choice.forms, vos);
         tHandoutGroup group;
         group.group = index;
-        group.caption = definition.caption;
+        group.caption = englishText(definition.caption);
         const auto take = [&group](const tConjugationLine& line, std::int8_t person) {
             if (line.used)
                 group.lines.push_back(handoutLine(line, person));
@@ -145,7 +150,7 @@ bool marked(const tHandout& handout, const tHandoutLine& line) {
 }
 
 // Said under the caption of a group whose chosen forms are none of them in use.
-const char* const notUsed = "not used";
+const char* const notUsed = englishText(tTextId::HandoutNotUsed);
 
 bool onlyUnused(const tHandoutGroup& group) {
     return group.lines.empty() && !group.unused.empty();
@@ -221,12 +226,12 @@ class tGridMeasure {
         if (!choice.groups.empty()) {
             const int group = choice.groups.front();
             if (group >= 0 && group < TENSE_GROUP_COUNT)
-                columns.caption = tenseGroups[group].caption;
+                columns.caption = englishText(tenseGroups[group].caption);
         }
         columns.english = english_;
-        columns.widths.push_back(std::max(std::strlen("Verb"), widths_[0]));
+        columns.widths.push_back(std::max(std::strlen(verbColumn), widths_[0]));
         if (english_)
-            columns.widths.push_back(std::max(std::strlen("English"), widths_[1]));
+            columns.widths.push_back(std::max(std::strlen(englishColumn), widths_[1]));
         for (std::size_t i = 0; i < everyPerson.size(); ++i)
             if (has_[everyPerson[i]]) {
                 columns.persons.push_back(everyPerson[i]);
@@ -310,9 +315,9 @@ void appendTextRow(const std::vector<std::string>& cells, const std::vector<std:
 void appendTextGridHead(const tGridColumns& columns, std::string& out) {
     out += columns.caption;
     out += '\n';
-    std::vector<std::string> header{"Verb"};
+    std::vector<std::string> header{verbColumn};
     if (columns.english)
-        header.push_back("English");
+        header.push_back(englishColumn);
     for (const std::int8_t person : columns.persons)
         header.push_back(personName(person));
     appendTextRow(header, columns.widths, out);
@@ -410,10 +415,10 @@ void appendMarkdownBlocks(const tHandout& handout, std::string& out) {
 }
 
 void appendMarkdownGridHead(const tGridColumns& columns, std::string& out) {
-    out += "## " + markdownEscaped(columns.caption) + "\n\n| Verb |";
+    out += "## " + markdownEscaped(columns.caption) + "\n\n| " + verbColumn + " |";
     std::string rule = "| --- |";
     if (columns.english) {
-        out += " English |";
+        out += std::string(" ") + englishColumn + " |";
         rule += " --- |";
     }
     for (const std::int8_t person : columns.persons) {
@@ -482,11 +487,13 @@ std::string htmlEscaped(const std::string& text) {
     return out;
 }
 
-const char* const htmlStart = "<!DOCTYPE html>\n"
-                              "<html>\n"
-                              "<head>\n"
-                              "<meta charset=\"utf-8\">\n"
-                              "<title>Verbs</title>\n"
+const std::string htmlStart = std::string("<!DOCTYPE html>\n"
+                                          "<html>\n"
+                                          "<head>\n"
+                                          "<meta charset=\"utf-8\">\n"
+                                          "<title>") +
+                              englishText(tTextId::HandoutTitle) +
+                              "</title>\n"
                               "<style>\n"
                               "body { font-family: sans-serif; font-size: 11pt; color: black; }\n"
                               "h1 { font-size: 16pt; }\n"
@@ -535,9 +542,9 @@ void appendHtmlBlocks(const tHandout& handout, std::string& out, std::size_t ski
 
 void appendHtmlGridHead(const tGridColumns& columns, std::string& out) {
     out += "<h2>" + htmlEscaped(columns.caption) + "</h2>\n<table class=\"grid\">\n<thead>\n<tr>";
-    out += "<th>Verb</th>";
+    out += std::string("<th>") + verbColumn + "</th>";
     if (columns.english)
-        out += "<th>English</th>";
+        out += std::string("<th>") + englishColumn + "</th>";
     for (const std::int8_t person : columns.persons)
         out += "<th>" + htmlEscaped(personName(person)) + "</th>";
     out += "</tr>\n</thead>\n<tbody>\n";
@@ -640,15 +647,15 @@ void appendRows(const tHandout& handout, tHandoutFormat format, std::string& out
 void appendKey(const tHandout& key, tHandoutFormat format, std::string& out) {
     switch (format) {
     case tHandoutFormat::Text:
-        out += "Answer key\n\n";
+        out += std::string(answerKey) + "\n\n";
         appendTextBody(key, out);
         break;
     case tHandoutFormat::Markdown:
-        out += "# Answer key\n\n";
+        out += std::string("# ") + answerKey + "\n\n";
         appendMarkdownBody(key, out);
         break;
     case tHandoutFormat::Html:
-        out += "<h1>Answer key</h1>\n";
+        out += std::string("<h1>") + answerKey + "</h1>\n";
         appendHtmlBody(key, out);
         break;
     case tHandoutFormat::Tsv:
@@ -705,7 +712,7 @@ std::string tenseGroupKey(int group) {
     if (group < 0 || group >= TENSE_GROUP_COUNT)
         return std::string();
     std::string key;
-    for (const char* c = tenseGroups[group].caption; *c != '\0'; ++c) {
+    for (const char* c = englishText(tenseGroups[group].caption); *c != '\0'; ++c) {
         const unsigned char letter = static_cast<unsigned char>(*c);
         if (std::isalnum(letter)) {
             key += static_cast<char>(std::tolower(letter));
@@ -888,7 +895,7 @@ tHandout answerKeyOf(const tHandout& handout) {
 std::string writeHtmlPart(const tHandout& handout, std::size_t skipGroups, bool keyHeading) {
     std::string out = htmlStart;
     if (keyHeading)
-        out += "<h1>Answer key</h1>\n";
+        out += std::string("<h1>") + answerKey + "</h1>\n";
     if (handout.choice.layout == tHandoutLayout::Grid)
         appendHtmlGrid(handout, out);
     else

@@ -14,22 +14,22 @@ bool isCommandTense(std::int8_t tense) {
 } // namespace
 
 const std::array<tPracticeTense, PRACTICE_TENSE_COUNT> practiceTenses = {{
-    {TENSE_PRESENT, "Present", 0},
-    {TENSE_IMPERFECT, "Imperfect", 0},
-    {TENSE_PRETERITE, "Preterite", 0},
-    {TENSE_FUTURE, "Future", 0},
-    {TENSE_CONDITIONAL, "Conditional", 0},
-    {TENSE_PRESENT_PERFECT, "Present Perfect", 1},
-    {TENSE_PLUPERFECT, "Pluperfect", 1},
-    {TENSE_FUTURE_PERFECT, "Future Perfect", 1},
-    {TENSE_CONDITIONAL_PERFECT, "Conditional Perfect", 1},
-    {TENSE_PRESENT_SUBJUNCTIVE, "Present Subjunctive", 2},
-    {TENSE_IMPERFECT_SUBJUNCTIVE, "Imperfect Subjunctive", 2},
-    {TENSE_PERFECT_SUBJUNCTIVE, "Perfect Subjunctive", 2},
-    {TENSE_PLUPERFECT_SUBJUNCTIVE, "Pluperfect Subjunctive", 2},
-    {TENSE_AFFIRMATIVE_COMMAND, "Affirmative command", 3},
-    {TENSE_NEGATIVE_COMMAND, "Negative command", 3},
-    {TENSE_GERUND, "Progressive", 4},
+    {TENSE_PRESENT, tTextId::Present, 0},
+    {TENSE_IMPERFECT, tTextId::Imperfect, 0},
+    {TENSE_PRETERITE, tTextId::Preterite, 0},
+    {TENSE_FUTURE, tTextId::Future, 0},
+    {TENSE_CONDITIONAL, tTextId::Conditional, 0},
+    {TENSE_PRESENT_PERFECT, tTextId::PresentPerfect, 1},
+    {TENSE_PLUPERFECT, tTextId::Pluperfect, 1},
+    {TENSE_FUTURE_PERFECT, tTextId::FuturePerfect, 1},
+    {TENSE_CONDITIONAL_PERFECT, tTextId::ConditionalPerfect, 1},
+    {TENSE_PRESENT_SUBJUNCTIVE, tTextId::PresentSubjunctive, 2},
+    {TENSE_IMPERFECT_SUBJUNCTIVE, tTextId::ImperfectSubjunctive, 2},
+    {TENSE_PERFECT_SUBJUNCTIVE, tTextId::PerfectSubjunctive, 2},
+    {TENSE_PLUPERFECT_SUBJUNCTIVE, tTextId::PluperfectSubjunctive, 2},
+    {TENSE_AFFIRMATIVE_COMMAND, tTextId::AffirmativeCommand, 3},
+    {TENSE_NEGATIVE_COMMAND, tTextId::NegativeCommand, 3},
+    {TENSE_GERUND, tTextId::Progressive, 4},
 }};
 
 const char* personName(std::int8_t person) {
@@ -40,11 +40,16 @@ const char* personName(std::int8_t person) {
     return "";
 }
 
-const char* practiceTenseCaption(std::int8_t tense) {
+const tPracticeTense* practiceTenseOf(std::int8_t tense) {
     for (const tPracticeTense& entry : practiceTenses)
         if (entry.tense == tense)
-            return entry.caption;
-    return "";
+            return &entry;
+    return nullptr;
+}
+
+const char* practiceTenseCaption(std::int8_t tense) {
+    const tPracticeTense* const entry = practiceTenseOf(tense);
+    return entry != nullptr ? englishText(entry->caption) : "";
 }
 
 bool personHasForm(std::int8_t tense, std::int8_t person, bool voseo) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "conjugation/ConjugationPages.h"
+#include "conjugation/Texts.h"
 #include "conjugation/VerbRecord.h"
 #include "conjugation/Vocabulary.h"
 #include "practice/AnswerCheck.h"
@@ -33,12 +34,13 @@ const char* personName(std::int8_t person); // "yo" .. "ellos", "vos" (Windows-1
 // subjunctive groups are one tense: either variant is right), in page order.
 struct tPracticeTense {
     std::int8_t tense;
-    const char* caption; // "Present Subjunctive", "Imperfect Subjunctive"
-    int page;            // index into conjugationPages
+    tTextId caption; // "Present Subjunctive", "Imperfect Subjunctive"
+    int page;        // index into conjugationPages
 };
 constexpr int PRACTICE_TENSE_COUNT = TENSE_GROUP_COUNT - 1;
 extern const std::array<tPracticeTense, PRACTICE_TENSE_COUNT> practiceTenses;
-const char* practiceTenseCaption(std::int8_t tense); // "" for a tense not practised
+const char* practiceTenseCaption(std::int8_t tense);      // "" for a tense not practised
+const tPracticeTense* practiceTenseOf(std::int8_t tense); // nullptr for a tense not practised
 
 // Whether a tense has a form for the person: the commands have none for yo;
 // vos only in the tenses where it differs from tú, and only with voseo on.

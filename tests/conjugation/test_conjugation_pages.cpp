@@ -228,10 +228,10 @@ TEST(TenseGroups, CoverThePagesInOrder) {
     const char* const pages[] = {"Indicative", "Perfect", "Subjunctive", "Command", "Progressive"};
     int page = 0;
     for (const tTenseGroupSpec& group : tenseGroups) {
-        if (std::string(group.page) != pages[page])
+        if (std::string(englishText(group.page)) != pages[page])
             ++page;
         ASSERT_LT(page, 5);
-        EXPECT_STREQ(group.page, pages[page]) << group.name;
+        EXPECT_STREQ(englishText(group.page), pages[page]) << group.name;
     }
     EXPECT_EQ(page, 4);
 }

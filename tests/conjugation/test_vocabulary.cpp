@@ -161,7 +161,7 @@ TEST(VocabularyTexts, StemChangeNamesInEditorOrder) {
     const char* const expected[STEM_CHANGE_KIND_COUNT] = {
         "None", "O -> UE", "E -> IE", "E -> I", "E -> YE", "O -> HUE", "I -> Í", "U -> Ú"};
     for (int kind = 0; kind < STEM_CHANGE_KIND_COUNT; ++kind)
-        EXPECT_EQ(utf8(stemChangeKinds[kind].caption), expected[kind]);
+        EXPECT_STREQ(englishText(stemChangeKinds[kind].caption), expected[kind]);
 }
 
 TEST(VocabularyTexts, TenseNamesNameTheirTense) {
@@ -216,11 +216,12 @@ TEST(VocabularyTexts, ModelVerbRowsFollowTheRules) {
 }
 
 TEST(VocabularyTexts, SpellingFamilyCaptions) {
-    EXPECT_STREQ(spellingFamilyOf(ROUTINE_CAR)->caption,
+    EXPECT_STREQ(englishText(spellingFamilyOf(ROUTINE_CAR)->caption),
                  "Change 'c' to 'qu' when followed by a weak vowel");
-    EXPECT_EQ(utf8(spellingFamilyOf(ROUTINE_AIR)->caption),
-              "Conjugate like the irregular verb 'embaír'");
-    EXPECT_STREQ(spellingFamilyOf(ROUTINE_NIR)->caption, spellingFamilyOf(ROUTINE_LLIR)->caption);
+    // The table of texts is UTF-8, as the translations are.
+    EXPECT_STREQ(englishText(spellingFamilyOf(ROUTINE_AIR)->caption),
+                 "Conjugate like the irregular verb 'embaír'");
+    EXPECT_EQ(spellingFamilyOf(ROUTINE_NIR)->caption, spellingFamilyOf(ROUTINE_LLIR)->caption);
     EXPECT_EQ(spellingFamilyOf(ROUTINE_NONE), nullptr);
     EXPECT_EQ(spellingFamilyOf(ROUTINE_TENER), nullptr);
     for (int routine = ROUTINE_DUCIR; routine < ROUTINE_COUNT; ++routine)

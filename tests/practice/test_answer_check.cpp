@@ -172,7 +172,7 @@ TEST(AnswerCheckOnEngineForms, PageLinesAnswerFullForms) {
             const tAnswerCheck check =
                 checkAnswer(lines[subject].text, accepted, tAccentMode::Strict);
             EXPECT_EQ(check.verdict, tVerdict::Right)
-                << group.caption << ": " << utf8(lines[subject].text);
+                << englishText(group.caption) << ": " << utf8(lines[subject].text);
         }
     }
 }

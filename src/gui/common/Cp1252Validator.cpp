@@ -101,11 +101,11 @@ QString TCp1252Validator::refusal(const QString& text) {
         // A surrogate half is never a Windows-1252 character.
         const char32_t codePoint = text[i].unicode();
         if (breaksTheLine(codePoint))
-            return codePoint == U'\0' ? QStringLiteral("Not accepted: a NUL character.")
-                                      : QStringLiteral("Not accepted: a line break inside.");
+            return codePoint == U'\0' ? tr("Not accepted: a NUL character.")
+                                      : tr("Not accepted: a line break inside.");
         if (cp1252ByteOf(codePoint) < 0) {
             const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
-            return QStringLiteral("Not accepted: '%1' cannot be kept in lexidata.dat.")
+            return tr("Not accepted: '%1' cannot be kept in lexidata.dat.")
                 .arg(text.mid(i, pair ? 2 : 1));
         }
     }

@@ -1,5 +1,6 @@
 #include "gui/common/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <utility>
@@ -11,7 +12,9 @@ TFileAnswerer& installedAnswerer() {
     return answerer;
 }
 
-const char* const dataFileFilter = "Verb databases (*.dat);;All files (*)";
+QString dataFileFilter() {
+    return QCoreApplication::translate("FileDialogs", "Verb databases (*.dat);;All files (*)");
+}
 
 } // namespace
 
@@ -19,9 +22,11 @@ QString askFileName(QWidget* parent, const TFileRequest& request) {
     if (const TFileAnswerer& answerer = installedAnswerer())
         return answerer(request);
     if (request.question == TFileQuestion::Export)
-        return QFileDialog::getSaveFileName(parent, request.caption, request.folder,
-                                            request.filter + QStringLiteral(";;All files (*)"));
-    const QString filter = QLatin1String(dataFileFilter);
+        return QFileDialog::getSaveFileName(
+            parent, request.caption, request.folder,
+            request.filter + QStringLiteral(";;") +
+                QCoreApplication::translate("FileDialogs", "All files (*)"));
+    const QString filter = dataFileFilter();
     if (request.question == TFileQuestion::SaveAs)
         return QFileDialog::getSaveFileName(parent, request.caption, request.folder, filter);
     return QFileDialog::getOpenFileName(parent, request.caption, request.folder, filter);

@@ -11,10 +11,13 @@
 #include "lexicon/search/VerbFinder.h"
 
 struct tFilterGroup {
-    const char* title;                            // "Stem Change"
+    const char* title;                            // "Stem Change": filterGroupTitle translates it
     const char* name;                             // part of the widgets' objectNames: "Stem"
     std::vector<std::pair<QString, int>> choices; // caption and value, Any not included
     int tVerbFilters::*member;
 };
 
 const std::vector<tFilterGroup>& filterGroups();
+
+// A group's title as the window shows it, translated.
+QString filterGroupTitle(const tFilterGroup& group);

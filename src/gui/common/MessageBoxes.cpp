@@ -1,5 +1,6 @@
 #include "gui/common/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -48,8 +49,8 @@ TMessageAnswer showRealBox(QWidget* parent, const TMessageRequest& request) {
         }
     }
     if (request.buttons == TMessageButtons::SaveAnywayCancel) {
-        QPushButton* saveAnyway =
-            box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+        QPushButton* saveAnyway = box.addButton(
+            QCoreApplication::translate("MessageBoxes", "Save Anyway"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(cancel);
         box.setEscapeButton(cancel);
@@ -70,13 +71,13 @@ TMessageAnswer showMessageBox(QWidget* parent, const TMessageRequest& request) {
 }
 
 void showErrorBox(QWidget* parent, const QString& text) {
-    showMessageBox(parent,
-                   {QStringLiteral("Error"), text, TMessageIcon::Error, TMessageButtons::Ok});
+    showMessageBox(parent, {QCoreApplication::translate("MessageBoxes", "Error"), text,
+                            TMessageIcon::Error, TMessageButtons::Ok});
 }
 
 TMessageAnswer askWarningYesNoCancel(QWidget* parent, const QString& text) {
-    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Question,
-                                   TMessageButtons::YesNoCancel});
+    return showMessageBox(parent, {QCoreApplication::translate("MessageBoxes", "Warning"), text,
+                                   TMessageIcon::Question, TMessageButtons::YesNoCancel});
 }
 
 void setMessageAnswerer(TMessageAnswerer answerer) {

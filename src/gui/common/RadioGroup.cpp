@@ -1,6 +1,7 @@
 #include "gui/common/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -43,8 +44,9 @@ TVerbScopeButtons makeVerbScopeButtons(const char* prefix, QWidget* parent) {
 }
 
 void showVerbScopeCounts(const TVerbScopeButtons& buttons, qsizetype shown, qsizetype all) {
-    buttons.shown->setText(QStringLiteral("The verbs the list shows (%1)").arg(shown));
-    buttons.all->setText(QStringLiteral("All verbs (%1)").arg(all));
+    buttons.shown->setText(
+        QCoreApplication::translate("RadioGroup", "The verbs the list shows (%1)").arg(shown));
+    buttons.all->setText(QCoreApplication::translate("RadioGroup", "All verbs (%1)").arg(all));
 }
 
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,

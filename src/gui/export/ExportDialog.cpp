@@ -29,6 +29,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ const char* const personBoxNames[SUBJECT_COUNT] = {
 TExportDialog::TExportDialog(tExportSource source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
     setObjectName(QStringLiteral("Export"));
-    setWindowTitle(QStringLiteral("Print / Export"));
+    setWindowTitle(tr("Print / Export"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildVerbs());
     layout->addWidget(buildGroups());
@@ -63,7 +64,7 @@ TExportDialog::TExportDialog(tExportSource source, QWidget* parent)
 }
 
 QWidget* TExportDialog::buildVerbs() {
-    auto* box = new QGroupBox(QStringLiteral("Verbs"), this);
+    auto* box = new QGroupBox(tr("Verbs"), this);
     box->setObjectName(QStringLiteral("gbExportVerbs"));
     auto* layout = new QHBoxLayout(box);
     rbSelected_ = makeRadioButton("rbExportSelected", QString(), box);
@@ -79,26 +80,27 @@ QWidget* TExportDialog::buildVerbs() {
 }
 
 QWidget* TExportDialog::buildGroups() {
-    auto* box = new QGroupBox(QStringLiteral("Tenses and persons"), this);
+    auto* box = new QGroupBox(tr("Tenses and persons"), this);
     box->setObjectName(QStringLiteral("gbExportGroups"));
     auto* layout = new QGridLayout(box);
     std::array<int, CONJUGATION_PAGE_COUNT> rows{};
     for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page) {
-        layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(conjugationPages[page]), box),
-                          0, page);
+        layout->addWidget(
+            new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box), 0,
+            page);
         rows[page] = 1;
     }
     for (int index = 0; index < TENSE_GROUP_COUNT; ++index) {
         const tTenseGroupSpec& group = tenseGroups[index];
         auto* chosen = check(QStringLiteral("cbGroup%1").arg(QLatin1String(group.name)),
-                             fromCp1252(group.caption), group.tense == TENSE_PRESENT, box);
+                             uiText(group.caption), group.tense == TENSE_PRESENT, box);
         connect(chosen, &QCheckBox::toggled, this, &TExportDialog::showProblem);
         const int page = conjugationPageIndex(group);
         layout->addWidget(chosen, rows[page]++, page);
         groupBoxes_.emplace_back(chosen, index);
     }
     auto* persons = new QHBoxLayout;
-    persons->addWidget(new QLabel(QStringLiteral("Persons:"), box));
+    persons->addWidget(new QLabel(tr("Persons:"), box));
     for (int person = 0; person < SUBJECT_COUNT; ++person) {
         personBoxes_[person] = check(QLatin1String(personBoxNames[person]),
                                      fromCp1252(subjectNames[person]), true, box);
@@ -111,27 +113,22 @@ QWidget* TExportDialog::buildGroups() {
 }
 
 QWidget* TExportDialog::buildOptions() {
-    auto* box = new QGroupBox(QStringLiteral("Sheet"), this);
+    auto* box = new QGroupBox(tr("Sheet"), this);
     box->setObjectName(QStringLiteral("gbExportSheet"));
     auto* layout = new QGridLayout(box);
-    cbEnglish_ =
-        check(QStringLiteral("cbExportEnglish"), QStringLiteral("The English meaning"), true, box);
-    cbBold_ =
-        check(QStringLiteral("cbExportBold"), QStringLiteral("Irregular forms in bold"), true, box);
+    cbEnglish_ = check(QStringLiteral("cbExportEnglish"), tr("The English meaning"), true, box);
+    cbBold_ = check(QStringLiteral("cbExportBold"), tr("Irregular forms in bold"), true, box);
     cbWorksheet_ = new QComboBox(box);
     cbWorksheet_->setObjectName(QStringLiteral("cbWorksheet"));
-    cbWorksheet_->addItem(QStringLiteral("Handout: every form shown"),
-                          static_cast<int>(tWorksheet::None));
-    cbWorksheet_->addItem(QStringLiteral("Worksheet: every form a blank, with an answer key"),
+    cbWorksheet_->setAccessibleName(tr("Handout or worksheet"));
+    cbWorksheet_->addItem(tr("Handout: every form shown"), static_cast<int>(tWorksheet::None));
+    cbWorksheet_->addItem(tr("Worksheet: every form a blank, with an answer key"),
                           static_cast<int>(tWorksheet::AllForms));
-    cbWorksheet_->addItem(
-        QStringLiteral("Worksheet: the irregular forms blank, with an answer key"),
-        static_cast<int>(tWorksheet::IrregularForms));
-    rbBlocks_ =
-        makeRadioButton("rbLayoutBlocks", QStringLiteral("A block per verb, as on the pages"), box);
-    rbGrid_ = makeRadioButton(
-        "rbLayoutGrid", QStringLiteral("A grid of verbs \u00d7 persons (the first tense chosen)"),
-        box);
+    cbWorksheet_->addItem(tr("Worksheet: the irregular forms blank, with an answer key"),
+                          static_cast<int>(tWorksheet::IrregularForms));
+    rbBlocks_ = makeRadioButton("rbLayoutBlocks", tr("A block per verb, as on the pages"), box);
+    rbGrid_ = makeRadioButton("rbLayoutGrid",
+                              tr("A grid of verbs \u00d7 persons (the first tense chosen)"), box);
     rbBlocks_->setChecked(true);
     layout->addWidget(cbEnglish_, 0, 0);
     layout->addWidget(cbBold_, 0, 1);
@@ -150,19 +147,21 @@ QWidget* TExportDialog::buildButtons() {
         const char* text;
         std::function<void()> command;
     } commands[] = {
-        {"btPreview", "Preview...", [this] { preview(); }},
-        {"btPrint", "Print...", [this] { print(); }},
-        {"btSavePdf", "PDF...", [this] { savePdf(); }},
-        {"btSaveHtml", "HTML...", [this] { saveText(tHandoutFormat::Html); }},
-        {"btSaveCsv", "CSV...", [this] { saveText(tHandoutFormat::Csv); }},
-        {"btSaveMarkdown", "Markdown...", [this] { saveText(tHandoutFormat::Markdown); }},
-        {"btSaveAnki", "Anki cards...", [this] { saveFlashcards(tFlashcardFormat::AnkiTsv); }},
-        {"btSaveQuizlet", "Quizlet cards...",
+        {"btPreview", QT_TR_NOOP("Preview..."), [this] { preview(); }},
+        {"btPrint", QT_TR_NOOP("Print..."), [this] { print(); }},
+        {"btSavePdf", QT_TR_NOOP("PDF..."), [this] { savePdf(); }},
+        {"btSaveHtml", QT_TR_NOOP("HTML..."), [this] { saveText(tHandoutFormat::Html); }},
+        {"btSaveCsv", QT_TR_NOOP("CSV..."), [this] { saveText(tHandoutFormat::Csv); }},
+        {"btSaveMarkdown", QT_TR_NOOP("Markdown..."),
+         [this] { saveText(tHandoutFormat::Markdown); }},
+        {"btSaveAnki", QT_TR_NOOP("Anki cards..."),
+         [this] { saveFlashcards(tFlashcardFormat::AnkiTsv); }},
+        {"btSaveQuizlet", QT_TR_NOOP("Quizlet cards..."),
          [this] { saveFlashcards(tFlashcardFormat::QuizletCsv); }},
     };
     int column = 0;
     for (const auto& command : commands) {
-        auto* button = new QPushButton(QLatin1String(command.text), row);
+        auto* button = new QPushButton(tr(command.text), row);
         button->setObjectName(QLatin1String(command.name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, command.command);
@@ -170,7 +169,7 @@ QWidget* TExportDialog::buildButtons() {
         actionButtons_.push_back(button);
         ++column;
     }
-    auto* close = new QPushButton(QStringLiteral("Close"), row);
+    auto* close = new QPushButton(tr("Close"), row);
     close->setObjectName(QStringLiteral("btExportClose"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -181,9 +180,8 @@ QWidget* TExportDialog::buildButtons() {
 void TExportDialog::refresh() {
     const tVerbContainer* selected = source_.selectedVerb();
     rbSelected_->setText(
-        selected
-            ? QStringLiteral("The selected verb (%1)").arg(fromCp1252(selected->spanish.infinitive))
-            : QStringLiteral("The selected verb (none)"));
+        selected ? tr("The selected verb (%1)").arg(fromCp1252(selected->spanish.infinitive))
+                 : tr("The selected verb (none)"));
     showVerbScopeCounts({rbShown_, rbAll_}, static_cast<qsizetype>(source_.shownVerbs().size()),
                         static_cast<qsizetype>(source_.allVerbs().size()));
     showProblem();
@@ -229,9 +227,9 @@ void TExportDialog::showProblem() {
     const tHandoutChoice chosen = choice();
     QString problem;
     if (chosen.groups.empty())
-        problem = QStringLiteral("Choose at least one tense.");
+        problem = tr("Choose at least one tense.");
     else if (std::none_of(chosen.persons.begin(), chosen.persons.end(), [](bool on) { return on; }))
-        problem = QStringLiteral("Choose at least one person.");
+        problem = tr("Choose at least one person.");
     else if (rbSelected_->isChecked() && source_.selectedVerb() == nullptr)
         problem = tr("No verb is selected.");
     else if (chosenCount() == 0)
@@ -289,10 +287,10 @@ bool TExportDialog::writeFile(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
-        report(QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()), true);
+        report(tr("%1 could not be written: %2").arg(path, file.errorString()), true);
         return false;
     }
-    report(QStringLiteral("Written to %1").arg(path), false);
+    report(tr("Written to %1").arg(path), false);
     return true;
 }
 
@@ -302,27 +300,26 @@ bool TExportDialog::saveText(tHandoutFormat format) {
         const char* filter;
         const char* suffix;
     };
-    tKind kind{"Save as HTML", "Web pages (*.html)", "html"};
+    tKind kind{QT_TR_NOOP("Save as HTML"), QT_TR_NOOP("Web pages (*.html)"), "html"};
     if (format == tHandoutFormat::Csv)
-        kind = {"Save as CSV", "Comma-separated values (*.csv)", "csv"};
+        kind = {QT_TR_NOOP("Save as CSV"), QT_TR_NOOP("Comma-separated values (*.csv)"), "csv"};
     else if (format == tHandoutFormat::Markdown)
-        kind = {"Save as Markdown", "Markdown (*.md)", "md"};
+        kind = {QT_TR_NOOP("Save as Markdown"), QT_TR_NOOP("Markdown (*.md)"), "md"};
     else if (format == tHandoutFormat::Tsv)
-        kind = {"Save as TSV", "Tab-separated values (*.tsv)", "tsv"};
+        kind = {QT_TR_NOOP("Save as TSV"), QT_TR_NOOP("Tab-separated values (*.tsv)"), "tsv"};
     else if (format == tHandoutFormat::Text)
-        kind = {"Save as text", "Text (*.txt)", "txt"};
-    const QString path = askExportFile(QLatin1String(kind.caption), QLatin1String(kind.filter),
-                                       QLatin1String(kind.suffix));
+        kind = {QT_TR_NOOP("Save as text"), QT_TR_NOOP("Text (*.txt)"), "txt"};
+    const QString path =
+        askExportFile(tr(kind.caption), tr(kind.filter), QLatin1String(kind.suffix));
     return !path.isEmpty() && writeFile(path, writeHandout(handout(), format));
 }
 
 bool TExportDialog::saveFlashcards(tFlashcardFormat format) {
     const bool anki = format == tFlashcardFormat::AnkiTsv;
     const QString path =
-        anki ? askExportFile(QStringLiteral("Save cards for Anki"),
-                             QStringLiteral("Anki notes (*.txt)"), QStringLiteral("txt"))
-             : askExportFile(QStringLiteral("Save cards for Quizlet"),
-                             QStringLiteral("Comma-separated values (*.csv)"),
+        anki ? askExportFile(tr("Save cards for Anki"), tr("Anki notes (*.txt)"),
+                             QStringLiteral("txt"))
+             : askExportFile(tr("Save cards for Quizlet"), tr("Comma-separated values (*.csv)"),
                              QStringLiteral("csv"));
     return !path.isEmpty() && writeFile(path, writeFlashcards(chosenVerbs(), choice(), format));
 }
@@ -368,8 +365,7 @@ bool TExportDialog::savePdf() {
     if (exporting_)
         return false;
     const QString path =
-        askExportFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF documents (*.pdf)"),
-                      QStringLiteral("pdf"));
+        askExportFile(tr("Save as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty() || refuseTarget(path))
         return false;
     const tHandout sheet = handout();
@@ -384,7 +380,7 @@ bool TExportDialog::savePdf() {
     tPrintOutcome outcome;
     if (file.open(QIODevice::WriteOnly)) {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Spanish verbs"));
+        writer.setTitle(tr("Spanish verbs"));
         choosePaperForLocale(writer);
         outcome =
             printWithProgress(sheet, writer, tr("Writing %1...").arg(QFileInfo(path).fileName()));

@@ -55,6 +55,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 #include "gui/common/WindowFonts.h"
 #include "gui/common/WindowStyle.h"
 #include "gui/export/ExportDialog.h"
@@ -284,8 +285,9 @@ void TMain::buildPages() {
         "tsIndicative", "tsPerfect", "tsSubjunctive", "tsCommand", "tsProgressive"};
     static_assert(std::tuple_size<decltype(conjugationPages_)>::value == CONJUGATION_PAGE_COUNT);
     for (std::size_t i = 0; i < conjugationPages_.size(); ++i) {
-        conjugationPages_[i] = new TConjugationPage(conjugationPages[i], pageNames[i], pcSetup_);
-        pcSetup_->addTab(conjugationPages_[i], QLatin1String(conjugationPages[i]));
+        conjugationPages_[i] =
+            new TConjugationPage(englishText(conjugationPages[i]), pageNames[i], pcSetup_);
+        pcSetup_->addTab(conjugationPages_[i], uiText(conjugationPages[i]));
     }
     pcSetup_->setCurrentWidget(spanishTab_);
 

@@ -20,6 +20,7 @@
 #include "gui/practice/PracticeQuestionPage.h"
 #include "gui/practice/PracticeSetup.h"
 #include "gui/practice/PracticeStatisticsView.h"
+#include "gui/practice/PracticeTenseName.h"
 #include "lexicon/search/VerbFinder.h"
 #include "practice/PracticeSession.h"
 
@@ -31,7 +32,7 @@ constexpr int RETRY_INTERVAL_MS = 2000;
 
 QString cardText(const tCardKey& key) {
     return QStringLiteral("%1 \u2014 %2, %3")
-        .arg(fromCp1252(key.infinitive), QLatin1String(practiceTenseCaption(key.tense)),
+        .arg(fromCp1252(key.infinitive), practiceTenseName(key.tense),
              fromCp1252(personName(key.person)));
 }
 
@@ -41,7 +42,7 @@ TPractice::TPractice(tPracticeSource source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)),
       clock_([] { return QDateTime::currentSecsSinceEpoch(); }) {
     setObjectName(QStringLiteral("Practice"));
-    setWindowTitle(QStringLiteral("Practice"));
+    setWindowTitle(tr("Practice"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     resize(820, 640);
@@ -92,16 +93,18 @@ QWidget* TPractice::buildSummary() {
         const char* tip;
         std::function<void()> command;
     } commands[] = {
-        {"btSummaryStatistics", "Statistics", "Your progress so far", [this] { showStatistics(); }},
-        {"btSummaryChoices", "Choices", "Back to the choices (Escape)", [this] { showSetup(); }},
-        {"btAgain", "Practise Again", "Another session with the same choices (Enter)",
-         [this] { startSession(); }},
+        {"btSummaryStatistics", QT_TR_NOOP("Statistics"), QT_TR_NOOP("Your progress so far"),
+         [this] { showStatistics(); }},
+        {"btSummaryChoices", QT_TR_NOOP("Choices"), QT_TR_NOOP("Back to the choices (Escape)"),
+         [this] { showSetup(); }},
+        {"btAgain", QT_TR_NOOP("Practise Again"),
+         QT_TR_NOOP("Another session with the same choices (Enter)"), [this] { startSession(); }},
     };
     buttons->addStretch(1);
     for (const auto& command : commands) {
-        auto* button = new QPushButton(QLatin1String(command.text), page);
+        auto* button = new QPushButton(tr(command.text), page);
         button->setObjectName(QLatin1String(command.name));
-        button->setToolTip(QLatin1String(command.tip));
+        button->setToolTip(tr(command.tip));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, command.command);
         buttons->addWidget(button);
@@ -201,7 +204,7 @@ bool TPractice::startSession() {
     std::vector<tVerbContainer> verbs = chosenVerbs();
     if (verbs.empty()) {
         pages_->setCurrentWidget(setup_);
-        setup_->showStartProblem(QStringLiteral("No verbs to practise: the choice holds none."));
+        setup_->showStartProblem(tr("No verbs to practise: the choice holds none."));
         return false;
     }
     std::random_device entropy;
@@ -211,8 +214,8 @@ bool TPractice::startSession() {
     if (!session_->next(clock_())) {
         session_.reset();
         pages_->setCurrentWidget(setup_);
-        setup_->showStartProblem(QStringLiteral("Nothing to practise now: every card of these "
-                                                "choices has been asked, and none is due yet."));
+        setup_->showStartProblem(tr("Nothing to practise now: every card of these "
+                                    "choices has been asked, and none is due yet."));
         return false;
     }
     pages_->setCurrentWidget(question_);
@@ -277,23 +280,22 @@ void TPractice::endSession() {
 
 void TPractice::showSummary() {
     const tSessionSummary summary = session_->summary();
-    QString text =
-        QStringLiteral("<h3>Session over</h3><p>%1 %2: %3 right")
-            .arg(summary.asked)
-            .arg(summary.asked == 1 ? QStringLiteral("answer") : QStringLiteral("answers"))
-            .arg(summary.right);
+    QString text = tr("<h3>Session over</h3><p>%1 %2: %3 right")
+                       .arg(summary.asked)
+                       .arg(summary.asked == 1 ? tr("answer") : tr("answers"))
+                       .arg(summary.right);
     if (summary.nearMisses > 0)
-        text += QStringLiteral(" (%1 with an accent missed)").arg(summary.nearMisses);
-    text += QStringLiteral(", %1 wrong.</p>").arg(summary.wrong);
+        text += tr(" (%1 with an accent missed)").arg(summary.nearMisses);
+    text += tr(", %1 wrong.</p>").arg(summary.wrong);
     if (!summary.missed.empty()) {
-        text += QStringLiteral("<p>To go over again:</p><ul>");
+        text += tr("<p>To go over again:</p><ul>");
         for (const tCardKey& key : summary.missed)
             text += QStringLiteral("<li>%1</li>").arg(cardText(key).toHtmlEscaped());
         text += QStringLiteral("</ul>");
     }
     const std::size_t due = session_->dueCount(clock_());
-    text += due == 1 ? QStringLiteral("<p>1 card of these choices is due now.</p>")
-                     : QStringLiteral("<p>%1 cards of these choices are due now.</p>").arg(due);
+    text += due == 1 ? tr("<p>1 card of these choices is due now.</p>")
+                     : tr("<p>%1 cards of these choices are due now.</p>").arg(due);
     if (summary.unsaved > 0) {
         const QString reason = store_.saveProblem().toHtmlEscaped();
         text +=

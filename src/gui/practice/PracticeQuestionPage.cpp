@@ -10,6 +10,7 @@
 
 #include "gui/common/SpanishEdit.h"
 #include "gui/common/TextCodec.h"
+#include "gui/practice/PracticeTenseName.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ QString coloured(const char* colour, const QString& html) {
 }
 
 QString readingText(std::int8_t tense, std::int8_t person) {
-    return QStringLiteral("%1, %2").arg(QLatin1String(practiceTenseCaption(tense)),
-                                        fromCp1252(personName(person)));
+    return QStringLiteral("%1, %2").arg(practiceTenseName(tense), fromCp1252(personName(person)));
 }
 
 } // namespace
@@ -78,14 +78,17 @@ TPracticeQuestionPage::TPracticeQuestionPage(QWidget* parent) : QWidget(parent) 
     edAnswer_ = new TSpanishEdit(answerRow);
     edAnswer_->setObjectName(QStringLiteral("edAnswer"));
     edAnswer_->setFont(large);
+    edAnswer_->setAccessibleName(tr("Answer"));
     answerLayout->addWidget(edAnswer_, 1);
     cbAnswerTense_ = new QComboBox(answerRow);
     cbAnswerTense_->setObjectName(QStringLiteral("cbAnswerTense"));
+    cbAnswerTense_->setAccessibleName(tr("Tense of the answer"));
     for (const tPracticeTense& tense : practiceTenses)
-        cbAnswerTense_->addItem(QString::fromLatin1(tense.caption), tense.tense);
+        cbAnswerTense_->addItem(uiText(tense.caption), tense.tense);
     answerLayout->addWidget(cbAnswerTense_);
     cbAnswerPerson_ = new QComboBox(answerRow);
     cbAnswerPerson_->setObjectName(QStringLiteral("cbAnswerPerson"));
+    cbAnswerPerson_->setAccessibleName(tr("Person of the answer"));
     for (std::int8_t person = 0; person < PERSON_COUNT; ++person)
         cbAnswerPerson_->addItem(fromCp1252(personName(person)), person);
     answerLayout->addWidget(cbAnswerPerson_);
@@ -122,11 +125,11 @@ TPracticeQuestionPage::TPracticeQuestionPage(QWidget* parent) : QWidget(parent) 
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    auto* end = new QPushButton(QStringLiteral("End Session"), this);
+    auto* end = new QPushButton(tr("End Session"), this);
     end->setObjectName(QStringLiteral("btEndSession"));
-    end->setToolTip(QStringLiteral("End the session and see its summary (Escape)"));
+    end->setToolTip(tr("End the session and see its summary (Escape)"));
     end->setAutoDefault(false);
-    btCheck_ = new QPushButton(QStringLiteral("Check"), this);
+    btCheck_ = new QPushButton(tr("Check"), this);
     btCheck_->setObjectName(QStringLiteral("btCheck"));
     btCheck_->setAutoDefault(false);
     buttons->addStretch(1);
@@ -163,7 +166,7 @@ void TPracticeQuestionPage::buildLetterButtons(QWidget* row) {
 }
 
 void TPracticeQuestionPage::showProgress(const tSessionSummary& sofar, std::size_t due) {
-    laProgress_->setText(QStringLiteral("Question %1 \u00b7 %2 right \u00b7 %3 wrong \u00b7 %4 due")
+    laProgress_->setText(tr("Question %1 \u00b7 %2 right \u00b7 %3 wrong \u00b7 %4 due")
                              .arg(sofar.asked + 1)
                              .arg(sofar.right)
                              .arg(sofar.wrong)
@@ -177,9 +180,8 @@ void TPracticeQuestionPage::showQuestion(const tPracticeQuestion& question,
     showProgress(sofar, due);
     const bool recognise = direction == tPracticeDirection::Recognise;
     laQuestion_->setText(fromCp1252(recognise ? question.shownForm : question.text));
-    laInstruction_->setText(
-        recognise ? QStringLiteral("Type its infinitive, then choose its tense and person.")
-                  : QStringLiteral("Type the Spanish form, then press Enter."));
+    laInstruction_->setText(recognise ? tr("Type its infinitive, then choose its tense and person.")
+                                      : tr("Type the Spanish form, then press Enter."));
     cbAnswerTense_->setVisible(recognise);
     cbAnswerPerson_->setVisible(recognise);
     cbAnswerTense_->setCurrentIndex(-1);
@@ -190,8 +192,8 @@ void TPracticeQuestionPage::showQuestion(const tPracticeQuestion& question,
     laVerdict_->clear();
     laCorrection_->clear();
     laTenseLines_->clear();
-    btCheck_->setText(QStringLiteral("Check"));
-    btCheck_->setToolTip(QStringLiteral("Check the answer (Enter)"));
+    btCheck_->setText(tr("Check"));
+    btCheck_->setToolTip(tr("Check the answer (Enter)"));
 }
 
 void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
@@ -199,15 +201,15 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
                                         tPracticeDirection direction) {
     answered_ = true;
     edAnswer_->setReadOnly(true);
-    btCheck_->setText(QStringLiteral("Next"));
-    btCheck_->setToolTip(QStringLiteral("The next question (Enter)"));
+    btCheck_->setText(tr("Next"));
+    btCheck_->setToolTip(tr("The next question (Enter)"));
 
     if (outcome.countsAsRight && !outcome.nearMiss) {
-        laVerdict_->setText(coloured(rightColour, QStringLiteral("Right.")));
+        laVerdict_->setText(coloured(rightColour, tr("Right.")));
     } else if (outcome.countsAsRight) {
-        laVerdict_->setText(coloured(nearColour, QStringLiteral("Right, but mind the accents:")));
+        laVerdict_->setText(coloured(nearColour, tr("Right, but mind the accents:")));
     } else {
-        laVerdict_->setText(coloured(wrongColour, QStringLiteral("Not quite. The answer is:")));
+        laVerdict_->setText(coloured(wrongColour, tr("Not quite. The answer is:")));
     }
 
     const tAnswerCheck& check = outcome.check;
@@ -217,10 +219,10 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
             correction = markedFormHtml(question.accepted[check.answer], check.marked);
         for (std::size_t i = 0; i < question.accepted.size(); ++i)
             if (i != check.answer)
-                correction += QStringLiteral("  <span style=\"color:gray\">or %1</span>")
-                                  .arg(escaped(question.accepted[i]));
-        correction += QStringLiteral("<br><span style=\"color:gray\">You typed: %1</span>")
-                          .arg(typedAnswer().toHtmlEscaped());
+                correction += QStringLiteral("  <span style=\"color:gray\">%1</span>")
+                                  .arg(tr("or %1").arg(escaped(question.accepted[i])));
+        correction += QStringLiteral("<br><span style=\"color:gray\">%1</span>")
+                          .arg(tr("You typed: %1").arg(typedAnswer().toHtmlEscaped()));
     } else {
         const QString infinitive = check.answer == tAnswerCheck::NO_ANSWER
                                        ? escaped(question.key.infinitive)
@@ -229,13 +231,13 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
         for (const auto& [tense, person] : question.readings)
             readings << readingText(tense, person).toHtmlEscaped();
         correction =
-            QStringLiteral("%1 is a form of %2: %3")
+            tr("%1 is a form of %2: %3")
                 .arg(escaped(question.shownForm), infinitive, readings.join(QStringLiteral("; ")));
         if (!outcome.tenseRight || !outcome.personRight)
             correction +=
                 QStringLiteral("<br>") +
                 coloured(wrongColour,
-                         QStringLiteral("You chose: %1")
+                         tr("You chose: %1")
                              .arg(readingText(chosenTense(), chosenPerson()).toHtmlEscaped()));
     }
     laCorrection_->setText(outcome.countsAsRight && !outcome.nearMiss ? QString() : correction);
@@ -245,8 +247,9 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
         const QString line = escaped(question.tenseLines[i]);
         lines << (i == question.answerLine ? QStringLiteral("<b>%1</b>").arg(line) : line);
     }
-    laTenseLines_->setText(QStringLiteral("%1: %2").arg(escaped(question.tenseCaption),
-                                                        lines.join(QStringLiteral(" \u00b7 "))));
+    laTenseLines_->setText(
+        QStringLiteral("%1: %2").arg(practiceTenseName(question.key.tense).toHtmlEscaped(),
+                                     lines.join(QStringLiteral(" \u00b7 "))));
 }
 
 void TPracticeQuestionPage::showUnsaved(std::size_t unsaved, const QString& reason) {

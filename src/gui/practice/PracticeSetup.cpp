@@ -15,6 +15,7 @@
 #include "gui/common/FilterChoices.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ const char* const settingsGroup = "Practice";
 // "Affirmative command" gives cbTenseAffirmativeCommand.
 QString tenseBoxName(const tPracticeTense& tense) {
     QString name = QStringLiteral("cbTense");
-    for (const QString& word : QString::fromLatin1(tense.caption).split(QLatin1Char(' ')))
+    for (const QString& word :
+         QString::fromLatin1(englishText(tense.caption)).split(QLatin1Char(' ')))
         name += word.left(1).toUpper() + word.mid(1);
     return name;
 }
@@ -56,13 +58,13 @@ TPracticeSetup::TPracticeSetup(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* TPracticeSetup::buildVerbs() {
-    auto* box = new QGroupBox(QStringLiteral("Verbs"), this);
+    auto* box = new QGroupBox(tr("Verbs"), this);
     box->setObjectName(QStringLiteral("gbVerbs"));
     auto* layout = new QGridLayout(box);
     const TVerbScopeButtons scope = makeVerbScopeButtons("rbVerbs", box);
     rbVerbsShown_ = scope.shown;
     rbVerbsAll_ = scope.all;
-    rbVerbsFiltered_ = makeRadioButton("rbVerbsFiltered", QStringLiteral("Only:"), box);
+    rbVerbsFiltered_ = makeRadioButton("rbVerbsFiltered", tr("Only:"), box);
     layout->addWidget(rbVerbsShown_, 0, 0, 1, 2);
     layout->addWidget(rbVerbsAll_, 0, 2, 1, 2);
     layout->addWidget(rbVerbsFiltered_, 1, 0);
@@ -72,8 +74,8 @@ QWidget* TPracticeSetup::buildVerbs() {
             continue; // not a way teachers group verbs for a drill
         auto* combo = new QComboBox(box);
         combo->setObjectName(QStringLiteral("cbFilter%1").arg(QLatin1String(group.name)));
-        combo->addItem(QStringLiteral("%1: any").arg(QLatin1String(group.title)),
-                       tVerbFilters::ANY);
+        combo->setAccessibleName(filterGroupTitle(group));
+        combo->addItem(tr("%1: any").arg(filterGroupTitle(group)), tVerbFilters::ANY);
         for (const auto& [caption, value] : group.choices)
             combo->addItem(caption, value);
         combo->setProperty("member", static_cast<int>(filterBoxes_.size()));
@@ -87,17 +89,18 @@ QWidget* TPracticeSetup::buildVerbs() {
 }
 
 QWidget* TPracticeSetup::buildTenses() {
-    auto* box = new QGroupBox(QStringLiteral("Tenses"), this);
+    auto* box = new QGroupBox(tr("Tenses"), this);
     box->setObjectName(QStringLiteral("gbTenses"));
     auto* layout = new QGridLayout(box);
     std::array<int, CONJUGATION_PAGE_COUNT> rows{};
     for (int page = 0; page < CONJUGATION_PAGE_COUNT; ++page) {
-        auto* caption = new QLabel(QStringLiteral("<b>%1</b>").arg(conjugationPages[page]), box);
+        auto* caption =
+            new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box);
         layout->addWidget(caption, 0, page);
         rows[page] = 1;
     }
     for (const tPracticeTense& tense : practiceTenses) {
-        auto* check = new QCheckBox(QString::fromLatin1(tense.caption), box);
+        auto* check = new QCheckBox(uiText(tense.caption), box);
         check->setObjectName(tenseBoxName(tense));
         check->setChecked(tense.tense == TENSE_PRESENT);
         connect(check, &QCheckBox::toggled, this, &TPracticeSetup::showProblem);
@@ -109,7 +112,7 @@ QWidget* TPracticeSetup::buildTenses() {
 }
 
 QWidget* TPracticeSetup::buildPersons() {
-    auto* box = new QGroupBox(QStringLiteral("Persons"), this);
+    auto* box = new QGroupBox(tr("Persons"), this);
     box->setObjectName(QStringLiteral("gbPersons"));
     auto* layout = new QGridLayout(box);
     for (std::int8_t person = 0; person < PERSON_COUNT; ++person) {
@@ -121,24 +124,22 @@ QWidget* TPracticeSetup::buildPersons() {
         personBoxes_[person] = check;
     }
     personBoxes_[PERSON_VOS]->setToolTip(
-        QStringLiteral("The vos forms of the present and the affirmative command"));
+        tr("The vos forms of the present and the affirmative command"));
     setVoseo(false);
     return box;
 }
 
 QWidget* TPracticeSetup::buildHow() {
-    auto* box = new QGroupBox(QStringLiteral("How"), this);
+    auto* box = new QGroupBox(tr("How"), this);
     box->setObjectName(QStringLiteral("gbHow"));
     auto* layout = new QVBoxLayout(box);
-    rbProduce_ =
-        makeRadioButton("rbProduce", QStringLiteral("Produce: type the Spanish form"), box);
-    rbRecognise_ = makeRadioButton(
-        "rbRecognise", QStringLiteral("Recognise: name the infinitive, tense and person"), box);
-    rbAccentsStrict_ = makeRadioButton(
-        "rbAccentsStrict", QStringLiteral("Accents strict: a missing accent is wrong"), box);
-    rbAccentsLenient_ =
-        makeRadioButton("rbAccentsLenient",
-                        QStringLiteral("Accents lenient: a missing accent is a near miss"), box);
+    rbProduce_ = makeRadioButton("rbProduce", tr("Produce: type the Spanish form"), box);
+    rbRecognise_ =
+        makeRadioButton("rbRecognise", tr("Recognise: name the infinitive, tense and person"), box);
+    rbAccentsStrict_ =
+        makeRadioButton("rbAccentsStrict", tr("Accents strict: a missing accent is wrong"), box);
+    rbAccentsLenient_ = makeRadioButton(
+        "rbAccentsLenient", tr("Accents lenient: a missing accent is a near miss"), box);
     auto* direction = new QButtonGroup(box);
     direction->addButton(rbProduce_);
     direction->addButton(rbRecognise_);
@@ -163,15 +164,15 @@ QWidget* TPracticeSetup::buildButtons() {
     laProblem_ = new QLabel(row);
     laProblem_->setObjectName(QStringLiteral("laProblem"));
     laProblem_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    auto* statistics = new QPushButton(QStringLiteral("Statistics"), row);
+    auto* statistics = new QPushButton(tr("Statistics"), row);
     statistics->setObjectName(QStringLiteral("btStatistics"));
     statistics->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), row);
+    auto* close = new QPushButton(tr("Close"), row);
     close->setObjectName(QStringLiteral("btClose"));
     close->setAutoDefault(false);
-    btStart_ = new QPushButton(QStringLiteral("Start"), row);
+    btStart_ = new QPushButton(tr("Start"), row);
     btStart_->setObjectName(QStringLiteral("btStart"));
-    btStart_->setToolTip(QStringLiteral("Start a session with these choices (Enter)"));
+    btStart_->setToolTip(tr("Start a session with these choices (Enter)"));
     btStart_->setAutoDefault(false);
     layout->addWidget(laDue_);
     layout->addWidget(laProblem_, 1);
@@ -195,8 +196,7 @@ void TPracticeSetup::setVoseo(bool voseo) {
 }
 
 void TPracticeSetup::setDueCount(int due) {
-    laDue_->setText(due == 1 ? QStringLiteral("1 card due")
-                             : QStringLiteral("%1 cards due").arg(due));
+    laDue_->setText(due == 1 ? tr("1 card due") : QStringLiteral("%1 cards due").arg(due));
 }
 
 void TPracticeSetup::setStoreMessage(const QString& message) {
@@ -244,15 +244,15 @@ tPracticeChoice TPracticeSetup::choice() const {
 QString TPracticeSetup::problem() const {
     const tPracticeChoice chosen = choice();
     if (chosen.tenses.empty())
-        return QStringLiteral("Choose at least one tense.");
+        return tr("Choose at least one tense.");
     if (chosen.persons.empty())
-        return QStringLiteral("Choose at least one person.");
+        return tr("Choose at least one person.");
     // The commands have no yo: yo alone with only commands asks nothing.
     for (std::int8_t tense : chosen.tenses)
         for (std::int8_t person : chosen.persons)
             if (personHasForm(tense, person, voseo_))
                 return QString();
-    return QStringLiteral("These tenses have no form for these persons.");
+    return tr("These tenses have no form for these persons.");
 }
 
 void TPracticeSetup::showProblem() {

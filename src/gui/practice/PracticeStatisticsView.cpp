@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "gui/common/TextCodec.h"
+#include "gui/practice/PracticeTenseName.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ QTreeWidget* table(const char* name, const QStringList& headers, QWidget* parent
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(QLatin1String(name));
     tree->setHeaderLabels(headers);
+    tree->setAccessibleName(headers.front()); // no label above it: its first column names it
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->header()->setStretchLastSection(false);
@@ -51,7 +53,7 @@ void addRow(QTreeWidget* tree, const QStringList& texts) {
 
 QString formName(const tCardKey& key) {
     return QStringLiteral("%1 \u2014 %2, %3")
-        .arg(fromCp1252(key.infinitive), QLatin1String(practiceTenseCaption(key.tense)),
+        .arg(fromCp1252(key.infinitive), practiceTenseName(key.tense),
              fromCp1252(personName(key.person)));
 }
 
@@ -68,29 +70,22 @@ TPracticeStatisticsView::TPracticeStatisticsView(QWidget* parent) : QWidget(pare
     chDays_->setObjectName(QStringLiteral("chDays"));
     chDays_->setRenderHint(QPainter::Antialiasing);
     chDays_->setMinimumHeight(230);
+    chDays_->setAccessibleName(tr("The last %1 days").arg(CHART_DAYS));
     layout->addWidget(chDays_, 3);
 
     auto* tables = new QHBoxLayout;
-    twByTense_ =
-        table("twByTense",
-              {QStringLiteral("Tense"), QStringLiteral("Answers"), QStringLiteral("Right")}, this);
-    twByVerb_ = table("twByVerb",
-                      {QStringLiteral("Verb"), QStringLiteral("Answers"), QStringLiteral("Right"),
-                       QStringLiteral("Due")},
-                      this);
-    twWeakest_ =
-        table("twWeakest",
-              {QStringLiteral("Weakest forms"), QStringLiteral("Answers"), QStringLiteral("Right")},
-              this);
+    twByTense_ = table("twByTense", {tr("Tense"), tr("Answers"), tr("Right")}, this);
+    twByVerb_ = table("twByVerb", {tr("Verb"), tr("Answers"), tr("Right"), tr("Due")}, this);
+    twWeakest_ = table("twWeakest", {tr("Weakest forms"), tr("Answers"), tr("Right")}, this);
     tables->addWidget(twByTense_, 2);
     tables->addWidget(twByVerb_, 2);
     tables->addWidget(twWeakest_, 3);
     layout->addLayout(tables, 2);
 
     auto* buttons = new QHBoxLayout;
-    auto* back = new QPushButton(QStringLiteral("Back"), this);
+    auto* back = new QPushButton(tr("Back"), this);
     back->setObjectName(QStringLiteral("btBack"));
-    back->setToolTip(QStringLiteral("Back to the choices (Escape)"));
+    back->setToolTip(tr("Back to the choices (Escape)"));
     back->setAutoDefault(false);
     buttons->addStretch(1);
     buttons->addWidget(back);
@@ -101,16 +96,16 @@ TPracticeStatisticsView::TPracticeStatisticsView(QWidget* parent) : QWidget(pare
 void TPracticeStatisticsView::showStatistics(const tPracticeStatistics& statistics,
                                              std::int64_t today, int due) {
     laTotals_->setText(statistics.total.answered == 0
-                           ? QStringLiteral("No answers yet \u00b7 %1 cards due").arg(due)
-                           : QStringLiteral("%1 answers, %2 right \u00b7 %3 cards due")
+                           ? tr("No answers yet \u00b7 %1 cards due").arg(due)
+                           : tr("%1 answers, %2 right \u00b7 %3 cards due")
                                  .arg(statistics.total.answered)
                                  .arg(percent(statistics.total))
                                  .arg(due));
 
     twByTense_->clear();
     for (const tTenseAccuracy& row : statistics.byTense)
-        addRow(twByTense_, {QLatin1String(practiceTenseCaption(row.tense)),
-                            QString::number(row.accuracy.answered), percent(row.accuracy)});
+        addRow(twByTense_, {practiceTenseName(row.tense), QString::number(row.accuracy.answered),
+                            percent(row.accuracy)});
     twByVerb_->clear();
     const std::size_t verbs = std::min<std::size_t>(statistics.byVerb.size(), shownVerbs);
     for (std::size_t i = 0; i < verbs; ++i) {
@@ -128,9 +123,9 @@ void TPracticeStatisticsView::showStatistics(const tPracticeStatistics& statisti
 // The last CHART_DAYS days up to today, a bar for the answers of each and
 // a line for the share right on the days with answers.
 void TPracticeStatisticsView::showChart(const std::vector<tDayActivity>& days, std::int64_t today) {
-    auto* answers = new QBarSet(QStringLiteral("Answers"));
+    auto* answers = new QBarSet(tr("Answers"));
     auto* accuracy = new QLineSeries;
-    accuracy->setName(QStringLiteral("Right (%)"));
+    accuracy->setName(tr("Right (%)"));
     QStringList categories;
     int most = 0;
     const std::int64_t first = today - CHART_DAYS + 1;
@@ -153,7 +148,7 @@ void TPracticeStatisticsView::showChart(const std::vector<tDayActivity>& days, s
 
     auto* chart = new QChart;
     chart->setObjectName(QStringLiteral("chartDays"));
-    chart->setTitle(QStringLiteral("The last %1 days").arg(CHART_DAYS));
+    chart->setTitle(tr("The last %1 days").arg(CHART_DAYS));
     chart->addSeries(bars);
     chart->addSeries(accuracy);
     auto* dayAxis = new QBarCategoryAxis;

@@ -18,6 +18,7 @@
 #include "conjugation/VerbRecord.h"
 #include "conjugation/Vocabulary.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 #include "gui/common/WindowFonts.h"
 #include "lexicon/search/FormSearch.h"
 
@@ -141,10 +142,10 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
     : QWidget(parent) {
     setObjectName(QLatin1String(objectName));
     for (const tTenseGroupSpec& entry : tenseGroups) {
-        if (qstrcmp(entry.page, page) != 0)
+        if (qstrcmp(englishText(entry.page), page) != 0)
             continue;
         const QString name = QString::fromLatin1(entry.name);
-        auto* box = new QGroupBox(fromCp1252(entry.caption), this);
+        auto* box = new QGroupBox(uiText(entry.caption), this);
         box->setObjectName(QStringLiteral("gb") + name);
         box->setGeometry(groupLeft, firstGroupTop + static_cast<int>(groups_.size()) * groupSpacing,
                          groupWidth, groupHeight);
@@ -280,8 +281,8 @@ QString TConjugationPage::pageText() const {
             continue;
         if (text.isEmpty())
             text << QStringLiteral("%1 \u2014 %2")
-                        .arg(fromCp1252(infinitive_), QLatin1String(group.definition->page));
-        text << QString() << fromCp1252(group.definition->caption);
+                        .arg(fromCp1252(infinitive_), uiText(group.definition->page));
+        text << QString() << uiText(group.definition->caption);
         for (const tConjugationLine& line : group.lines)
             if (line.shown)
                 text << lineText(line);

@@ -14,6 +14,7 @@
 #include "conjugation/VerbForms.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/UiText.h"
 #include "lexicon/search/FormSearch.h"
 
 namespace {
@@ -176,9 +177,9 @@ void TRuleGroup::ruleOptionsChanged(const tRuleOptions& options) {
         return;
     }
     // The longest rules outgrow the option with the fonts at hand.
-    rbEnable_->setText(fromCp1252(options.enableCaption));
+    rbEnable_->setText(uiText(options.enableText));
     rbEnable_->setToolTip(rbEnable_->text());
-    rbDisable_->setText(fromCp1252(options.disableCaption));
+    rbDisable_->setText(uiText(options.disableText));
     laInvalid_->hide();
     rbEnable_->setVisible(!options.enableCaption.empty());
     rbDisable_->show();

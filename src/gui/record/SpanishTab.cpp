@@ -19,6 +19,7 @@
 #include "gui/common/Cp1252Validator.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/SpanishEdit.h"
+#include "gui/common/UiText.h"
 #include "gui/record/EditorText.h"
 #include "gui/record/RuleGroup.h"
 #include "lexicon/Lexicon.h"
@@ -76,7 +77,7 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     // next shown, not on a change of stem.
     QStringList stemChanges;
     for (const tStemChangeKind& kind : stemChangeKinds)
-        stemChanges << fromCp1252(kind.caption);
+        stemChanges << uiText(kind.caption);
     makeRadioGroup(this, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77), stemChanges, 3,
                    stemChangeButtons_);
     connect(stemChangeButtons_, &QButtonGroup::idClicked, this, [this] {

@@ -355,7 +355,7 @@ std::string compoundFormDescription(const tVerbContainer& record, std::string_vi
             group = &candidate;
     if (group == nullptr)
         return std::string();
-    std::string text = first.form + " \x97 " + group->caption + ", ";
+    std::string text = first.form + " \x97 " + englishText(group->caption) + ", ";
     const char* separator = "";
     for (const tFoundForm& row : rows)
         if (row.tense == first.tense && row.variant == first.variant && row.subject >= 0 &&

@@ -504,7 +504,7 @@ std::string matchDescription(const tVerbContainer& record, const tSearchMatch& m
     } else {
         return std::string();
     }
-    return form + dash + tenseGroup.caption + ", " + subjectName;
+    return form + dash + englishText(tenseGroup.caption) + ", " + subjectName;
 }
 
 // ---------------------------------------------------------------------------

@@ -22,12 +22,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +41,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/TextCodec.h"
+#include "gui/main/FormIndexer.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/QuelvoraApplication.h"
 #include "gui/practice/Practice.h"
@@ -98,6 +99,24 @@ QPushButton* button(const TMain& main, const char* name) {
     return main.findChild<QPushButton*>(QLatin1String(name));
 }
 
+// One of the window's commands, as its menu item or shortcut runs it.
+void trigger(const TMain& main, const char* action) {
+    main.findChild<QAction*>(QLatin1String(action))->trigger();
+}
+
+// A click on the list's column header, as the mouse gives it.
+void clickHeader(const TMain& main, int column) {
+    QHeaderView* header = main.findChild<QTreeView*>(QStringLiteral("lvVerbs"))->header();
+    const QPointF point(header->sectionViewportPosition(column) + 4, header->height() / 2);
+    const QPointF global = header->viewport()->mapToGlobal(point);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &release);
+}
+
 // Each keystroke as the box receives it, until the list shows the result.
 void timeSearch(TMain& main, tFigures& figures) {
     auto* box = main.findChild<QLineEdit*>(QStringLiteral("edSearch"));
@@ -137,7 +156,7 @@ void pressKey(QWidget* widget, Qt::Key key) {
 // Enter of a session as the window handles it, repaint included.
 void timePractice(TMain& main, tFigures& figures) {
     figures.add("practice: window opened", milliseconds([&] { main.openPractice(); }));
-    TPractice& practice = *main.practiceWindow();
+    TPractice& practice = *main.findChild<TPractice*>();
     practice.findChild<QRadioButton*>(QStringLiteral("rbVerbsAll"))->setChecked(true);
     figures.add("practice: session started", milliseconds([&] { practice.startSession(); }));
     auto* answer = practice.findChild<QLineEdit*>(QStringLiteral("edAnswer"));
@@ -166,7 +185,8 @@ void runPass(tFigures& figures) {
 
     QElapsedTimer sinceStart;
     sinceStart.start();
-    while (!main->formIndexReady())
+    const auto* indexer = main->findChild<TFormIndexer*>(QStringLiteral("formIndexer"));
+    while (!indexer->ready())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     figures.add("form index ready (background)", static_cast<double>(sinceStart.elapsed()));
     timeSearch(*main, figures);
@@ -176,9 +196,9 @@ void runPass(tFigures& figures) {
         {"sort: Spanish Infinitive", [&] { button(*main, "btSpanish")->click(); }},
         {"sort: Spanish Suffix", [&] { button(*main, "btSpanishSuffix")->click(); }},
         {"sort: English Infinitive", [&] { button(*main, "btEnglish")->click(); }},
-        {"sort: Ref header", [&] { main->sortByColumn(COLUMN_REF); }},
-        {"sort: Stem header", [&] { main->sortByColumn(COLUMN_STEM); }},
-        {"sort: Diff header", [&] { main->sortByColumn(COLUMN_DIFF); }},
+        {"sort: Ref header", [&] { clickHeader(*main, COLUMN_REF); }},
+        {"sort: Stem header", [&] { clickHeader(*main, COLUMN_STEM); }},
+        {"sort: Diff header", [&] { clickHeader(*main, COLUMN_DIFF); }},
     };
     for (const auto& [name, sort] : sorts)
         figures.add(name, milliseconds(sort));
@@ -193,7 +213,6 @@ void runPass(tFigures& figures) {
                     if (!main->saveVerbs())
                         std::fputs("saving failed\n", stderr);
                 }));
-    main->setModified(false);
     delete main;
 }
 
@@ -245,21 +264,20 @@ void timeMerge(int count, bool filtered, tFigures& figures) {
     const int before = main->rowCount();
     figures.add(prefix + "merge", milliseconds([&] { main->mergeDataFile(); }));
     const int added = main->rowCount() - before;
-    figures.add(prefix + "undo of the merge", milliseconds([&] { main->history()->undo(); }));
+    figures.add(prefix + "undo of the merge", milliseconds([&] { trigger(*main, "acUndo"); }));
     const bool undone = main->rowCount() == before;
-    figures.add(prefix + "redo of the merge", milliseconds([&] { main->history()->redo(); }));
+    figures.add(prefix + "redo of the merge", milliseconds([&] { trigger(*main, "acRedo"); }));
     const bool redone = main->rowCount() == before + added;
     // Sorted, the merged verbs lie among the others when the merge is undone.
     button(*main, "btEnglish")->click();
-    figures.add(prefix + "undo after a sort", milliseconds([&] { main->history()->undo(); }));
+    figures.add(prefix + "undo after a sort", milliseconds([&] { trigger(*main, "acUndo"); }));
     const bool undoneSorted = main->rowCount() == before;
-    figures.add(prefix + "redo after a sort", milliseconds([&] { main->history()->redo(); }));
+    figures.add(prefix + "redo after a sort", milliseconds([&] { trigger(*main, "acRedo"); }));
     if (added < count || !undone || !redone || !undoneSorted ||
         main->rowCount() != before + added) {
         std::fprintf(stderr, "the merge added %d verbs of %d\n", added, count);
         std::exit(1);
     }
-    main->setModified(false);
     delete main;
 }
 

@@ -44,7 +44,7 @@ std::string readAll(const QString& path) {
 
 int rowOf(const TMain& main, const std::string& infinitive) {
     for (int row = 0; row < main.rowCount(); ++row)
-        if (main.recordAt(row)->spanish.infinitive == infinitive)
+        if (recordAt(main, row)->spanish.infinitive == infinitive)
             return row;
     return -1;
 }
@@ -57,9 +57,9 @@ bool shoot(TMain& main, const std::string& infinitive, QWidget* page, const QStr
     }
     child<QTabWidget>(main, "pcSetup")->setCurrentWidget(page);
     main.selectRow(row);
-    main.lvVerbs()->scrollTo(main.lvVerbs()->model()->index(row, 0),
+    verbList(main)->scrollTo(verbList(main)->model()->index(row, 0),
                              QAbstractItemView::PositionAtCenter);
-    main.lvVerbs()->setFocus();
+    verbList(main)->setFocus();
     QCoreApplication::processEvents();
     if (!main.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -109,7 +109,7 @@ bool shootHandout(TMain& main, const QDir& output) {
          {"tener", "ser", "ir", "hacer", "poder", "decir", "venir", "estar", "querer", "saber"}) {
         const int row = rowOf(main, infinitive);
         if (row >= 0)
-            verbs.push_back(*main.recordAt(row));
+            verbs.push_back(*recordAt(main, row));
     }
     tHandoutChoice choice;
     for (int group = 0; group < TENSE_GROUP_COUNT; ++group)
@@ -138,7 +138,7 @@ bool shootHandout(TMain& main, const QDir& output) {
 
 bool shootPractice(TMain& main, const QDir& output) {
     main.openPractice();
-    TPractice& practice = *main.practiceWindow();
+    TPractice& practice = *practiceWindow(main);
     practice.resize(820, 640);
     std::int64_t now = QDateTime::currentSecsSinceEpoch() - 21 * 86400;
     practice.setClock([&now] { return now; });
@@ -192,6 +192,6 @@ int main(int argc, char** argv) {
                          shoot(main, "tener", child<QWidget>(main, "tsIndicative"),
                                output.filePath(QStringLiteral("indicative-page.png"))) &&
                          shootHandout(main, output) && shootPractice(main, output);
-    main.setModified(false); // nothing is saved
+    setModified(main, false); // nothing is saved
     return written ? 0 : 1;
 }

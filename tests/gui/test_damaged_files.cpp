@@ -237,10 +237,10 @@ std::string fromBytes(const QByteArray& bytes) {
 // The user's hands
 
 void clickRow(TMain& main, int row) {
-    const QModelIndex index = main.shownRows()->mapFromSource(main.verbModel()->index(row, 0));
-    main.lvVerbs()->scrollTo(index);
-    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {},
-                      main.lvVerbs()->visualRect(index).center());
+    const QModelIndex index = shownRows(main)->mapFromSource(verbModel(main)->index(row, 0));
+    verbList(main)->scrollTo(index);
+    QTest::mouseClick(verbList(main)->viewport(), Qt::LeftButton, {},
+                      verbList(main)->visualRect(index).center());
 }
 
 void clickTab(TMain& main, QWidget* page) {
@@ -420,11 +420,11 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QString::number(accepted));
     QVERIFY(!main.startupFailed());
     for (int row = 0; row < accepted; ++row) {
-        tVerbContainer shown = *main.recordAt(row);
+        tVerbContainer shown = *recordAt(main, row);
         if (row == 0) // loading the selected record may choose its rule afresh
             shown.spanish.rule = expected[0].spanish.rule;
         QVERIFY2(shown == expected[static_cast<std::size_t>(row)],
-                 describe(*main.recordAt(row)).c_str());
+                 describe(*recordAt(main, row)).c_str());
         QVERIFY2(rowMismatch(main, row).empty(), rowMismatch(main, row).c_str());
     }
     QVERIFY2(editorMismatch(main).empty(), editorMismatch(main).c_str());
@@ -438,7 +438,7 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
         clickRadioItem(difficultyButtons(main), 1);
         tVerbContainer added;
         added.spanish.infinitive = "o\355r";
-        added.spanish.rule = main.recordAt(0)->spanish.rule;
+        added.spanish.rule = recordAt(main, 0)->spanish.rule;
         added.difficulty = 2;
         expected.push_back(added);
     } else {
@@ -450,9 +450,9 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
         typeOver(englishBox(main, 0), QStringLiteral("  Edited Verb "));
         clickTab(main, child<QWidget>(main, "tsSpanish"));
         clickRadioItem(difficultyButtons(main), 1);
-        expected[0].spanish.rule = main.recordAt(0)->spanish.rule;
+        expected[0].spanish.rule = recordAt(main, 0)->spanish.rule;
         tVerbContainer& edited = expected[static_cast<std::size_t>(last)];
-        edited.spanish.rule = main.recordAt(last)->spanish.rule;
+        edited.spanish.rule = recordAt(main, last)->spanish.rule;
         edited.english.infinitive = "edited verb";
         edited.difficulty = 2;
     }
@@ -486,7 +486,7 @@ void TestDamagedFiles::opensEditsAndSavesEveryRecord() {
     // the file, in file order.
     std::vector<tVerbContainer> listed;
     for (int row = 0; row < main.rowCount(); ++row)
-        listed.push_back(*main.recordAt(row));
+        listed.push_back(*recordAt(main, row));
     QVERIFY2(listDifference(expected, listed).empty(), listDifference(expected, listed).c_str());
     const std::vector<tVerbContainer> saved = readBack();
     QVERIFY2(listDifference(inFileOrder(expected), saved).empty(),
@@ -514,7 +514,7 @@ void TestDamagedFiles::everyRecordShowsOnEveryPage() {
         for (int row = 0; row < main.rowCount(); ++row) {
             clickRow(main, row);
             QCOMPARE(main.selectedRow(), row);
-            const bool valid = isValidInfinitive(main.recordAt(row)->spanish.infinitive);
+            const bool valid = isValidInfinitive(recordAt(main, row)->spanish.infinitive);
             for (const TTenseGroupView& group : tenseGroupViews(main))
                 if (group.box->parentWidget() == conjugationPage(main, page))
                     QCOMPARE(group.singularPlain->isVisible(), valid);
@@ -551,7 +551,7 @@ void TestDamagedFiles::completedRecordIsNamedAndTheFirstSaveKeepsABackup() {
     TWindowFixture fixture(original);
     TMain& main = fixture.open();
     QCOMPARE(main.rowCount(), 3);
-    QCOMPARE(int(main.recordAt(1)->spanish.stemChange), 2);
+    QCOMPARE(int(recordAt(main, 1)->spanish.stemChange), 2);
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     QCOMPARE(fixture.boxes.shown().front().text.split(QLatin1Char('\n')),
              (QStringList{QStringLiteral("Line 12: the verb \"sentir\" was completed: line 13 "
@@ -560,9 +560,9 @@ void TestDamagedFiles::completedRecordIsNamedAndTheFirstSaveKeepsABackup() {
                           QString(), completedAdvice}));
     fixture.boxes.clear();
 
-    main.recordAt(2)->english.infinitive = "dwell";
-    main.updateRow(2);
-    main.setModified(true);
+    recordAt(main, 2)->english.infinitive = "dwell";
+    updateRow(main, 2);
+    setModified(main, true);
     QVERIFY(main.saveVerbs());
     QCOMPARE(fixture.fileBytes(QStringLiteral("lexidata.dat.bak")), original);
 }

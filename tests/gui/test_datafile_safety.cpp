@@ -27,9 +27,9 @@ std::vector<tVerbContainer> threeVerbs() {
 }
 
 void editEnglish(TMain& main, int row, const std::string& english) {
-    main.recordAt(row)->english.infinitive = english;
-    main.updateRow(row);
-    main.setModified(true);
+    recordAt(main, row)->english.infinitive = english;
+    updateRow(main, row);
+    setModified(main, true);
 }
 
 // The three verbs with a stray line between the first two records.
@@ -178,7 +178,7 @@ void TestDataFileSafety::saveNoticesAChangeMadeByAnotherProgram() {
     QVERIFY(question.text.contains(QStringLiteral("changed by another program")));
     QCOMPARE(fixture.fileBytes(), theirs);
     QVERIFY(main.modified());
-    QCOMPARE(main.recordAt(0)->english.infinitive, std::string("unlock"));
+    QCOMPARE(recordAt(main, 0)->english.infinitive, std::string("unlock"));
 
     // Save Anyway writes the window's verbs; the next save asks nothing.
     fixture.boxes.answerNext(TMessageAnswer::SaveAnyway);
@@ -304,7 +304,7 @@ void TestDataFileSafety::secondWindowOnTheSameFileIsAskedBeforeOverwriting() {
     QVERIFY(!second.saveVerbs()); // answered Cancel
     QCOMPARE(fixture.boxes.shown().size(), std::size_t{1});
     QCOMPARE(fixture.fileBytes(), firstSaved);
-    second.setModified(false); // nothing to ask when the test closes it
+    setModified(second, false); // nothing to ask when the test closes it
 }
 
 QUELVORA_GUI_TEST_MAIN(TestDataFileSafety)

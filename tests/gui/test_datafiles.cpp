@@ -59,15 +59,15 @@ std::vector<tVerbContainer> twoVerbs() {
 }
 
 void editEnglish(TMain& main, int row, const std::string& english) {
-    main.recordAt(row)->english.infinitive = english;
-    main.updateRow(row);
-    main.setModified(true);
+    recordAt(main, row)->english.infinitive = english;
+    updateRow(main, row);
+    setModified(main, true);
 }
 
 QStringList spanishColumn(TMain& main) {
     QStringList texts;
     for (int row = 0; row < main.rowCount(); ++row)
-        texts << QString::fromLatin1(main.recordAt(row)->spanish.infinitive.c_str());
+        texts << QString::fromLatin1(recordAt(main, row)->spanish.infinitive.c_str());
     return texts;
 }
 
@@ -333,8 +333,8 @@ void TestDataFiles::mergeAddsOnlyMissingVerbs() {
 
     QCOMPARE(spanishColumn(main),
              (QStringList{"hablar", "comer", "llevar", "hablar", "comer", "llevar", "vivir"}));
-    QCOMPARE(main.recordAt(4)->english.reflexive, true);
-    QCOMPARE(main.recordAt(5)->english.clarifier, std::string("wear"));
+    QCOMPARE(recordAt(main, 4)->english.reflexive, true);
+    QCOMPARE(recordAt(main, 5)->english.clarifier, std::string("wear"));
     QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("7"));
     QVERIFY(main.modified());
     QCOMPARE(main.dataFile(), QStringLiteral("lexidata.dat"));
@@ -406,10 +406,10 @@ void TestDataFiles::saveWarnsAboutOneVerbTwice() {
     TMain& main = fixture.open();
     for (const tVerbContainer& verb : verbs) {
         child<QPushButton>(main, "btNew")->click();
-        *main.recordAt(main.rowCount() - 1) = verb;
-        main.updateRow(main.rowCount() - 1);
+        *recordAt(main, main.rowCount() - 1) = verb;
+        updateRow(main, main.rowCount() - 1);
     }
-    main.setModified(true);
+    setModified(main, true);
     QCOMPARE(main.saveVerbs(), listed.isEmpty());
     if (listed.isEmpty()) {
         QVERIFY(fixture.boxes.shown().empty());
@@ -436,7 +436,7 @@ void TestDataFiles::saveAnywayWritesBothCopies() {
                                             makeVerb("hablar", "speak")};
     TWindowFixture fixture(verbs);
     TMain& main = fixture.open();
-    main.setModified(true);
+    setModified(main, true);
     fixture.boxes.answerNext(TMessageAnswer::SaveAnyway);
     QVERIFY(main.saveVerbs());
     QCOMPARE(fixture.fileBytes(), savedForm(verbs));

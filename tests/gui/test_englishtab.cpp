@@ -164,7 +164,7 @@ void TestEnglishTab::boxesStoreNormalisedText() {
     edit->setText(QStringLiteral(" \t  Scrub "));
     QCOMPARE(edit->text(), QStringLiteral(" \t  Scrub "));
     QVERIFY(main.modified());
-    const tEnglishContainer& english = main.recordAt(0)->english;
+    const tEnglishContainer& english = recordAt(main, 0)->english;
     const std::string* const fields[] = {&english.infinitive,        &english.presentTense,
                                          &english.pastTense,         &english.pastParticiple,
                                          &english.presentParticiple, &english.clarifier};
@@ -184,18 +184,18 @@ void TestEnglishTab::sameTextStoresNothing() {
     child<QCheckBox>(main, "cbReflexive")->click();
     child<QCheckBox>(main, "cbReflexive")->click();
     QVERIFY(main.modified()); // the reflexive flag went off and on again
-    main.setModified(false);
+    setModified(main, false);
     englishBox(main, 0)->setText(QStringLiteral("wash\t"));
     QVERIFY(!main.modified());
-    QCOMPARE(main.recordAt(0)->english.pastParticiple, std::string("washed up"));
+    QCOMPARE(recordAt(main, 0)->english.pastParticiple, std::string("washed up"));
 }
 
 void TestEnglishTab::reflexiveClick() {
     TWindowFixture fixture({makeVerb("lavar", "wash")});
     TMain& main = fixture.open();
-    main.recordAt(0)->english.presentTense = "washes";
+    recordAt(main, 0)->english.presentTense = "washes";
     child<QCheckBox>(main, "cbReflexive")->click();
-    QVERIFY(main.recordAt(0)->english.reflexive);
+    QVERIFY(recordAt(main, 0)->english.reflexive);
     QCOMPARE(columnText(main, 0, COLUMN_ENGLISH), QStringLiteral("wash oneself"));
     QCOMPARE(child<QLabel>(main, "laYouEnter")->text(), QStringLiteral("He washes himself"));
     QVERIFY(main.modified());
@@ -224,12 +224,12 @@ void TestEnglishTab::autoFillThroughTheBoxes() {
     TWindowFixture fixture({makeVerb("hacer", "x")});
     TMain& main = fixture.open();
     englishBox(main, 0)->setText(QStringLiteral("Make up"));
-    main.setModified(false);
+    setModified(main, false);
     child<QPushButton>(main, "btAutoFill")->click();
     const QStringList shownForms{englishBox(main, 1)->text(), englishBox(main, 2)->text(),
                                  englishBox(main, 3)->text(), englishBox(main, 4)->text()};
     QCOMPARE(shownForms, QStringList({"Makes up", "Made up", "Made up", "Making up"}));
-    const tEnglishContainer& english = main.recordAt(0)->english;
+    const tEnglishContainer& english = recordAt(main, 0)->english;
     QCOMPARE(english.presentTense, std::string("makes up"));
     QCOMPARE(english.pastTense, std::string("made up"));
     QCOMPARE(english.pastParticiple, std::string("made up"));
@@ -242,7 +242,7 @@ void TestEnglishTab::autoFillThroughTheBoxes() {
 void TestEnglishTab::autoFillWithoutSelection() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs()->clearSelection();
+    verbList(main)->clearSelection();
     // With nothing selected there is nothing to edit: the tab is emptied
     // and disabled, and Auto Fill cannot be clicked.
     QCOMPARE(englishBox(main, 0)->text(), QString());
@@ -250,7 +250,7 @@ void TestEnglishTab::autoFillWithoutSelection() {
     englishBox(main, 0)->setText(QStringLiteral("walk"));
     child<QPushButton>(main, "btAutoFill")->click();
     QCOMPARE(englishBox(main, 4)->text(), QString());
-    QCOMPARE(main.recordAt(0)->english.presentParticiple, std::string());
+    QCOMPARE(recordAt(main, 0)->english.presentParticiple, std::string());
     QVERIFY(!main.modified());
 }
 

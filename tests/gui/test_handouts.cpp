@@ -65,7 +65,7 @@ std::vector<tVerbContainer> fixtureVerbs() {
 
 TExportDialog& openExport(TMain& main) {
     QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
-    TExportDialog* dialog = main.exportDialog();
+    TExportDialog* dialog = exportDialog(main);
     if (dialog == nullptr || !dialog->isVisible())
         qFatal("Ctrl+P opened no export dialog");
     return *dialog;
@@ -164,13 +164,13 @@ void TestHandouts::exportButtonAndKeyOpenTheDialog() {
     TMain& main = fixture.openShown();
     QCOMPARE(child<QPushButton>(main, "btExport")->text(), QStringLiteral("Print / Export..."));
     QTest::mouseClick(child<QPushButton>(main, "btExport"), Qt::LeftButton);
-    QVERIFY(main.exportDialog() != nullptr && main.exportDialog()->isVisible());
-    QCOMPARE(main.exportDialog()->windowTitle(), QStringLiteral("Print / Export"));
-    QCOMPARE(child<QRadioButton>(*main.exportDialog(), "rbExportAll")->text(),
+    QVERIFY(exportDialog(main) != nullptr && exportDialog(main)->isVisible());
+    QCOMPARE(exportDialog(main)->windowTitle(), QStringLiteral("Print / Export"));
+    QCOMPARE(child<QRadioButton>(*exportDialog(main), "rbExportAll")->text(),
              QStringLiteral("All verbs (3)"));
-    main.exportDialog()->close();
+    exportDialog(main)->close();
     QApplication::setActiveWindow(&main);
-    QCOMPARE(&openExport(main), main.exportDialog());
+    QCOMPARE(&openExport(main), exportDialog(main));
 }
 
 void TestHandouts::textFormatsAreTheSharedWritersOutput_data() {
@@ -553,7 +553,7 @@ void TestHandouts::countsFollowTheList() {
     main.selectRow(1);
     QCOMPARE(child<QRadioButton>(dialog, "rbExportSelected")->text(),
              QStringLiteral("The selected verb (%1)")
-                 .arg(fromCp1252(main.recordAt(1)->spanish.infinitive)));
+                 .arg(fromCp1252(recordAt(main, 1)->spanish.infinitive)));
     QVERIFY(child<QLabel>(dialog, "laExportStatus")->text().startsWith(QLatin1String("Written")));
 }
 

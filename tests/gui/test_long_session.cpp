@@ -202,7 +202,7 @@ class TSession {
     TSession(TWindowFixture& fixture, TMain& window, std::uint32_t seed)
         : fixture_(fixture), main_(window), seed_(seed), random_(seed) {
         for (int row = 0; row < main_.rowCount(); ++row)
-            rows_.push_back({main_.recordAt(row), *main_.recordAt(row)});
+            rows_.push_back({recordAt(main_, row), *recordAt(main_, row)});
         selected_ = main_.selectedRow();
         savedFile_ = fixture_.fileBytes();
     }
@@ -404,8 +404,8 @@ class TSession {
         if (main_.rowCount() != static_cast<int>(rows_.size()) + 1)
             return fail("New did not add a row");
         const int row = main_.rowCount() - 1;
-        rows_.push_back({main_.recordAt(row), tVerbContainer(), true});
-        rows_.back().value.spanish.rule = main_.recordAt(row)->spanish.rule;
+        rows_.push_back({recordAt(main_, row), tVerbContainer(), true});
+        rows_.back().value.spanish.rule = recordAt(main_, row)->spanish.rule;
         selected_ = row;
         if (child<QTabWidget>(main_, "pcSetup")->currentWidget() ==
                 child<QWidget>(main_, "tsSpanish") &&
@@ -424,7 +424,7 @@ class TSession {
             return fail("Duplicate did not add a row");
         const tShadowRow& source = rows_[static_cast<std::size_t>(selected_)];
         rows_.insert(rows_.begin() + row,
-                     {main_.recordAt(row), source.value, source.difficultySuggested});
+                     {recordAt(main_, row), source.value, source.difficultySuggested});
         selected_ = row;
     }
 
@@ -447,13 +447,13 @@ class TSession {
                                                           Qt::ControlModifier | Qt::ShiftModifier};
         const int pick = below(static_cast<int>(std::size(modifiers)));
         note("the Delete key, modifiers " + std::to_string(pick));
-        main_.lvVerbs()->setFocus();
-        QTest::keyClick(main_.lvVerbs(), Qt::Key_Delete, modifiers[pick]);
+        verbList(main_)->setFocus();
+        QTest::keyClick(verbList(main_), Qt::Key_Delete, modifiers[pick]);
         forgetSelectedRow();
     }
 
     void clickRow() {
-        QTreeView* list = main_.lvVerbs();
+        QTreeView* list = verbList(main_);
         if (rows_.empty() || chance(10)) {
             clickBelowLastRow();
             return;
@@ -461,7 +461,7 @@ class TSession {
         const int row = below(static_cast<int>(rows_.size()));
         const int column = below(COLUMN_COUNT);
         note("a click on row " + std::to_string(row) + " column " + std::to_string(column));
-        const QModelIndex index = main_.lvVerbs()->model()->index(row, column);
+        const QModelIndex index = verbList(main_)->model()->index(row, column);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         selected_ = row;
@@ -469,7 +469,7 @@ class TSession {
 
     // Where no row lies the last row is selected, if there is one.
     void clickBelowLastRow() {
-        QTreeView* list = main_.lvVerbs();
+        QTreeView* list = verbList(main_);
         list->scrollToBottom();
         const int last = static_cast<int>(rows_.size()) - 1;
         const int y = last < 0 ? 5 : list->visualRect(list->model()->index(last, 0)).bottom() + 4;
@@ -492,7 +492,7 @@ class TSession {
         note(std::string("sort by ") + pick.name);
         QTest::mouseClick(child<QPushButton>(main_, pick.button), Qt::LeftButton);
         checkSorted(pick.order);
-        if (QApplication::focusWidget() != main_.lvVerbs())
+        if (QApplication::focusWidget() != verbList(main_))
             fail("a sort button did not put the focus into the list");
     }
 
@@ -501,7 +501,7 @@ class TSession {
             SORT_ENGLISH_INFINITIVE, SORT_SPANISH_INFINITIVE, SORT_REF, SORT_STEM, SORT_DIFF};
         const int column = below(COLUMN_COUNT);
         note("a click on header " + std::to_string(column));
-        QHeaderView* header = main_.lvVerbs()->header();
+        QHeaderView* header = verbList(main_)->header();
         const QPoint centre(header->sectionViewportPosition(column) +
                                 header->sectionSize(column) / 2,
                             header->height() / 2);
@@ -547,7 +547,7 @@ class TSession {
     // stem change, so the one kept is that of the last such text: the box's
     // final verb when the lexicon knows it, else an earlier one's or the old.
     void followLexiconStem(tShadowRow& row) {
-        const tVerbContainer* record = main_.recordAt(selected_);
+        const tVerbContainer* record = recordAt(main_, selected_);
         if (record == nullptr)
             return;
         const auto known = tLexicon::bundled().find(row.value.spanish.infinitive);
@@ -711,8 +711,8 @@ class TSession {
         tShadowRow* row = selectedShadow();
         if (row == nullptr)
             return;
-        if (main_.recordAt(selected_)->spanish.rule != rule)
-            return fail("the rule is " + std::to_string(main_.recordAt(selected_)->spanish.rule) +
+        if (recordAt(main_, selected_)->spanish.rule != rule)
+            return fail("the rule is " + std::to_string(recordAt(main_, selected_)->spanish.rule) +
                         " instead of " + std::to_string(rule));
         if (row->value.spanish.rule != rule && !main_.modified())
             fail("a new rule did not set modified");
@@ -725,7 +725,7 @@ class TSession {
         const int button = below(7);
         note("SpeedButton" + std::to_string(button + 1) + " with the focus elsewhere");
         if (chance(50))
-            main_.lvVerbs()->setFocus();
+            verbList(main_)->setFocus();
         QTest::mouseClick(speedButton(main_, static_cast<std::size_t>(button)), Qt::LeftButton);
         if (tShadowRow* row = selectedShadow())
             expectText(row->value.spanish.infinitive,
@@ -842,11 +842,11 @@ class TSession {
     // The rows, once sorted, stand in the order's sequence; each keeps its
     // record, and the selected record stays selected.
     void checkSorted(int order) {
-        if (main_.sortOrder() != order)
-            return fail("sortOrder is " + std::to_string(main_.sortOrder()) + ", not " +
+        if (sortOrder(main_) != order)
+            return fail("sortOrder is " + std::to_string(sortOrder(main_)) + ", not " +
                         std::to_string(order));
         const QVariant alignment =
-            main_.verbModel()->headerData(COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole);
+            verbModel(main_)->headerData(COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole);
         const bool right = (alignment.value<Qt::Alignment>() & Qt::AlignRight) != 0;
         if (right != (order == SORT_SPANISH_SUFFIX))
             return fail("the Spanish column's alignment does not follow the sort");
@@ -857,7 +857,7 @@ class TSession {
         std::vector<tShadowRow> sorted;
         for (int row = 0; row < main_.rowCount(); ++row) {
             const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const tShadowRow& r) {
-                return r.record == main_.recordAt(row);
+                return r.record == recordAt(main_, row);
             });
             if (found == rows_.end())
                 return fail("after sorting, row " + std::to_string(row) +
@@ -883,7 +883,7 @@ class TSession {
         for (std::size_t i = 0; i < rows_.size() && i < static_cast<std::size_t>(main_.rowCount());
              ++i) {
             tShadowRow& row = rows_[i];
-            const tVerbContainer* record = main_.recordAt(static_cast<int>(i));
+            const tVerbContainer* record = recordAt(main_, static_cast<int>(i));
             if (record != row.record)
                 continue; // reported by verifyWindow
             if (record->spanish.rule != row.value.spanish.rule && record != selectedBefore_ &&
@@ -920,7 +920,7 @@ class TSession {
                         std::to_string(selected_));
         for (int i = 0; i < count; ++i) {
             const tShadowRow& row = rows_[static_cast<std::size_t>(i)];
-            const tVerbContainer* record = main_.recordAt(i);
+            const tVerbContainer* record = recordAt(main_, i);
             if (record != row.record)
                 return fail("row " + std::to_string(i) + " holds another record than expected");
             if (*record != row.value)

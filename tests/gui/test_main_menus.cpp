@@ -31,8 +31,8 @@ std::vector<tVerbContainer> threeVerbs() {
 }
 
 void pressInList(TMain& main, QKeyCombination keys) {
-    main.lvVerbs()->setFocus();
-    QTest::keyClick(main.lvVerbs(), keys.key(), keys.keyboardModifiers());
+    verbList(main)->setFocus();
+    QTest::keyClick(verbList(main), keys.key(), keys.keyboardModifiers());
 }
 
 QStringList menuTitles(const TMain& main) {
@@ -99,9 +99,9 @@ void TestMainMenus::shortcutsTriggerTheirCommands() {
                  .startsWith(QLatin1String("3 verbs saved"));
          }},
         {"acExport", Qt::CTRL | Qt::Key_P, nullptr,
-         [](TMain& main) { return main.exportDialog() && main.exportDialog()->isVisible(); }},
+         [](TMain& main) { return exportDialog(main) && exportDialog(main)->isVisible(); }},
         {"acPractice", Qt::CTRL | Qt::Key_R, nullptr,
-         [](TMain& main) { return main.practiceWindow() && main.practiceWindow()->isVisible(); }},
+         [](TMain& main) { return practiceWindow(main) && practiceWindow(main)->isVisible(); }},
         {"acFind", Qt::CTRL | Qt::Key_F, nullptr,
          [](TMain& main) { return child<QLineEdit>(main, "edSearch")->hasFocus(); }},
         {"acCopyPage", Qt::CTRL | Qt::Key_C,
@@ -118,7 +118,7 @@ void TestMainMenus::shortcutsTriggerTheirCommands() {
         {"acRedo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
          [](TMain& main) {
              child<QPushButton>(main, "btDelete")->click();
-             main.history()->undo();
+             undoStack(main)->undo();
          },
          rows(2)},
         {"acExit", Qt::CTRL | Qt::Key_Q, nullptr, [](TMain& main) { return !main.isVisible(); }},

@@ -41,9 +41,9 @@ std::vector<tVerbContainer> threeVerbs() {
 
 // An edit as the editor makes it: the record changes and the flag is set.
 void editEnglish(TMain& main, int row, const std::string& english) {
-    main.recordAt(row)->english.infinitive = english;
-    main.updateRow(row);
-    main.setModified(true);
+    recordAt(main, row)->english.infinitive = english;
+    updateRow(main, row);
+    setModified(main, true);
 }
 
 // The real file system, except that one step fails with the given reason.
@@ -188,7 +188,7 @@ void TestMainWindow::windowSettings() {
     QVERIFY(main.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(main.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(main.font().pixelSize(), 11);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
+    QCOMPARE(QApplication::focusWidget(), verbList(main));
 
     QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->text(), QStringLiteral("Verbs in database:"));
     QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->pos(), QPoint(209, 374));
@@ -208,14 +208,14 @@ void TestMainWindow::windowSettings() {
 
     const QStringList columns{"English", "Spanish", "Ref", "Stem", "Diff"};
     const int widths[] = {105, 105, 30, 36, 28};
-    QHeaderView* header = main.lvVerbs()->header();
+    QHeaderView* header = verbList(main)->header();
     for (int c = 0; c < columns.size(); ++c) {
-        QCOMPARE(main.lvVerbs()->model()->headerData(c, Qt::Horizontal).toString(), columns[c]);
+        QCOMPARE(verbList(main)->model()->headerData(c, Qt::Horizontal).toString(), columns[c]);
         QCOMPARE(header->sectionSize(c), widths[c]);
     }
-    QCOMPARE(main.lvVerbs()->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(main.lvVerbs()->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(main.lvVerbs()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(verbList(main)->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(verbList(main)->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(verbList(main)->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestMainWindow::startupWithoutFileShowsMessageAndEnds() {
@@ -253,10 +253,10 @@ void TestMainWindow::startupKeepsFileOrderAndSelectsFirstRow() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.open();
     QCOMPARE(main.rowCount(), 3);
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("comer"));
-    QCOMPARE(main.recordAt(2)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("comer"));
+    QCOMPARE(recordAt(main, 2)->spanish.infinitive, std::string("hablar"));
     QCOMPARE(main.selectedRow(), 0);
-    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_INFINITIVE));
+    QCOMPARE(int(sortOrder(main)), int(SORT_SPANISH_INFINITIVE));
     QVERIFY(!main.modified());
     QVERIFY(fixture.boxes.shown().empty());
 }
@@ -362,14 +362,14 @@ void TestMainWindow::saveReportsFirstInvalidRow() {
     TWindowFixture fixture(threeVerbs());
     const std::string before = fixture.fileBytes();
     TMain& main = fixture.openShown();
-    main.recordAt(2)->spanish.infinitive.clear();
-    main.recordAt(1)->english.infinitive = "unlock";
+    recordAt(main, 2)->spanish.infinitive.clear();
+    recordAt(main, 1)->english.infinitive = "unlock";
     child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsEnglish"));
     child<QPushButton>(main, "btNew")->setFocus();
     child<QPushButton>(main, "btNew")->click(); // a second invalid row, later in the list
 
     for (const bool modifiedBefore : {false, true}) {
-        main.setModified(modifiedBefore);
+        setModified(main, modifiedBefore);
         fixture.boxes.clear();
         QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
         QCOMPARE(main.selectedRow(), 2);
@@ -403,7 +403,7 @@ void TestMainWindow::saveWritesSortedFileAndKeepsListOrder() {
     QCOMPARE(fixture.fileBytes(), savedForm(expected));
     QCOMPARE(fixture.entries(), QStringList{"lexidata.dat"});
     for (int row = 0; row < main.rowCount(); ++row)
-        QCOMPARE(main.recordAt(row)->english.infinitive, listOrder[row]);
+        QCOMPARE(recordAt(main, row)->english.infinitive, listOrder[row]);
     QVERIFY(fixture.boxes.shown().empty());
 }
 
@@ -441,7 +441,7 @@ void TestMainWindow::saveFailureKeepsChanges() {
     const std::string before = fixture.fileBytes();
     TMain& main = fixture.openShown();
     TFailingFileSystem failing(step, error);
-    main.saveFileSystem = &failing;
+    main.setSaveFileSystem(&failing);
     editEnglish(main, 0, "devour");
 
     QTest::mouseClick(child<QPushButton>(main, "btSaveChanges"), Qt::LeftButton);
@@ -461,7 +461,7 @@ void TestMainWindow::saveFailureKeepsChanges() {
     fixture.boxes.answerNext(TMessageAnswer::Yes);
     QVERIFY(!main.close());
     QVERIFY(main.isVisible());
-    main.saveFileSystem = nullptr;
+    main.setSaveFileSystem(nullptr);
     QVERIFY(main.saveVerbs());
     QVERIFY(!main.modified());
     QVERIFY(fixture.fileBytes() != before);

@@ -364,7 +364,7 @@ void TestPages::imperfectSubjunctiveGroupsDifferByVariant() {
 void TestPages::noSelectionShowsOnlyCaptions() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs()->selectionModel()->clearSelection();
+    verbList(main)->selectionModel()->clearSelection();
     child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, "tsIndicative"));
     for (const char* group : {"Present", "Imperfect", "Preterite", "Future", "Conditional"}) {
         QVERIFY(!labelsShown(main, QLatin1String(group)));

@@ -83,7 +83,7 @@ TPractice& openPractice(TMain& main) {
     if (!QTest::qWaitForWindowActive(&main))
         qFatal("the main window is not active");
     QTest::keyClick(&main, Qt::Key_R, Qt::ControlModifier);
-    TPractice* practice = main.practiceWindow();
+    TPractice* practice = practiceWindow(main);
     if (practice == nullptr)
         qFatal("Ctrl+R opened no practice window");
     practice->setClock([] { return practiceTime; });
@@ -135,7 +135,7 @@ void TestPractice::practiceOpensFromButtonAndKey() {
     TMain& main = fixture.openShown();
     QVERIFY(child<QPushButton>(main, "btPractice")->isVisible());
     QTest::mouseClick(child<QPushButton>(main, "btPractice"), Qt::LeftButton);
-    TPractice* practice = main.practiceWindow();
+    TPractice* practice = practiceWindow(main);
     QVERIFY(practice != nullptr);
     QVERIFY(practice->isVisible());
     QVERIFY(practice->windowTitle().startsWith(QLatin1String("Practice")));
@@ -300,7 +300,7 @@ void TestPractice::shownVerbsFollowTheMainListSearch() {
              QStringLiteral("The verbs the list shows (3)"));
     // The practice window stays open while the list is searched.
     QApplication::setActiveWindow(&main);
-    QTest::keyClicks(main.searchBar()->edit(), QStringLiteral("tener"));
+    QTest::keyClicks(searchBar(main)->edit(), QStringLiteral("tener"));
     QApplication::setActiveWindow(&practice);
     QVERIFY(QTest::qWaitForWindowActive(&practice));
     QCOMPARE(child<QRadioButton>(practice, "rbVerbsShown")->text(),

@@ -227,8 +227,8 @@ void TestRuleGroup::invalidBoxKeepsCaptionsAndChecks() {
     TMain& main = fixture.open();
     const QString caption = child<QRadioButton>(main, "rbEnable")->text();
     QVERIFY(child<QRadioButton>(main, "rbEnable")->isChecked());
-    tVerbContainer& record = *main.recordAt(0);
-    main.editor().refreshRule(); // nothing to change
+    tVerbContainer& record = *recordAt(main, 0);
+    editorOf(main).refreshRule(); // nothing to change
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("toca"));
     QCOMPARE(child<QRadioButton>(main, "rbEnable")->text(), caption);
     QVERIFY(child<QRadioButton>(main, "rbDisable")
@@ -237,27 +237,27 @@ void TestRuleGroup::invalidBoxKeepsCaptionsAndChecks() {
 
     // Refreshing for a record whose box text is invalid touches nothing.
     record.spanish.rule = RULE_BY_ENDING;
-    main.setModified(false);
-    main.editor().refreshRule();
+    setModified(main, false);
+    editorOf(main).refreshRule();
     QCOMPARE(int(record.spanish.rule), int(RULE_BY_ENDING));
     QVERIFY(!main.modified());
     QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
-    QVERIFY(!main.editor().updating());
+    QVERIFY(!editorOf(main).updating());
 }
 
 // The box, not the stored infinitive, decides what the group offers.
 void TestRuleGroup::drivenByTheBoxNotTheRecord() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.editor().setUpdating(true); // write the box without storing
+    editorOf(main).setUpdating(true); // write the box without storing
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("  PAGAR "));
-    main.editor().setUpdating(true); // refreshRule clears it
-    main.editor().refreshRule();
-    QVERIFY(!main.editor().updating());
+    editorOf(main).setUpdating(true); // refreshRule clears it
+    editorOf(main).refreshRule();
+    QVERIFY(!editorOf(main).updating());
     QVERIFY(shown(child<QRadioButton>(main, "rbEnable")));
     QCOMPARE(child<QRadioButton>(main, "rbEnable")->text(),
              QStringLiteral("Change 'g' to 'gu' when followed by a weak vowel"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("hablar"));
 }
 
 void TestRuleGroup::loadingChecksStoredRule_data() {
@@ -291,7 +291,7 @@ void TestRuleGroup::loadingChecksStoredRule() {
     QVERIFY(
         child<QGroupBox>(main, "gbConjugation")->findChild<QRadioButton*>(checked)->isChecked());
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), model);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), ruleAfter);
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), ruleAfter);
     QCOMPARE(main.modified(), modified);
 }
 
@@ -318,13 +318,13 @@ void TestRuleGroup::chooseModelThenRegular() {
     QTest::keyClick(child<QComboBox>(main, "cbIrregularVerb"), Qt::Key_Down);
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentText(), QStringLiteral("ser"));
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->isChecked());
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), 19);
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), 19);
     QVERIFY(main.modified());
 
     QTest::mouseClick(child<QRadioButton>(main, "rbDisable"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(main, "rbDisable")->isChecked());
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), 1);
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), 1);
 }
 
 void TestRuleGroup::chooseSpecialRule() {
@@ -332,7 +332,7 @@ void TestRuleGroup::chooseSpecialRule() {
     TMain& main = fixture.openShown();
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentText(), QStringLiteral("ser"));
     QTest::mouseClick(child<QRadioButton>(main, "rbEnable"), Qt::LeftButton);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), 0);
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), 0);
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
     QVERIFY(main.modified());
 }
@@ -356,7 +356,7 @@ void TestRuleGroup::irregularWithoutModelStoresNothing() {
     QTest::mouseClick(child<QRadioButton>(main, "rbIrregular"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->isChecked());
     QCOMPARE(child<QComboBox>(main, "cbIrregularVerb")->currentIndex(), -1);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), rule);
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), rule);
     QVERIFY(!main.modified());
 
     // Choosing the model then stores it.
@@ -365,7 +365,7 @@ void TestRuleGroup::irregularWithoutModelStoresNothing() {
     QTRY_VERIFY(models->hasFocus());
     QTest::keyClick(models, Qt::Key_Down);
     QCOMPARE(models->currentIndex(), 0);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_ANDAR));
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), int(RULE_LIKE_ANDAR));
     QVERIFY(main.modified());
 }
 
@@ -374,7 +374,7 @@ void TestRuleGroup::unchangedControlsStoreNothing() {
     TMain& main = fixture.open();
     child<TRuleGroup>(main, "gbConjugation")->storeShownRule();
     child<TRuleGroup>(main, "gbConjugation")->storeShownRule();
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_TENER));
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), int(RULE_LIKE_TENER));
     QVERIFY(!main.modified());
 }
 

@@ -45,7 +45,7 @@ std::vector<tVerbContainer> fixtureVerbs() {
 
 QStringList shownSpanish(const TMain& main) {
     QStringList texts;
-    const QAbstractItemModel& shown = *main.lvVerbs()->model();
+    const QAbstractItemModel& shown = *verbList(main)->model();
     for (int row = 0; row < shown.rowCount(); ++row)
         texts << shown.index(row, COLUMN_SPANISH).data().toString();
     return texts;
@@ -55,7 +55,7 @@ QStringList shownSpanish(const TMain& main) {
 QString selectedSpanish(const TMain& main) {
     if (!main.selectedRecord())
         return QString();
-    return main.lvVerbs()->currentIndex().siblingAtColumn(COLUMN_SPANISH).data().toString();
+    return verbList(main)->currentIndex().siblingAtColumn(COLUMN_SPANISH).data().toString();
 }
 
 QString countText(const TMain& main) {
@@ -70,8 +70,8 @@ QString statusText(const TMain& main) {
 // its form index.
 TMain& openIndexed(TWindowFixture& fixture) {
     TMain& main = fixture.open();
-    main.sortByColumn(COLUMN_SPANISH);
-    if (!QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000))
+    clickHeader(main, COLUMN_SPANISH);
+    if (!QTest::qWaitFor([&] { return formIndexReady(main); }, 10000))
         qFatal("the form index was not built");
     return main;
 }
@@ -151,7 +151,7 @@ void TestSearch::formMatchNamesTheForm() {
     typeSearch(main, QStringLiteral("tuvieron"));
     const QString expected = QStringLiteral("tuvieron \u2014 Preterite, ellos");
     QCOMPARE(statusText(main), expected);
-    QCOMPARE(main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(verbList(main)->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
              expected);
     // A verb found by its infinitive names no form.
     typeSearch(main, QStringLiteral("tener"));
@@ -193,15 +193,15 @@ void TestSearch::clearingKeepsTheSelectedVerb() {
     typeSearch(main, QString());
     QCOMPARE(shownSpanish(main).size(), 7);
     QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
-    QCOMPARE(main.lvVerbs()->currentIndex().row(), 4);
+    QCOMPARE(verbList(main)->currentIndex().row(), 4);
 }
 
 void TestSearch::escapeClearsAndCtrlFFocuses() {
     TWindowFixture fixture(fixtureVerbs());
     TMain& main = fixture.openShown();
-    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
-    main.lvVerbs()->setFocus();
-    QTest::keyClick(main.lvVerbs(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return formIndexReady(main); }, 10000));
+    verbList(main)->setFocus();
+    QTest::keyClick(verbList(main), Qt::Key_F, Qt::ControlModifier);
     QLineEdit* box = child<QLineEdit>(main, "edSearch");
     QVERIFY(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("tuv"));
@@ -212,7 +212,7 @@ void TestSearch::escapeClearsAndCtrlFFocuses() {
     QCOMPARE(selectedSpanish(main), QStringLiteral("tener"));
     // Escape in the empty box, like Down, goes to the list.
     QTest::keyClick(box, Qt::Key_Escape);
-    QVERIFY(main.lvVerbs()->hasFocus());
+    QVERIFY(verbList(main)->hasFocus());
 }
 
 // The file afterwards holds every verb the search hid.
@@ -220,7 +220,7 @@ void TestSearch::deleteAndSaveWhileFilteredLoseNothing() {
     TWindowFixture fixture(fixtureVerbs());
     TMain& main = openIndexed(fixture);
     chooseFilter(main, "acFilterStem2"); // comenzar pensar sentarse
-    main.selectShown(0);
+    clickShownRow(main, 0);
     QCOMPARE(selectedSpanish(main), QStringLiteral("comenzar"));
     child<QPushButton>(main, "btDelete")->click();
     QCOMPARE(shownSpanish(main), (QStringList{"pensar", "sentar"}));
@@ -232,7 +232,7 @@ void TestSearch::deleteAndSaveWhileFilteredLoseNothing() {
     QCOMPARE(fixture.fileBytes(), savedForm(expected));
     QCOMPARE(shownSpanish(main), (QStringList{"pensar", "sentar"}));
     // Undo brings the verb back where the filter shows it.
-    main.history()->undo();
+    undoStack(main)->undo();
     QCOMPARE(shownSpanish(main), (QStringList{"comenzar", "pensar", "sentar"}));
     QCOMPARE(selectedSpanish(main), QStringLiteral("comenzar"));
 }
@@ -256,7 +256,7 @@ void TestSearch::sortingWhileFilteredKeepsTheFilter() {
     typeSearch(main, QStringLiteral("pensar"));
     QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
     typeSearch(main, QString());
-    main.sortByColumn(COLUMN_ENGLISH); // begin, sit down, think
+    clickHeader(main, COLUMN_ENGLISH); // begin, sit down, think
     QCOMPARE(shownSpanish(main), (QStringList{"comenzar", "sentar", "pensar"}));
     QCOMPARE(selectedSpanish(main), QStringLiteral("pensar"));
     QCOMPARE(main.rowCount(), 7);
@@ -274,7 +274,7 @@ void TestSearch::editedVerbIsFoundByItsNewForms() {
     QCOMPARE(shownSpanish(main), QStringList{"beber"});
     typeSearch(main, QStringLiteral("hablaron"));
     QCOMPARE(shownSpanish(main), QStringList{});
-    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return formIndexReady(main); }, 10000));
     typeSearch(main, QStringLiteral("bebieron"));
     QCOMPARE(shownSpanish(main), QStringList{"beber"});
 }
@@ -284,7 +284,7 @@ void TestSearch::lexiconOffersTheVerbOfAForm() {
     TMain& main = openIndexed(fixture);
     typeSearch(main, QStringLiteral("tuvieron"));
     QCOMPARE(shownSpanish(main), QStringList{});
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
     auto* offer = child<QPushButton>(main, "btAddFromLexicon");
     QCOMPARE(offer->text(),
              QStringLiteral("tuvieron is a form of tener \u2014 add it to the database"));
@@ -297,8 +297,8 @@ void TestSearch::lexiconOffersTheVerbOfAForm() {
     QCOMPARE(int(added->spanish.rule), int(RULE_LIKE_TENER));
     QCOMPARE(added->difficulty, 4);
     QVERIFY(main.modified());
-    QCOMPARE(main.history()->undoText(), QStringLiteral("Add tener"));
-    main.history()->undo();
+    QCOMPARE(undoStack(main)->undoText(), QStringLiteral("Add tener"));
+    undoStack(main)->undo();
     QCOMPARE(main.rowCount(), 1);
 }
 
@@ -328,7 +328,7 @@ void TestSearch::compoundFormNamesItsTense() {
     typeSearch(main, typed);
     QCOMPARE(shownSpanish(main).size(), 1);
     QCOMPARE(statusText(main), line);
-    QCOMPARE(main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(verbList(main)->model()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
              line);
 }
 
@@ -336,11 +336,11 @@ void TestSearch::lexiconOffersAPrefixedVerbLikeItsBase() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = openIndexed(fixture);
     typeSearch(main, QStringLiteral("desapruebo"));
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
     auto* offer = child<QPushButton>(main, "btAddFromLexicon");
     QCOMPARE(offer->text(), QStringLiteral("desapruebo is a form of desaprobar (like aprobar) "
                                            "\u2014 add it to the database"));
-    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>(QStringLiteral("btClosestVerb")) ==
+    QVERIFY(lexiconOffer(main)->findChild<QPushButton*>(QStringLiteral("btClosestVerb")) ==
             nullptr);
     offer->click();
     const tVerbContainer* added = main.selectedRecord();
@@ -355,8 +355,8 @@ void TestSearch::lexiconOffersTheVerbOfACompoundForm() {
     TMain& main = openIndexed(fixture);
     typeSearch(main, QStringLiteral("hubiera cabido"));
     QCOMPARE(shownSpanish(main), QStringList{});
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
-    auto* offer = child<QPushButton>(*main.lexiconOffer(), "btAddFromLexicon");
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
+    auto* offer = child<QPushButton>(*lexiconOffer(main), "btAddFromLexicon");
     QCOMPARE(offer->text(),
              QStringLiteral("hubiera cabido is a form of caber \u2014 add it to the database"));
     offer->click();
@@ -371,38 +371,38 @@ void TestSearch::nothingFoundOffersTheClosestVerbs() {
     TMain& main = openIndexed(fixture);
     typeSearch(main, QStringLiteral("tuvireon"));
     QCOMPARE(shownSpanish(main), QStringList{});
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
     QCOMPARE(child<QLabel>(main, "laNothingFound")->text(),
              QStringLiteral("Nothing matches \u201ctuvireon\u201d"));
-    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>(QStringLiteral("btAddFromLexicon")) ==
+    QVERIFY(lexiconOffer(main)->findChild<QPushButton*>(QStringLiteral("btAddFromLexicon")) ==
             nullptr);
     auto* closest = child<QPushButton>(main, "btClosestVerb");
     QCOMPARE(closest->text(), QStringLiteral("tener (tuvieron)"));
     closest->click();
     QCOMPARE(child<QLineEdit>(main, "edSearch")->text(), QStringLiteral("tener"));
     QCOMPARE(shownSpanish(main), QStringList{"tener"});
-    QCOMPARE(main.lexiconOffer(), nullptr);
+    QCOMPARE(lexiconOffer(main), nullptr);
 
     // A database verb by its infinitive; words near nothing offer nothing.
     typeSearch(main, QStringLiteral("comenzxr"));
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
-    QCOMPARE(child<QPushButton>(*main.lexiconOffer(), "btClosestVerb")->text(),
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
+    QCOMPARE(child<QPushButton>(*lexiconOffer(main), "btClosestVerb")->text(),
              QStringLiteral("comenzar"));
     typeSearch(main, QStringLiteral("xqzwv"));
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
-    QCOMPARE(child<QLabel>(*main.lexiconOffer(), "laNothingFound")->text(),
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
+    QCOMPARE(child<QLabel>(*lexiconOffer(main), "laNothingFound")->text(),
              QStringLiteral("Nothing matches \u201cxqzwv\u201d"));
-    QVERIFY(main.lexiconOffer()->findChild<QLabel*>(QStringLiteral("laClosestVerbs")) == nullptr);
-    QVERIFY(main.lexiconOffer()->findChild<QPushButton*>() == nullptr);
+    QVERIFY(lexiconOffer(main)->findChild<QLabel*>(QStringLiteral("laClosestVerbs")) == nullptr);
+    QVERIFY(lexiconOffer(main)->findChild<QPushButton*>() == nullptr);
 }
 
 // Down in the box reaches the offer over the empty list; Space searches.
 void TestSearch::closestVerbIsChosenByKeyboard() {
     TWindowFixture fixture(fixtureVerbs());
     TMain& main = fixture.openShown();
-    QVERIFY(QTest::qWaitFor([&] { return main.formIndexReady(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return formIndexReady(main); }, 10000));
     typeSearch(main, QStringLiteral("pensra"));
-    QVERIFY(QTest::qWaitFor([&] { return main.lexiconOffer() != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return lexiconOffer(main) != nullptr; }, 5000));
     QLineEdit* box = child<QLineEdit>(main, "edSearch");
     QTest::keyClick(box, Qt::Key_Down);
     auto* closest = child<QPushButton>(main, "btClosestVerb");

@@ -105,8 +105,8 @@ void TestSpanishTab::loadingLeavesModifiedClear() {
     for (int row : {1, 2, 0})
         main.selectRow(row);
     QVERIFY(!main.modified());
-    QCOMPARE(main.recordAt(1)->spanish.rule, std::int8_t(20));
-    QCOMPARE(main.recordAt(2)->spanish.rule, std::int8_t(RULE_BY_ENDING));
+    QCOMPARE(recordAt(main, 1)->spanish.rule, std::int8_t(20));
+    QCOMPARE(recordAt(main, 2)->spanish.rule, std::int8_t(RULE_BY_ENDING));
 }
 
 void TestSpanishTab::outOfRangeValuesCheckNothing_data() {
@@ -138,14 +138,14 @@ void TestSpanishTab::outOfRangeValuesCheckNothing() {
 
     difficultyButtons(main)->button(1)->click();
     stemChangeButtons(main)->button(3)->click();
-    QCOMPARE(main.recordAt(1)->difficulty, 2);
-    QCOMPARE(main.recordAt(1)->spanish.stemChange, std::int8_t(3));
+    QCOMPARE(recordAt(main, 1)->difficulty, 2);
+    QCOMPARE(recordAt(main, 1)->spanish.stemChange, std::int8_t(3));
 }
 
 void TestSpanishTab::noSelectionStoresNothing() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    main.lvVerbs()->selectionModel()->clearSelection();
+    verbList(main)->selectionModel()->clearSelection();
     QCOMPARE(main.selectedRow(), -1);
     QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(),
              QString()); // emptied: nothing is there to edit
@@ -154,10 +154,10 @@ void TestSpanishTab::noSelectionStoresNothing() {
     difficultyButtons(main)->button(3)->click();
     stemChangeButtons(main)->button(1)->click();
     englishBox(main, 0)->setText(QStringLiteral("talk"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
-    QCOMPARE(main.recordAt(0)->difficulty, 1);
-    QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(0));
-    QCOMPARE(main.recordAt(0)->english.infinitive, std::string("speak"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(recordAt(main, 0)->difficulty, 1);
+    QCOMPARE(recordAt(main, 0)->spanish.stemChange, std::int8_t(0));
+    QCOMPARE(recordAt(main, 0)->english.infinitive, std::string("speak"));
     QVERIFY(!main.modified());
 }
 
@@ -206,7 +206,7 @@ void TestSpanishTab::infinitiveChoosesRule() {
     QVERIFY(!main.modified());
     child<TSpanishEdit>(main, "edInfinitive")->selectAll();
     QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), typed);
-    const tVerbContainer& record = *main.recordAt(0);
+    const tVerbContainer& record = *recordAt(main, 0);
     QCOMPARE(fromCp1252(record.spanish.infinitive), stored);
     QCOMPARE(int(record.spanish.rule), rule);
     QVERIFY(main.modified());
@@ -225,7 +225,7 @@ void TestSpanishTab::infinitiveChoosesRule() {
         QVERIFY(option->isChecked());
         QVERIFY(shown(option));
     }
-    QVERIFY(!main.editor().updating());
+    QVERIFY(!editorOf(main).updating());
 }
 
 // Typed as a user types, over a verb with no stem change.
@@ -256,7 +256,7 @@ void TestSpanishTab::lexiconSetsTheStemChangeOrNotesAnUnknownVerb() {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, typed);
-    QCOMPARE(int(main.recordAt(0)->spanish.stemChange), stemChange);
+    QCOMPARE(int(recordAt(main, 0)->spanish.stemChange), stemChange);
     QCOMPARE(stemChangeButtons(main)->checkedId(), stemChange);
     QCOMPARE(child<QLabel>(main, "laUnknownVerb")->isVisible(), unknownNote);
     auto* followed = child<QLabel>(main, "laFollowedVerb");
@@ -293,8 +293,8 @@ void TestSpanishTab::infinitiveBoxCompletesFromTheLexicon() {
         completer->completionModel()->index(int(offered.indexOf(QStringLiteral("adquirir"))), 0));
     QTest::keyClick(completer->popup(), Qt::Key_Return);
     QCOMPARE(box->text(), QStringLiteral("adquirir"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("adquirir"));
-    QCOMPARE(int(main.recordAt(0)->spanish.stemChange), int(STEM_CHANGE_E_IE));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("adquirir"));
+    QCOMPARE(int(recordAt(main, 0)->spanish.stemChange), int(STEM_CHANGE_E_IE));
 }
 
 void TestSpanishTab::boxKeepsTextAsTyped() {
@@ -302,7 +302,7 @@ void TestSpanishTab::boxKeepsTextAsTyped() {
     TMain& main = fixture.open();
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral(" Vivir  "));
     QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral(" Vivir  "));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("vivir"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("vivir"));
     main.selectRow(1);
     main.selectRow(0);
     QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("vivir"));
@@ -321,8 +321,8 @@ void TestSpanishTab::sameInfinitiveStoresNothing() {
     TMain& main = fixture.open();
     child<TSpanishEdit>(main, "edInfinitive")->setText(typed);
     QVERIFY(!main.modified());
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("hablar"));
-    QCOMPARE(main.recordAt(0)->spanish.rule, std::int8_t(RULE_REGULAR));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("hablar"));
+    QCOMPARE(recordAt(main, 0)->spanish.rule, std::int8_t(RULE_REGULAR));
 }
 
 // A new record shows only the explanation; the first keystroke stores an
@@ -338,7 +338,7 @@ void TestSpanishTab::newRecordFirstKeystroke() {
     QVERIFY(child<TSpanishEdit>(main, "edInfinitive")->hasFocus());
 
     QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_T);
-    const tVerbContainer& record = *main.recordAt(1);
+    const tVerbContainer& record = *recordAt(main, 1);
     QCOMPARE(record.spanish.infinitive, std::string("t"));
     QCOMPARE(record.spanish.rule, std::int8_t(RULE_REGULAR));
     QVERIFY(main.modified());
@@ -353,7 +353,7 @@ void TestSpanishTab::difficultyClick() {
     TWindowFixture fixture({makeVerb("hablar", "speak", 0, 1)});
     TMain& main = fixture.open();
     difficultyButtons(main)->button(2)->click();
-    QCOMPARE(main.recordAt(0)->difficulty, 3);
+    QCOMPARE(recordAt(main, 0)->difficulty, 3);
     QCOMPARE(columnText(main, 0, COLUMN_DIFF), QStringLiteral("3"));
     QVERIFY(main.modified());
 }
@@ -362,7 +362,7 @@ void TestSpanishTab::sameDifficultyStoresNothing() {
     TWindowFixture fixture({makeVerb("hablar", "speak", 0, 2)});
     TMain& main = fixture.open();
     difficultyButtons(main)->button(1)->click();
-    QCOMPARE(main.recordAt(0)->difficulty, 2);
+    QCOMPARE(recordAt(main, 0)->difficulty, 2);
     QVERIFY(!main.modified());
 }
 
@@ -373,7 +373,7 @@ void TestSpanishTab::stemChangeClick() {
     TMain& main = fixture.open();
     const QString captionBefore = child<QRadioButton>(main, "rbDisable")->text();
     stemChangeButtons(main)->button(STEM_CHANGE_O_UE)->click();
-    QCOMPARE(main.recordAt(0)->spanish.stemChange, std::int8_t(STEM_CHANGE_O_UE));
+    QCOMPARE(recordAt(main, 0)->spanish.stemChange, std::int8_t(STEM_CHANGE_O_UE));
     QCOMPARE(columnText(main, 0, COLUMN_STEM), QStringLiteral("UE"));
     QVERIFY(main.modified());
     QCOMPARE(child<QRadioButton>(main, "rbDisable")->text(), captionBefore);
@@ -402,7 +402,7 @@ void TestSpanishTab::letterButtons() {
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("pinguino"));
     child<TSpanishEdit>(main, "edInfinitive")->setCursorPosition(4);
     speedButton(main, 6)->click();
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("pingüuino")));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, cp1252(QStringLiteral("pingüuino")));
 }
 
 // The o of "cosar" is selected, then the focus goes to the English tab's
@@ -417,7 +417,7 @@ void TestSpanishTab::letterButtonWhileAnotherBoxHasFocus() {
     QTRY_VERIFY(englishBox(main, 0)->hasFocus());
     QTest::mouseClick(speedButton(main, 4), Qt::LeftButton);
     QCOMPARE(child<TSpanishEdit>(main, "edInfinitive")->text(), QStringLiteral("cósar"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, cp1252(QStringLiteral("cósar")));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, cp1252(QStringLiteral("cósar")));
     QVERIFY(englishBox(main, 0)->hasFocus());
 }
 
@@ -430,11 +430,11 @@ void TestSpanishTab::accentKeysReachTheRecord() {
     QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_U,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClicks(child<TSpanishEdit>(main, "edInfinitive"), QStringLiteral("ir"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("arg\xFCir"));
     QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(child<TSpanishEdit>(main, "edInfinitive"), Qt::Key_N,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("arg\xFCir\xE1\xF1"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("arg\xFCir\xE1\xF1"));
 }
 
 void TestSpanishTab::englishBoxesHaveNoAccentKeys() {
@@ -454,7 +454,7 @@ void TestSpanishTab::englishBoxesHaveNoAccentKeys() {
 void TestSpanishTab::boxesRefuseWhatTheFileCannotHold() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = fixture.open();
-    const tVerbContainer before = *main.recordAt(0);
+    const tVerbContainer before = *recordAt(main, 0);
     for (QLineEdit* box : editorBoxes(main)) {
         const QString old = box->text();
         box->end(false);
@@ -463,10 +463,10 @@ void TestSpanishTab::boxesRefuseWhatTheFileCannotHold() {
         QCOMPARE(box->text(), old);
         QVERIFY(box->validator() != nullptr);
     }
-    QVERIFY(*main.recordAt(0) == before);
+    QVERIFY(*recordAt(main, 0) == before);
     QVERIFY(!main.modified());
     englishBox(main, 2)->insert(QStringLiteral("€"));
-    QCOMPARE(main.recordAt(0)->english.pastTense, std::string("\x80"));
+    QCOMPARE(recordAt(main, 0)->english.pastTense, std::string("\x80"));
 }
 
 QUELVORA_GUI_TEST_MAIN(TestSpanishTab)

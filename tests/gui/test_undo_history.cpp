@@ -44,8 +44,8 @@ QStringList spanishColumn(const TMain& main) {
 using tStep = std::function<void(TMain&)>;
 
 void pressInList(TMain& main, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    main.lvVerbs()->setFocus();
-    QTest::keyClick(main.lvVerbs(), key, modifiers);
+    verbList(main)->setFocus();
+    QTest::keyClick(verbList(main), key, modifiers);
 }
 
 const tStep undo = [](TMain& main) { pressInList(main, Qt::Key_Z, Qt::ControlModifier); };
@@ -97,8 +97,8 @@ tStep search(const char* text) {
 QStringList listedVerbs(const TMain& main) {
     QStringList verbs;
     for (int row = 0; row < main.rowCount(); ++row)
-        verbs << fromCp1252(main.recordAt(row)->spanish.infinitive) + " - " +
-                     fromCp1252(englishListText(main.recordAt(row)->english));
+        verbs << fromCp1252(recordAt(main, row)->spanish.infinitive) + " - " +
+                     fromCp1252(englishListText(recordAt(main, row)->english));
     return verbs;
 }
 
@@ -247,7 +247,7 @@ void TestUndoHistory::sequences() {
     QCOMPARE(child<QLineEdit>(main, "edInfinitive")->text(), selected);
     QCOMPARE(main.modified(), modified);
     QCOMPARE(main.isWindowModified(), modified);
-    main.setModified(true); // saves even when nothing changed
+    setModified(main, true); // saves even when nothing changed
     QVERIFY(main.saveVerbs());
     QCOMPARE(fixture.fileBytes(), savedForm(saved));
     QVERIFY(fixture.boxes.shown().empty());
@@ -266,7 +266,7 @@ void TestUndoHistory::textBoxKeepsItsOwnUndoFirst() {
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("eat"));
-    QCOMPARE(main.recordAt(0)->english.infinitive, std::string("eat"));
+    QCOMPARE(recordAt(main, 0)->english.infinitive, std::string("eat"));
     QCOMPARE(main.rowCount(), 2);
     // The typing that came back to where it began left no step behind:
     // the next undo in the list brings the deleted verb back.
@@ -407,8 +407,8 @@ void TestUndoHistory::mergeUndoneAndRedone() {
 void TestUndoHistory::mergeReachesTheListInOneInsertion() {
     TWindowFixture fixture(threeVerbs());
     TMain& main = fixture.openShown();
-    QSignalSpy inserted(main.verbModel(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy removed(main.verbModel(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(verbModel(main), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(verbModel(main), &QAbstractItemModel::rowsRemoved);
     mergeFile(fixture, main,
               {makeVerb("vivir", "live"), makeVerb("beber", "drink"), makeVerb("cantar", "sing")});
     QCOMPARE(inserted.size(), 1);

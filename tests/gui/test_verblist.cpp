@@ -40,7 +40,7 @@ std::vector<tVerbContainer> verbsFromLines(const QStringList& lines) {
 }
 
 QString cell(TMain& main, int row, int column) {
-    return main.lvVerbs()->model()->index(row, column).data().toString();
+    return verbList(main)->model()->index(row, column).data().toString();
 }
 
 QStringList column(TMain& main, int columnIndex) {
@@ -54,15 +54,9 @@ Qt::Alignment horizontalAlignment(const QVariant& alignment) {
     return alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
 }
 
-void clickHeader(TMain& main, int columnIndex) {
-    QHeaderView* header = main.lvVerbs()->header();
-    const QPoint point(header->sectionViewportPosition(columnIndex) + 4, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
-}
-
 // Presses the mouse over the list's viewport, below every row.
 QPoint belowLastRow(TMain& main) {
-    QWidget* viewport = main.lvVerbs()->viewport();
+    QWidget* viewport = verbList(main)->viewport();
     return {20, viewport->height() - 4};
 }
 
@@ -169,14 +163,14 @@ void TestVerbList::rowShowsRecord() {
     TWindowFixture fixture(std::string{});
     TMain& main = fixture.open();
     child<QPushButton>(main, "btNew")->click();
-    tVerbContainer& record = *main.recordAt(0);
+    tVerbContainer& record = *recordAt(main, 0);
     record.spanish.infinitive = toCp1252(spanish);
     record.spanish.stemChange = static_cast<std::int8_t>(stemChange);
     record.english.infinitive = toCp1252(english);
     record.english.reflexive = reflexive;
     record.english.clarifier = toCp1252(clarifier);
     record.difficulty = difficulty;
-    main.updateRow(0);
+    updateRow(main, 0);
 
     QStringList texts;
     for (int c = 0; c < COLUMN_COUNT; ++c)
@@ -272,14 +266,17 @@ void TestVerbList::sortOrders() {
 
     TWindowFixture fixture(verbsFromLines(verbs));
     TMain& main = fixture.openShown();
-    if (trigger.startsWith(QLatin1String("header ")))
-        clickHeader(main, trigger.mid(7).toInt());
-    else
-        QTest::mouseClick(main.findChild<QPushButton*>(trigger), Qt::LeftButton);
+    const auto sort = [&] {
+        if (trigger.startsWith(QLatin1String("header ")))
+            clickHeader(main, trigger.mid(7).toInt());
+        else
+            QTest::mouseClick(main.findChild<QPushButton*>(trigger), Qt::LeftButton);
+    };
+    sort();
     QCOMPARE(column(main, COLUMN_ENGLISH), englishInOrder);
 
     // Asking again sorts again in the same direction.
-    main.sortRows();
+    sort();
     QCOMPARE(column(main, COLUMN_ENGLISH), englishInOrder);
 }
 
@@ -387,7 +384,7 @@ void TestVerbList::spanishSortIsAlphabetical() {
         QTest::mouseClick(main.findChild<QPushButton*>(trigger), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), shown);
 
-    main.setModified(true);
+    setModified(main, true);
     QVERIFY(main.saveVerbs());
     std::vector<tVerbContainer> fileOrder = verbsFromLines(verbs);
     std::stable_sort(fileOrder.begin(), fileOrder.end(),
@@ -422,27 +419,27 @@ void TestVerbList::suffixSortAlignsSpanishColumnRight() {
     TMain& main = fixture.openShown();
     const auto spanishAlignment = [&] {
         return horizontalAlignment(
-            main.lvVerbs()->model()->index(0, COLUMN_SPANISH).data(Qt::TextAlignmentRole));
+            verbList(main)->model()->index(0, COLUMN_SPANISH).data(Qt::TextAlignmentRole));
     };
     const auto headerAlignment = [&] {
-        return horizontalAlignment(main.lvVerbs()->model()->headerData(
+        return horizontalAlignment(verbList(main)->model()->headerData(
             COLUMN_SPANISH, Qt::Horizontal, Qt::TextAlignmentRole));
     };
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
 
     QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
-    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_SUFFIX));
+    QCOMPARE(int(sortOrder(main)), int(SORT_SPANISH_SUFFIX));
     QCOMPARE(spanishAlignment(), Qt::AlignRight);
     QCOMPARE(headerAlignment(), Qt::AlignRight);
 
     clickHeader(main, COLUMN_SPANISH);
-    QCOMPARE(int(main.sortOrder()), int(SORT_SPANISH_INFINITIVE));
+    QCOMPARE(int(sortOrder(main)), int(SORT_SPANISH_INFINITIVE));
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
     QCOMPARE(headerAlignment(), Qt::AlignLeft);
 
     QTest::mouseClick(child<QPushButton>(main, "btSpanishSuffix"), Qt::LeftButton);
     clickHeader(main, COLUMN_DIFF);
-    QCOMPARE(int(main.sortOrder()), int(SORT_DIFF));
+    QCOMPARE(int(sortOrder(main)), int(SORT_DIFF));
     QCOMPARE(spanishAlignment(), Qt::AlignLeft);
 }
 
@@ -456,7 +453,7 @@ void TestVerbList::sortKeepsSelectionAndButtonFocusesList() {
     QTest::mouseClick(child<QPushButton>(main, "btSpanish"), Qt::LeftButton);
     QCOMPARE(main.selectedRecord(), selected);
     QCOMPARE(main.selectedRow(), 1);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
+    QCOMPARE(QApplication::focusWidget(), verbList(main));
 
     // A header click sorts without moving the focus.
     child<QPushButton>(main, "btNew")->setFocus();
@@ -473,7 +470,7 @@ void TestVerbList::rowsAddedAfterSortStayWhereTheyAre() {
     child<QPushButton>(main, "btNew")->click();
     QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"abrir", "comer", ""}));
     // Until the next sort, which puts the empty infinitive first.
-    main.sortRows();
+    QTest::mouseClick(child<QPushButton>(main, "btSpanish"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"", "abrir", "comer"}));
 }
 
@@ -486,7 +483,7 @@ void TestVerbList::newOnEmptyList() {
     QCOMPARE(column(main, COLUMN_DIFF), QStringList{"4"});
     QCOMPARE(column(main, COLUMN_ENGLISH), QStringList{""});
     QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("1"));
-    QVERIFY(*main.recordAt(0) == tVerbContainer{});
+    QVERIFY(*recordAt(main, 0) == tVerbContainer{});
     if (child<TSpanishEdit>(main, "edInfinitive"))
         QCOMPARE(QApplication::focusWidget(),
                  static_cast<QWidget*>(child<TSpanishEdit>(main, "edInfinitive")));
@@ -510,8 +507,8 @@ void TestVerbList::duplicateInsertsCopyAfterSource() {
     QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), (QStringList{"hablar", "comer", "comer", "vivir"}));
     QCOMPARE(main.selectedRow(), 2);
-    QVERIFY(*main.recordAt(2) == comer);
-    QVERIFY(main.recordAt(2) != main.recordAt(1)); // a copy, not the same record
+    QVERIFY(*recordAt(main, 2) == comer);
+    QVERIFY(recordAt(main, 2) != recordAt(main, 1)); // a copy, not the same record
     QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("4"));
 
     main.selectRow(3);
@@ -551,7 +548,7 @@ void TestVerbList::deleteSelectsFollowingRow() {
     QVERIFY(fixture.boxes.shown().empty()); // never a confirmation
 
     // Delete with nothing left, or nothing selected, does nothing.
-    main.lvVerbs()->clearSelection();
+    verbList(main)->clearSelection();
     QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton);
     QCOMPARE(column(main, COLUMN_SPANISH), remaining);
 }
@@ -569,14 +566,14 @@ void TestVerbList::deleteKeyWithAnyModifiers() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
     TMain& main = fixture.openShown();
-    main.lvVerbs()->setFocus();
-    QTest::keyClick(main.lvVerbs(), Qt::Key_Delete, modifiers);
+    verbList(main)->setFocus();
+    QTest::keyClick(verbList(main), Qt::Key_Delete, modifiers);
     QCOMPARE(column(main, COLUMN_SPANISH), QStringList{"beber"});
     QCOMPARE(main.selectedRow(), 0);
     QVERIFY(fixture.boxes.shown().empty());
 
     // Other keys keep their usual meaning in the list.
-    QTest::keyClick(main.lvVerbs(), Qt::Key_Backspace, modifiers);
+    QTest::keyClick(verbList(main), Qt::Key_Backspace, modifiers);
     QCOMPARE(main.rowCount(), 1);
 }
 
@@ -586,28 +583,28 @@ void TestVerbList::mousePressBelowLastRowSelectsLastRow() {
     TMain& main = fixture.openShown();
     QCOMPARE(main.selectedRow(), 0);
     child<QPushButton>(main, "btNew")->setFocus();
-    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {}, belowLastRow(main));
+    QTest::mouseClick(verbList(main)->viewport(), Qt::LeftButton, {}, belowLastRow(main));
     QCOMPARE(main.selectedRow(), 2);
-    QCOMPARE(QApplication::focusWidget(), main.lvVerbs());
-    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::RightButton, {}, belowLastRow(main));
+    QCOMPARE(QApplication::focusWidget(), verbList(main));
+    QTest::mouseClick(verbList(main)->viewport(), Qt::RightButton, {}, belowLastRow(main));
     QCOMPARE(main.selectedRow(), 2);
 
     // A press on a row still selects that row.
-    const QRect second = main.lvVerbs()->visualRect(main.lvVerbs()->model()->index(1, 0));
-    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {}, second.center());
+    const QRect second = verbList(main)->visualRect(verbList(main)->model()->index(1, 0));
+    QTest::mouseClick(verbList(main)->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(main.selectedRow(), 1);
 }
 
 void TestVerbList::mousePressBesideColumnsSelectsThatRow() {
     TWindowFixture fixture({makeVerb("abrir", "open"), makeVerb("beber", "drink")});
     TMain& main = fixture.openShown();
-    const QRect first = main.lvVerbs()->visualRect(main.lvVerbs()->model()->index(1, 0));
-    QHeaderView* header = main.lvVerbs()->header();
+    const QRect first = verbList(main)->visualRect(verbList(main)->model()->index(1, 0));
+    QHeaderView* header = verbList(main)->header();
     const int pastColumns =
         header->sectionViewportPosition(COLUMN_DIFF) + header->sectionSize(COLUMN_DIFF) + 2;
-    if (pastColumns >= main.lvVerbs()->viewport()->width())
+    if (pastColumns >= verbList(main)->viewport()->width())
         QSKIP("the columns fill the whole width");
-    QTest::mouseClick(main.lvVerbs()->viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(verbList(main)->viewport(), Qt::LeftButton, {},
                       QPoint(pastColumns, first.center().y()));
     QCOMPARE(main.selectedRow(), 1);
 }
@@ -626,10 +623,10 @@ void TestVerbList::listCommandsAndModified() {
     const std::function<void()> changes[] = {
         [&] { QTest::mouseClick(child<QPushButton>(main, "btCopy"), Qt::LeftButton); },
         [&] { QTest::mouseClick(child<QPushButton>(main, "btDelete"), Qt::LeftButton); },
-        [&] { QTest::keyClick(main.lvVerbs(), Qt::Key_Delete); },
+        [&] { QTest::keyClick(verbList(main), Qt::Key_Delete); },
     };
     for (const std::function<void()>& change : changes) {
-        main.setModified(false);
+        setModified(main, false);
         change();
         QVERIFY(main.modified());
     }

@@ -28,12 +28,6 @@ void click(TMain& main, const char* button) {
     QTest::mouseClick(child<QPushButton>(main, button), Qt::LeftButton);
 }
 
-void clickHeader(TMain& main, int column) {
-    QHeaderView* header = main.lvVerbs()->header();
-    const QPoint point(header->sectionViewportPosition(column) + 4, header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
-}
-
 void typeInto(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -134,10 +128,10 @@ void TestVerbModelContract::windowActions() {
     const tWindowAction& entry = ::windowActions()[static_cast<std::size_t>(action)];
     TWindowFixture fixture(entry.records);
     TMain& main = fixture.openShown();
-    QAbstractItemModelTester tester(main.verbModel(),
+    QAbstractItemModelTester tester(verbModel(main),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     entry.act(main);
-    QCOMPARE(main.verbModel()->rowCount(), main.rowCount());
+    QCOMPARE(verbModel(main)->rowCount(), main.rowCount());
 }
 
 void TestVerbModelContract::editsRefreshTheirRow_data() {
@@ -158,7 +152,7 @@ void TestVerbModelContract::editsRefreshTheirRow() {
     TMain& main = fixture.openShown();
     constexpr int row = 1;
     main.selectRow(row);
-    QSignalSpy changes(main.verbModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy changes(verbModel(main), &QAbstractItemModel::dataChanged);
     const QByteArray name = control.toLatin1();
     if (auto* box = main.findChild<QLineEdit*>(control))
         typeInto(box, QStringLiteral("xyzar"));

@@ -42,9 +42,9 @@ std::vector<tVerbContainer> threeVerbs() {
 
 // An edit as the editor makes it: the record changes and the flag is set.
 void editEnglish(TMain& main, int row, const std::string& english) {
-    main.recordAt(row)->english.infinitive = english;
-    main.updateRow(row);
-    main.setModified(true);
+    recordAt(main, row)->english.infinitive = english;
+    updateRow(main, row);
+    setModified(main, true);
 }
 
 // Once a real message box is up, hands it to act (from the event loop the
@@ -112,7 +112,7 @@ void TestWindowCommands::closeQuestionAnswers() {
     QCOMPARE(fixture.fileBytes() != before, saved);
     if (!closes) {
         QVERIFY(main.modified());
-        QCOMPARE(main.recordAt(0)->english.infinitive, std::string("devour"));
+        QCOMPARE(recordAt(main, 0)->english.infinitive, std::string("devour"));
     }
 }
 
@@ -216,7 +216,7 @@ void TestWindowCommands::deletingTheLastVerbLeavesNothingToEdit() {
     QVERIFY(child<QWidget>(main, "tsSpanish")->isEnabled());
     QVERIFY(infinitive->isEnabled());
     QTest::keyClicks(infinitive, QStringLiteral("comer"));
-    QCOMPARE(main.recordAt(0)->spanish.infinitive, std::string("comer"));
+    QCOMPARE(recordAt(main, 0)->spanish.infinitive, std::string("comer"));
 }
 
 void TestWindowCommands::newShowsTheSpanishTabWithTheFocusInTheInfinitive_data() {
@@ -269,7 +269,7 @@ void TestWindowCommands::tabLandsOnTheCheckedOptionAndArrowsMoveTheCheck() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), item("rgDifficulty", difficulty));
     QVERIFY(item("rgDifficulty", difficulty)->isChecked());
-    QCOMPARE(main.recordAt(1)->difficulty, difficulty + 1);
+    QCOMPARE(recordAt(main, 1)->difficulty, difficulty + 1);
     QVERIFY(main.modified());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -277,7 +277,7 @@ void TestWindowCommands::tabLandsOnTheCheckedOptionAndArrowsMoveTheCheck() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), item("rgStemChange", stemChange - 1));
     QVERIFY(item("rgStemChange", stemChange - 1)->isChecked());
-    QCOMPARE(int(main.recordAt(1)->spanish.stemChange), stemChange - 1);
+    QCOMPARE(int(recordAt(main, 1)->spanish.stemChange), stemChange - 1);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), child<QRadioButton>(main, "rbEnable"));
@@ -295,18 +295,18 @@ void TestWindowCommands::modelListTurnsOnlyWithTheFocus() {
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(models, &wheel);
     };
-    main.lvVerbs()->setFocus();
+    verbList(main)->setFocus();
     turn();
     QCOMPARE(models->currentIndex(), -1);
     QVERIFY(!models->hasFocus());
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_REGULAR));
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), int(RULE_REGULAR));
     QVERIFY(!main.modified());
 
     models->setFocus();
     QTRY_VERIFY(models->hasFocus());
     turn();
     QCOMPARE(models->currentIndex(), 0);
-    QCOMPARE(int(main.recordAt(0)->spanish.rule), int(RULE_LIKE_ANDAR));
+    QCOMPARE(int(recordAt(main, 0)->spanish.rule), int(RULE_LIKE_ANDAR));
 }
 
 void TestWindowCommands::shortcuts_data() {
@@ -331,9 +331,9 @@ void TestWindowCommands::shortcuts() {
     const std::string before = fixture.fileBytes();
     TMain& main = fixture.openShown();
     editEnglish(main, 0, "devour");
-    main.lvVerbs()->setFocus();
-    QTRY_VERIFY(main.lvVerbs()->hasFocus());
-    QTest::keyClick(main.lvVerbs(), Qt::Key(key), Qt::ControlModifier);
+    verbList(main)->setFocus();
+    QTRY_VERIFY(verbList(main)->hasFocus());
+    QTest::keyClick(verbList(main), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(main.rowCount(), rows);
     QCOMPARE(fixture.fileBytes() != before, saved);
     QCOMPARE(main.modified(), !saved);

@@ -38,7 +38,7 @@ std::vector<tVerbContainer> manyVerbs(int count) {
 }
 
 int rowsInView(TMain& main) {
-    QTreeView* list = main.lvVerbs();
+    QTreeView* list = verbList(main);
     const QRect viewport = list->viewport()->rect();
     int rows = 0;
     for (int row = 0; row < main.rowCount(); ++row)
@@ -48,7 +48,7 @@ int rowsInView(TMain& main) {
 }
 
 bool rowInView(TMain& main, int row) {
-    QTreeView* list = main.lvVerbs();
+    QTreeView* list = verbList(main);
     return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
 }
 
@@ -103,7 +103,7 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     const QRect pages = child<QWidget>(main, "pcSetup")->geometry();
     QVERIFY(pages.width() > pagesAtDesignSize.width() + 100);
     QVERIFY(pages.height() > pagesAtDesignSize.height() + 300);
-    QVERIFY(main.lvVerbs()->geometry().right() < pages.left());
+    QVERIFY(verbList(main)->geometry().right() < pages.left());
     // The commands keep to the bottom, Exit to the bottom right corner.
     const QRect exit = child<QPushButton>(main, "btExit")->geometry();
     const QWidget* form = main.centralWidget();
@@ -111,7 +111,7 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     QCOMPARE(form->height() - exit.bottom(), designSize.height() - 468);
     QCOMPARE(child<QPushButton>(main, "btNew")->geometry().bottom(), exit.bottom());
     QCOMPARE(child<QLabel>(main, "laVerbCount")->geometry().right(),
-             main.lvVerbs()->geometry().right() + 1);
+             verbList(main)->geometry().right() + 1);
     for (QWidget* widget : main.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (widget->isVisible())
             QVERIFY2(main.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
@@ -119,9 +119,9 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     // And back: the design places again.
     resizeAndSettle(main, designSize);
     QCOMPARE(child<QWidget>(main, "pcSetup")->geometry(), pagesAtDesignSize);
-    QCOMPARE(main.lvVerbs()->geometry(), QRect(5, 40, 325, 333));
+    QCOMPARE(verbList(main)->geometry(), QRect(5, 40, 325, 333));
     QCOMPARE(child<QWidget>(main, "searchBar")->geometry(), QRect(5, 16, 325, 22));
-    QCOMPARE(main.lvVerbs()->header()->sectionSize(COLUMN_ENGLISH), 105);
+    QCOMPARE(verbList(main)->header()->sectionSize(COLUMN_ENGLISH), 105);
 }
 
 void TestWindowSize::pageLinesShowWhole_data() {
@@ -153,7 +153,7 @@ void TestWindowSize::pageLinesShowWhole() {
                         continue;
                     const QString where =
                         QStringLiteral("%1 on %2: \"%3\" needs %4, has %5")
-                            .arg(QString::fromStdString(main.recordAt(row)->spanish.infinitive))
+                            .arg(QString::fromStdString(recordAt(main, row)->spanish.infinitive))
                             .arg(label->objectName(), label->text())
                             .arg(label->sizeHint().width())
                             .arg(label->width());
@@ -171,10 +171,10 @@ void TestWindowSize::pageLinesShowWhole() {
 void TestWindowSize::cellsShowTheirTextAsToolTip() {
     TWindowFixture fixture({makeVerb("comprometerse", "commit oneself to something at last")});
     TMain& main = fixture.open();
-    const QModelIndex english = main.verbModel()->index(0, COLUMN_ENGLISH);
+    const QModelIndex english = verbModel(main)->index(0, COLUMN_ENGLISH);
     QCOMPARE(english.data(Qt::ToolTipRole).toString(),
              QStringLiteral("commit oneself to something at last"));
-    QCOMPARE(main.verbModel()->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
+    QCOMPARE(verbModel(main)->index(0, COLUMN_SPANISH).data(Qt::ToolTipRole).toString(),
              QStringLiteral("comprometer"));
 }
 
@@ -206,18 +206,18 @@ void TestWindowSize::nextRunStartsAsThisOneEnded() {
         resizeAndSettle(main, QSize(950, 640));
         QTest::mouseClick(child<QPushButton>(main, "btEnglish"), Qt::LeftButton);
         for (int row = 0; row < main.rowCount(); ++row)
-            if (main.recordAt(row)->english.infinitive == "speak 27")
+            if (recordAt(main, row)->english.infinitive == "speak 27")
                 main.selectRow(row);
         fixture.closeWindow();
     }
     TMain& next = fixture.openShown();
     QCOMPARE(next.size(), QSize(950, 640));
-    QCOMPARE(int(next.sortOrder()), int(SORT_ENGLISH_INFINITIVE));
+    QCOMPARE(int(sortOrder(next)), int(SORT_ENGLISH_INFINITIVE));
     QCOMPARE(next.selectedRecord()->english.infinitive, std::string("speak 27"));
     QVERIFY(rowInView(next, next.selectedRow()));
     for (int row = 1; row < next.rowCount(); ++row)
-        QVERIFY(next.recordAt(row - 1)->english.infinitive <=
-                next.recordAt(row)->english.infinitive);
+        QVERIFY(recordAt(next, row - 1)->english.infinitive <=
+                recordAt(next, row)->english.infinitive);
     QVERIFY(fixture.boxes.shown().empty());
 }
 
@@ -231,7 +231,7 @@ void TestWindowSize::settingsNameAVerbNoLongerThere() {
     fixture.writeFile(QStringLiteral("lexidata.dat"), formatVerbFile({makeVerb("vivir", "live")}));
     TMain& next = fixture.openShown();
     QCOMPARE(next.selectedRow(), 0);
-    QCOMPARE(int(next.sortOrder()), int(SORT_SPANISH_INFINITIVE));
+    QCOMPARE(int(sortOrder(next)), int(SORT_SPANISH_INFINITIVE));
 }
 
 void TestWindowSize::messageBoxesUseTheWindowsFont() {

@@ -33,7 +33,7 @@ inline std::string cp1252(const QString& text) {
 
 // What a column of the list shows for a row, as the user reads it.
 inline QString columnText(const TMain& window, int row, int column) {
-    return fromCp1252(window.verbModel()->rowTexts(row)[column]);
+    return fromCp1252(verbModel(window)->rowTexts(row)[column]);
 }
 
 // The English tab's boxes edEnglish1 .. edEnglish5, by index from 0.

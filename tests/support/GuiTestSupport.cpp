@@ -1,9 +1,13 @@
 #include "support/GuiTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSettings>
+#include <QTreeView>
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -12,7 +16,14 @@
 #include "conjugation/SpanishVerb.h"
 #include "conjugation/VerbForms.h"
 #include "conjugation/VerbRecord.h"
+#include "gui/export/ExportDialog.h"
+#include "gui/main/FormIndexer.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/MainWindowInspection.h"
+#include "gui/main/SearchBar.h"
+#include "gui/main/VerbFilterModel.h"
+#include "gui/main/VerbListModel.h"
+#include "gui/practice/Practice.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/search/FormSearch.h"
 #include "verbfile/FileSystem.h"
@@ -159,4 +170,77 @@ QStringList TWindowFixture::entries() const {
 void useOffscreenPlatformByDefault() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// ---------------------------------------------------------------------------
+
+QTreeView* verbList(const TMain& window) {
+    return child<QTreeView>(window, "lvVerbs");
+}
+
+TVerbListModel* verbModel(const TMain& window) {
+    return child<TVerbListModel>(window, "verbModel");
+}
+
+TVerbFilterModel* shownRows(const TMain& window) {
+    return child<TVerbFilterModel>(window, "shownRows");
+}
+
+tVerbContainer* recordAt(const TMain& window, int row) {
+    return verbModel(window)->record(row);
+}
+
+void updateRow(const TMain& window, int row) {
+    verbModel(window)->updateRow(row);
+}
+
+QUndoStack* undoStack(const TMain& window) {
+    return child<QUndoStack>(window, "history");
+}
+
+TSearchBar* searchBar(const TMain& window) {
+    return child<TSearchBar>(window, "searchBar");
+}
+
+TExportDialog* exportDialog(const TMain& window) {
+    return window.findChild<TExportDialog*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TPractice* practiceWindow(const TMain& window) {
+    return window.findChild<TPractice*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool formIndexReady(const TMain& window) {
+    return child<TFormIndexer>(window, "formIndexer")->ready();
+}
+
+QWidget* lexiconOffer(const TMain& window) {
+    // The window lets go of an offer with deleteLater.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return verbList(window)->viewport()->findChild<QWidget*>(QStringLiteral("wLexiconOffer"),
+                                                             Qt::FindDirectChildrenOnly);
+}
+
+tEditorController& editorOf(const TMain& window) {
+    return child<TMainInspection>(window, "inspection")->editor();
+}
+
+void setModified(const TMain& window, bool modified) {
+    editorOf(window).setModified(modified);
+}
+
+std::int8_t sortOrder(const TMain& window) {
+    return child<TMainInspection>(window, "inspection")->sortOrder();
+}
+
+void clickHeader(const TMain& window, int column) {
+    QHeaderView* header = verbList(window)->header();
+    const QPoint point(header->sectionViewportPosition(column) + 4, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+}
+
+void clickShownRow(const TMain& window, int position) {
+    QTreeView* list = verbList(window);
+    const QRect row = list->visualRect(list->model()->index(position, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
 }

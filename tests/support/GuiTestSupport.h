@@ -26,7 +26,16 @@
 #include "gui/common/MessageBoxes.h"
 #include "gui/main/QuelvoraApplication.h"
 
+class QTreeView;
+class QUndoStack;
+class QWidget;
+class TExportDialog;
 class TMain;
+class TPractice;
+class TSearchBar;
+class TVerbFilterModel;
+class TVerbListModel;
+class tEditorController;
 
 // A record with rule 1 (regular), so that selecting it changes nothing.
 tVerbContainer makeVerb(const std::string& spanish, const std::string& english,
@@ -116,6 +125,37 @@ template <class Widget> Widget* child(const QObject& parent, const char* name) {
                Widget::staticMetaObject.className());
     return found;
 }
+
+// The window's parts, found by objectName as the window names them; the
+// state no widget shows comes through its inspection child
+// (gui/main/MainWindowInspection.h).
+QTreeView* verbList(const TMain& window);         // the list, "lvVerbs"
+TVerbListModel* verbModel(const TMain& window);   // its rows, every one
+TVerbFilterModel* shownRows(const TMain& window); // the rows search and filters leave
+// The record of a model row (null for a row without one), and its columns
+// written again from it, as after the record is changed directly.
+tVerbContainer* recordAt(const TMain& window, int row);
+void updateRow(const TMain& window, int row);
+QUndoStack* undoStack(const TMain& window);
+TSearchBar* searchBar(const TMain& window);
+// Null until first opened.
+TExportDialog* exportDialog(const TMain& window);
+TPractice* practiceWindow(const TMain& window);
+// Whether the form index is built and no build is due.
+bool formIndexReady(const TMain& window);
+// The offer over the empty list of verbs from the lexicon (null when none).
+// An offer taken down is gone at once, not at the next turn of the loop.
+QWidget* lexiconOffer(const TMain& window);
+// The editor controller behind the tabs.
+tEditorController& editorOf(const TMain& window);
+// Marks the window modified or not, as an edit or a save would.
+void setModified(const TMain& window, bool modified);
+// The list's current order, one of the SORT_ orders.
+std::int8_t sortOrder(const TMain& window);
+// A click on the list's column header, as the user sorts.
+void clickHeader(const TMain& window, int column);
+// A click on the row the list shows at position.
+void clickShownRow(const TMain& window, int position);
 
 // Chooses the offscreen platform unless another one is asked for.
 void useOffscreenPlatformByDefault();

@@ -113,10 +113,10 @@ inline std::string expectedColumn(const tVerbContainer& verb, int column) {
 // Empty when the row shows its record as the column rules say; otherwise
 // what differs.
 inline std::string rowMismatch(const TMain& window, int row) {
-    const tVerbContainer* record = window.recordAt(row);
+    const tVerbContainer* record = recordAt(window, row);
     if (record == nullptr)
         return "row " + std::to_string(row) + " has no record";
-    const QAbstractItemModel& model = *window.verbModel();
+    const QAbstractItemModel& model = *verbModel(window);
     for (int column = 0; column < COLUMN_COUNT; ++column) {
         const QString shown = model.data(model.index(row, column), Qt::DisplayRole).toString();
         const std::string wanted = expectedColumn(*record, column);

@@ -61,6 +61,7 @@
 #include "gui/export/ExportDialog.h"
 #include "gui/main/FormIndexer.h"
 #include "gui/main/ListCommands.h"
+#include "gui/main/MainWindowInspection.h"
 #include "gui/main/SearchBar.h"
 #include "gui/main/VerbFilterModel.h"
 #include "gui/main/VerbListModel.h"
@@ -347,7 +348,7 @@ bool TMain::readDataFile(const QString& path) {
     verbModel_->removeAllRows();
     // Before the first row is selected: loading it may itself set modified
     // (a stored rule the editor corrects).
-    setModified(false);
+    editor_.setModified(false);
     dataFile_ = path;
     loadedFile_ = report.identity;
     keepBackupOnSave_ = report.recordsLeftOut > 0 || report.recordsCompleted > 0;
@@ -427,7 +428,7 @@ void TMain::FormClose() {
     history_->clear();
     editor_.forgetAllRecords();
     verbModel_->destroyAllRecords();
-    setModified(false);
+    editor_.setModified(false);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {
@@ -839,7 +840,7 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     if (!askSaveWithSameVerbs(this, snapshot))
         return false; // still modified, so closing keeps the window open
 
-    tFileSystem& fileSystem = saveFileSystem ? *saveFileSystem : defaultFileSystem();
+    tFileSystem& fileSystem = saveFileSystem_ ? *saveFileSystem_ : defaultFileSystem();
     tSaveOptions options;
     options.expected = toNewFile ? nullptr : &loadedFile_;
     options.keepBackup = !toNewFile && keepBackupOnSave_;
@@ -864,7 +865,7 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     loadedFile_ = outcome.identity;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
     history_->setClean();
-    setModified(false);
+    editor_.setModified(false);
     showSaved(snapshot.size());
     return true;
 }
@@ -1173,6 +1174,8 @@ void TMain::buildHistory() {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
+    // What no widget shows, for the tests to look at (MainWindowInspection.h).
+    new TMainInspection(editor_, sortOrder_, this);
 }
 
 void TMain::historyMoved() {
@@ -1334,10 +1337,6 @@ void TMain::buildSearch() {
     lexiconTimer_->setSingleShot(true);
     lexiconTimer_->setInterval(lexiconDelayMs);
     connect(lexiconTimer_, &QTimer::timeout, this, &TMain::offerLexiconVerbs);
-}
-
-bool TMain::formIndexReady() const {
-    return indexer_->ready();
 }
 
 void TMain::applySearch(bool selectBest) {

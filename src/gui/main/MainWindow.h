@@ -9,6 +9,7 @@
 //   ListCommands    the undo history's commands over the list
 //   WindowSettings  what the next run remembers
 //   FormIndexer     the form index, built in the background
+//   MainWindowInspection  what the tests look at that no widget shows
 
 #include <QMainWindow>
 #include <QString>
@@ -87,33 +88,20 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     // Adds the verbs of another file that the list lacks.
     bool mergeDataFile();
     bool modified() const { return editor_.modified(); }
-    void setModified(bool modified) { editor_.setModified(modified); }
-    // Where saveVerbs writes; null means the real file system (tests swap it).
-    tFileSystem* saveFileSystem = nullptr;
+    // Where saves write, given from outside the window: a caller may put its
+    // own file system under the window (one that fails its writes, say).
+    // Null, the default, means the real one. The window does not own it.
+    void setSaveFileSystem(tFileSystem* fileSystem) { saveFileSystem_ = fileSystem; }
 
-    tEditorController& editor() { return editor_; }
-    // New, Duplicate, Delete, Merge and every edit the editor stores.
-    QUndoStack* history() const { return history_; }
     // How the pages write the forms, as the File menu sets it.
     tConjugationOptions formOptions() const;
 
-    // The search box and filter menu, and the rows they leave in the list.
-    TSearchBar* searchBar() const { return searchBar_; }
     // Practice (Ctrl+R): the window, made when first opened.
     void openPractice();
     // Print / Export (Ctrl+P): the dialog, made when first opened.
     void openExport();
-    TExportDialog* exportDialog() const { return export_; }
     // Ctrl+C on a conjugation page: the page's text to the clipboard.
     void copyCurrentPage();
-    TPractice* practiceWindow() const { return practice_; }
-    TVerbFilterModel* shownRows() const { return verbFilter_; }
-    // Whether the form index is built and no build is due: the rows it
-    // lacks (new or edited since) are few, and matched directly.
-    bool formIndexReady() const;
-    // The button that adds the lexicon's verb behind the searched form
-    // (null when none is offered), as the list shows it.
-    QWidget* lexiconOffer() const { return lexiconOffer_; }
 
     // The record of the selected row, or null when no row is selected.
     tVerbContainer* selectedRecord() const override;
@@ -121,24 +109,7 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     // Selects the model's row; when a search or filter hides it, they are
     // cleared first.
     void selectRow(int row);
-    // Where the list shows a model row (-1: hidden), and the reverse.
-    int shownPosition(int row) const;
-    int rowShownAt(int position) const;
-    // Selects the row shown at position, or the last one shown; with none
-    // shown the editor shows nothing.
-    void selectShown(int position);
     int rowCount() const;
-    tVerbContainer* recordAt(int row) const;
-    // Rewrites the row's columns from its record.
-    void updateRow(int row);
-
-    QTreeView* lvVerbs() const { return lvVerbs_; }
-    TVerbListModel* verbModel() const { return verbModel_; }
-    std::int8_t sortOrder() const { return sortOrder_; }
-    // Sorts the rows again in the current order.
-    void sortRows();
-    // What a click on a column header does.
-    void sortByColumn(int column);
 
     // The window's design size, also its smallest.
     static QSize designSize();
@@ -150,6 +121,20 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
   private:
     // What the undo history's commands reach of the window.
     class tListAccess;
+
+    // Where the list shows a model row (-1: hidden), and the reverse.
+    int shownPosition(int row) const;
+    int rowShownAt(int position) const;
+    // Selects the row shown at position, or the last one shown; with none
+    // shown the editor shows nothing.
+    void selectShown(int position);
+    tVerbContainer* recordAt(int row) const;
+    // Rewrites the row's columns from its record.
+    void updateRow(int row);
+    // Sorts the rows again in the current order.
+    void sortRows();
+    // What a click on a column header does.
+    void sortByColumn(int column);
 
     void buildForm();
     void buildHistory();
@@ -275,4 +260,5 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     // (the reader left something out that only the old file still holds).
     tFileIdentity loadedFile_;
     bool keepBackupOnSave_ = false;
+    tFileSystem* saveFileSystem_ = nullptr; // null: the real file system
 };

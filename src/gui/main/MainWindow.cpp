@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -55,7 +57,6 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/TextCodec.h"
-#include "gui/common/WindowFonts.h"
 #include "gui/common/WindowStyle.h"
 #include "gui/export/ExportDialog.h"
 #include "gui/main/FormIndexer.h"
@@ -84,29 +85,17 @@ const char* const dataFileName = "lexidata.dat";
 
 const int columnWidths[COLUMN_COUNT] = {105, 105, 30, 36, 28};
 
-struct tButtonSpec {
-    const char* name;
-    const char* caption;
-    QRect place;
-};
+// The buttons' sizes in the design; a larger font may make them larger.
+constexpr QSize sortButtonSize(100, 32);
+constexpr int commandButtonHeight = 25;
 
-template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& place) {
+template <class Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
     return widget;
 }
 
-QPushButton* makeButton(QWidget* parent, const tButtonSpec& layout) {
-    return placed(new QPushButton(QLatin1String(layout.caption), parent), layout.name,
-                  layout.place);
-}
-
-QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, QPoint place) {
-    auto* label = new QLabel(QLatin1String(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->adjustSize();
-    label->move(place);
-    return label;
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption) {
+    return named(new QLabel(caption, parent), name);
 }
 
 void setUpVerbList(QTreeView& list) {
@@ -135,6 +124,38 @@ void setUpVerbList(QTreeView& list) {
     header.setHighlightSections(false);
     for (int column = 0; column < COLUMN_COUNT; ++column)
         header.resizeSection(column, columnWidths[column]);
+}
+
+// The English and Spanish columns share what the list gains beyond its
+// design width.
+void fitListColumns(QTreeView& list) {
+    constexpr int designListWidth = 325;
+    const int extra = std::max(0, list.width() - designListWidth);
+    QHeaderView& header = *list.header();
+    header.resizeSection(COLUMN_ENGLISH, columnWidths[COLUMN_ENGLISH] + extra / 2);
+    header.resizeSection(COLUMN_SPANISH, columnWidths[COLUMN_SPANISH] + extra - extra / 2);
+}
+
+// Lays out every widget now, outer ones first, rather than when first
+// shown: a hidden widget's resize waits for its showing, and the window is
+// measured (and tested) before that.
+void layOutHiddenWidgets(QWidget& window) {
+    const auto depth = [](const QWidget* widget) {
+        int levels = 0;
+        for (; widget != nullptr; widget = widget->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::vector<std::pair<int, QWidget*>> laidOut;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->layout() != nullptr)
+            laidOut.emplace_back(depth(widget), widget);
+    std::stable_sort(laidOut.begin(), laidOut.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [level, widget] : laidOut) {
+        widget->layout()->invalidate();
+        widget->layout()->activate();
+    }
 }
 
 void centreOnDesktop(QWidget& window) {
@@ -210,11 +231,12 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
     buildSearch();
-    recordDesignPlaces();
+    layOutForm();
     // The design size is the form's; the menu bar adds its own height.
     layout()->activate();
     resize(minimumSize());
     centreOnDesktop(*this);
+    layOutHiddenWidgets(*this);
     about_ = new TAbout(this);
     loadVerbs();
     if (!startupFailed_)
@@ -234,16 +256,14 @@ void TMain::buildForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("wForm"));
-    form_->setMinimumSize(designSize());
-    form_->resize(designSize());
     setCentralWidget(form_);
 
     // The search box comes first in the tab order, then the list.
-    searchBar_ = placed(new TSearchBar(form_), "searchBar", {5, 16, 325, 22});
-    lvVerbs_ = placed(new QTreeView(form_), "lvVerbs", {5, 40, 325, 333});
+    searchBar_ = new TSearchBar(form_);
+    lvVerbs_ = named(new QTreeView(form_), "lvVerbs");
+    lvVerbs_->setAccessibleName(tr("Verbs"));
     verbModel_ = new TVerbListModel(this);
     verbModel_->setObjectName(QStringLiteral("verbModel"));
     verbFilter_ = new TVerbFilterModel(this);
@@ -252,33 +272,41 @@ void TMain::buildForm() {
     lvVerbs_->setModel(verbFilter_);
     setUpVerbList(*lvVerbs_);
 
-    autoSizedLabel(form_, "laVerbCountLabel", "Verbs in database:", {209, 374});
-    laVerbCount_ = autoSizedLabel(form_, "laVerbCount", "0", {325, 375});
+    namedLabel(form_, "laVerbCountLabel", tr("Verbs in database:"));
+    laVerbCount_ = namedLabel(form_, "laVerbCount", QStringLiteral("0"));
     laVerbCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* sortBox =
-        placed(new QGroupBox(QStringLiteral("Sort By..."), form_), "GroupBox1", {5, 386, 324, 55});
+    auto* sortBox = named(new QGroupBox(tr("Sort By..."), form_), "GroupBox1");
+    auto* sortRow = new QHBoxLayout(sortBox);
+    sortRow->setContentsMargins(10, 3, 10, 4);
+    sortRow->setSpacing(0);
     const struct {
-        tButtonSpec button;
+        const char* name;
+        QString caption;
         const char* action;
     } sortButtons[] = {
-        {{"btEnglish", "English Infinitive", {12, 17, 100, 32}}, "acSortEnglish"},
-        {{"btSpanish", "Spanish Infinitive", {112, 17, 100, 32}}, "acSortSpanish"},
-        {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, "acSortSuffix"},
+        {"btEnglish", tr("English Infinitive"), "acSortEnglish"},
+        {"btSpanish", tr("Spanish Infinitive"), "acSortSpanish"},
+        {"btSpanishSuffix", tr("Spanish Suffix"), "acSortSuffix"},
     };
-    for (const auto& sort : sortButtons)
-        bindButton(*makeButton(sortBox, sort.button), *commandAction(sort.action));
+    for (const auto& sort : sortButtons) {
+        auto* button = named(new QPushButton(sort.caption, sortBox), sort.name);
+        button->setMinimumSize(sortButtonSize);
+        sortRow->addWidget(button);
+        bindButton(*button, *commandAction(sort.action));
+    }
 
-    pcSetup_ = placed(new QTabWidget(form_), "pcSetup", {335, 16, 401, 421});
+    pcSetup_ = named(new QTabWidget(form_), "pcSetup");
+    pcSetup_->setAccessibleName(tr("Verb pages"));
 }
 
 // The tabs in their order, then the command buttons, so that the tab key
 // reaches those after the pages.
 void TMain::buildPages() {
     spanishTab_ = new TSpanishTab(editor_, pcSetup_);
-    pcSetup_->addTab(spanishTab_, QStringLiteral("Spanish"));
+    pcSetup_->addTab(spanishTab_, tr("Spanish"));
     englishTab_ = new TEnglishTab(editor_, pcSetup_);
-    pcSetup_->addTab(englishTab_, QStringLiteral("English"));
+    pcSetup_->addTab(englishTab_, tr("English"));
     // The object names of the engine's conjugation pages, in the same order.
     const char* const pageNames[CONJUGATION_PAGE_COUNT] = {
         "tsIndicative", "tsPerfect", "tsSubjunctive", "tsCommand", "tsProgressive"};
@@ -290,21 +318,25 @@ void TMain::buildPages() {
     pcSetup_->setCurrentWidget(spanishTab_);
 
     const struct {
-        tButtonSpec button;
+        const char* name;
+        QString caption;
         const char* action;
+        int designWidth; // the least width: the row keeps its look at the design size
     } commandButtons[] = {
-        // New, Duplicate and Delete gave up width for Practice and Print / Export.
-        {{"btNew", "New", {5, 444, 80, 25}}, "acNew"},
-        {{"btCopy", "Duplicate", {85, 444, 80, 25}}, "acDuplicate"},
-        {{"btDelete", "Delete", {165, 444, 80, 25}}, "acDelete"},
-        {{"btPractice", "Practice", {249, 444, 64, 25}}, "acPractice"},
-        {{"btExport", "Print / Export...", {315, 444, 86, 25}}, "acExport"},
-        {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, "acSave"},
-        {{"btAbout", "About", {581, 444, 75, 25}}, "acAbout"},
-        {{"btExit", "Exit", {661, 444, 75, 25}}, "acExit"},
+        {"btNew", tr("New"), "acNew", 80},
+        {"btCopy", tr("Duplicate"), "acDuplicate", 80},
+        {"btDelete", tr("Delete"), "acDelete", 80},
+        {"btPractice", tr("Practice"), "acPractice", 64},
+        {"btExport", tr("Print / Export..."), "acExport", 86},
+        {"btSaveChanges", tr("Save Changes"), "acSave", 91},
+        {"btAbout", tr("About"), "acAbout", 75},
+        {"btExit", tr("Exit"), "acExit", 75},
     };
-    for (const auto& command : commandButtons)
-        bindButton(*makeButton(form_, command.button), *commandAction(command.action));
+    for (const auto& command : commandButtons) {
+        auto* button = named(new QPushButton(command.caption, form_), command.name);
+        button->setMinimumSize(command.designWidth, commandButtonHeight);
+        bindButton(*button, *commandAction(command.action));
+    }
     buildFileMenu();
 }
 
@@ -319,7 +351,7 @@ void TMain::connectWindowHandlers() {
     connect(lvVerbs_->header(), &QHeaderView::sectionClicked, this, &TMain::sortByColumn);
     lvVerbs_->installEventFilter(this);
     lvVerbs_->viewport()->installEventFilter(this);
-    form_->installEventFilter(this); // its resizes place the widgets
+    lvVerbs_->installEventFilter(this); // its resizes widen the text columns
     connect(pcSetup_, &QTabWidget::currentChanged, this, &TMain::showCurrentPage);
 }
 
@@ -399,8 +431,8 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
         return lvVerbsKeyDown(static_cast<QKeyEvent*>(event));
     if (watched == lvVerbs_->viewport() && event->type() == QEvent::MouseButtonPress)
         return lvVerbsMouseDown(static_cast<QMouseEvent*>(event));
-    if (watched == form_ && event->type() == QEvent::Resize)
-        placeForSize();
+    if (watched == lvVerbs_ && event->type() == QEvent::Resize)
+        fitListColumns(*lvVerbs_);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -441,13 +473,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 // ------------------------------------------------------------------------
 // TMain: the commands (actions, menu bar, shortcuts), the modified marker in the title and the
 // status line under the list.
-
-namespace {
-
-// Under the list, left of the verb count.
-const QRect statusPlace(5, 373, 200, 13);
-
-} // namespace
 
 // The one table of the window's commands. A text box takes its own keys
 // first (Ctrl+C, Ctrl+Z, Ctrl+N as the letter ñ in the infinitive box),
@@ -594,7 +619,9 @@ void TMain::buildMenuBar() {
 void TMain::buildCommands() {
     laStatus_ = new QLabel(form_);
     laStatus_->setObjectName(QStringLiteral("laStatus"));
-    laStatus_->setGeometry(statusPlace);
+    // Long lines are cut to its width (see showSaved), never widen the window.
+    laStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    laStatus_->setAccessibleName(tr("Status"));
 }
 
 // A text box or a selection on the page takes Ctrl+C first; this copies
@@ -676,13 +703,9 @@ void TMain::showVerbCount() {
         verbFilter_->filtered()
             ? QStringLiteral("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
             : QString::number(rowCount()));
-    laVerbCount_->adjustSize();
     // While some are hidden the count says so itself, in the caption's room.
     if (auto* caption = findChild<QLabel*>(QStringLiteral("laVerbCountLabel")))
         caption->setVisible(!verbFilter_->filtered());
-    // The count grows to the left from just right of the list's edge.
-    const int rightEdge = lvVerbs_->geometry().right() + 2;
-    laVerbCount_->move(rightEdge - laVerbCount_->width(), laVerbCount_->y());
     refreshExport();
 }
 
@@ -954,10 +977,11 @@ QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
 void TMain::buildFileMenu() {
     auto* button = new QToolButton(form_);
     button->setObjectName(QStringLiteral("btFile"));
-    button->setText(QStringLiteral("File"));
+    button->setText(tr("File"));
+    button->setToolTip(tr("Open, Save As, Merge, the form options, Undo and Redo"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setGeometry(405, 444, 75, 25);
+    button->setMinimumSize(75, commandButtonHeight);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("muFile"));
     for (const char* name : {"acOpen", "acSaveAs", "acMerge", "", "acSpelling2010", "acVoseo", "",
@@ -1030,81 +1054,50 @@ bool TMain::mergeDataFile() {
 // TMain: growing with the window, and what the next run remembers (size,
 // place, sort order, selected verb).
 
-namespace {
-
-// The list's first two columns share the width the list gains.
-const int designColumnWidths[2] = {105, 105};
-
-} // namespace
-
 QSize TMain::designSize() {
     return {742, 473};
 }
 
-void TMain::recordDesignPlaces() {
-    const struct {
-        const char* name;
-        tAcross across;
-        bool growsDown;
-        bool followsBottom;
-    } rules[] = {
-        {"searchBar", tAcross::GrowsWithList, false, false},
-        {"lvVerbs", tAcross::GrowsWithList, true, false},
-        {"laVerbCountLabel", tAcross::FollowsList, false, true},
-        {"laStatus", tAcross::Stays, false, true},
-        {"laVerbCount", tAcross::Stays, false, true}, // placed by showVerbCount
-        {"GroupBox1", tAcross::Stays, false, true},
-        {"pcSetup", tAcross::GrowsWithPages, true, false},
-        {"btNew", tAcross::Stays, false, true},
-        {"btCopy", tAcross::Stays, false, true},
-        {"btDelete", tAcross::Stays, false, true},
-        {"btPractice", tAcross::Stays, false, true},
-        {"btExport", tAcross::Stays, false, true},
-        {"btFile", tAcross::FollowsRight, false, true},
-        {"btSaveChanges", tAcross::FollowsRight, false, true},
-        {"btAbout", tAcross::FollowsRight, false, true},
-        {"btExit", tAcross::FollowsRight, false, true},
+// The list and its search box over the count and the sort buttons on the
+// left, the pages on the right, and the row of commands under both. The
+// list and the pages share the width the window gains as they share the
+// design width; the list and the pages take the height it gains.
+void TMain::layOutForm() {
+    const auto widget = [this](const char* name) {
+        return form_->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
-    anchors_.clear();
-    for (const auto& rule : rules)
-        if (auto* widget = findChild<QWidget*>(QLatin1String(rule.name)))
-            anchors_.push_back(
-                {widget, widget->geometry(), rule.across, rule.growsDown, rule.followsBottom});
-}
+    auto* grid = new QGridLayout(form_);
+    grid->setContentsMargins(5, 16, 6, 4);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(2);
 
-void TMain::placeForSize() {
-    const QSize extra = (form_->size() - designSize()).expandedTo(QSize(0, 0));
-    const int listShare = extra.width() / 2;
-    const int pageShare = extra.width() - listShare;
-    for (const tAnchor& anchor : anchors_) {
-        QRect place = anchor.design;
-        switch (anchor.across) {
-        case tAcross::Stays:
-            break;
-        case tAcross::GrowsWithList:
-            place.setWidth(place.width() + listShare);
-            break;
-        case tAcross::FollowsList:
-            place.translate(listShare, 0);
-            break;
-        case tAcross::GrowsWithPages:
-            place.translate(listShare, 0);
-            place.setWidth(place.width() + pageShare);
-            break;
-        case tAcross::FollowsRight:
-            place.translate(extra.width(), 0);
-            break;
-        }
-        if (anchor.growsDown)
-            place.setHeight(place.height() + extra.height());
-        else if (anchor.followsBottom)
-            place.translate(0, extra.height());
-        anchor.widget->setGeometry(place);
-    }
-    QHeaderView* header = lvVerbs_->header();
-    header->resizeSection(COLUMN_ENGLISH, designColumnWidths[0] + listShare / 2);
-    header->resizeSection(COLUMN_SPANISH, designColumnWidths[1] + listShare - listShare / 2);
-    showVerbCount();
+    auto* countRow = new QHBoxLayout;
+    countRow->setSpacing(4);
+    countRow->addWidget(laStatus_, 1);
+    countRow->addWidget(widget("laVerbCountLabel"));
+    countRow->addWidget(laVerbCount_);
+
+    auto* commandRow = new QHBoxLayout;
+    commandRow->setSpacing(3);
+    for (const char* name : {"btNew", "btCopy", "btDelete", "btPractice", "btExport"})
+        commandRow->addWidget(widget(name));
+    commandRow->addStretch(1);
+    for (const char* name : {"btFile", "btSaveChanges", "btAbout", "btExit"})
+        commandRow->addWidget(widget(name));
+
+    grid->addWidget(searchBar_, 0, 0);
+    grid->addWidget(lvVerbs_, 1, 0);
+    grid->addLayout(countRow, 2, 0);
+    grid->addWidget(widget("GroupBox1"), 3, 0);
+    grid->addWidget(pcSetup_, 0, 1, 4, 1);
+    grid->addLayout(commandRow, 4, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    // Stretch in the design's proportions: the design size gives the design widths.
+    grid->setColumnStretch(0, 325);
+    grid->setColumnStretch(1, 401);
+    grid->setColumnMinimumWidth(0, 325);
+    grid->setColumnMinimumWidth(1, 401);
+    form_->setMinimumSize(grid->minimumSize().expandedTo(designSize()));
 }
 
 void TMain::saveWindowSettings() const {

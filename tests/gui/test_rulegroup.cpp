@@ -382,7 +382,7 @@ void TestRuleGroup::unchangedControlsStoreNothing() {
 // option and the explanation must still show their whole text, inside the box.
 void TestRuleGroup::textsFitWhateverTheFont() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = fixture.open();
+    TMain& main = fixture.openShown();
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->width() >=
             child<QRadioButton>(main, "rbIrregular")->sizeHint().width());
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->geometry().right() <

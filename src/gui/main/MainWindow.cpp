@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -57,6 +58,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/common/MessageBoxes.h"
 #include "gui/common/TextCodec.h"
+#include "gui/common/WindowFonts.h"
 #include "gui/common/WindowStyle.h"
 #include "gui/export/ExportDialog.h"
 #include "gui/main/FormIndexer.h"
@@ -85,7 +87,8 @@ const char* const dataFileName = "lexidata.dat";
 
 const int columnWidths[COLUMN_COUNT] = {105, 105, 30, 36, 28};
 
-// The buttons' sizes in the design; a larger font may make them larger.
+// The buttons' sizes in the design; a larger font makes them larger (an
+// explicit minimum size is the layout's last word, so it takes the text's).
 constexpr QSize sortButtonSize(100, 32);
 constexpr int commandButtonHeight = 25;
 
@@ -126,11 +129,13 @@ void setUpVerbList(QTreeView& list) {
         header.resizeSection(column, columnWidths[column]);
 }
 
-// The English and Spanish columns share what the list gains beyond its
-// design width.
-void fitListColumns(QTreeView& list) {
+// The English and Spanish columns share what the list gains as the window
+// grows beyond its design width; the list has its share of that.
+void fitListColumns(QTreeView& list, int formWidth) {
     constexpr int designListWidth = 325;
-    const int extra = std::max(0, list.width() - designListWidth);
+    constexpr int designPagesWidth = 401;
+    const int extra = std::max(0, formWidth - TMain::designSize().width()) * designListWidth /
+                      (designListWidth + designPagesWidth);
     QHeaderView& header = *list.header();
     header.resizeSection(COLUMN_ENGLISH, columnWidths[COLUMN_ENGLISH] + extra / 2);
     header.resizeSection(COLUMN_SPANISH, columnWidths[COLUMN_SPANISH] + extra - extra / 2);
@@ -148,13 +153,19 @@ void layOutHiddenWidgets(QWidget& window) {
     };
     std::vector<std::pair<int, QWidget*>> laidOut;
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (widget->layout() != nullptr)
+        if (widget->layout() != nullptr || qobject_cast<QTabWidget*>(widget))
             laidOut.emplace_back(depth(widget), widget);
     std::stable_sort(laidOut.begin(), laidOut.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [level, widget] : laidOut) {
-        widget->layout()->invalidate();
-        widget->layout()->activate();
+        if (QLayout* layout = widget->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        // What a widget places itself on a resize (a tab widget, its pages)
+        // follows as well.
+        QResizeEvent resized(widget->size(), widget->size());
+        QCoreApplication::sendEvent(widget, &resized);
     }
 }
 
@@ -172,10 +183,10 @@ void centreOnDesktop(QWidget& window) {
 QString openFailureMessage(const QString& path, const tReadReport& report) {
     const QFileInfo file(path);
     if (report.openError.empty() || !file.exists())
-        return QStringLiteral("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
-                              "looked in:\n\n%2")
+        return TMain::tr("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
+                         "looked in:\n\n%2")
             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-    return QStringLiteral("Unable to open '%1'.\n\n%2")
+    return TMain::tr("Unable to open '%1'.\n\n%2")
         .arg(file.fileName(), QString::fromUtf8(report.openError.c_str()));
 }
 
@@ -190,18 +201,18 @@ void showReadWarnings(QWidget* parent, const QString& fileName, const tReadRepor
     for (std::size_t i = 0; i < report.warnings.size() && i < shownWarnings; ++i)
         lines << QString::fromUtf8(report.warnings[i].c_str());
     if (report.warnings.size() > shownWarnings)
-        lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
+        lines << TMain::tr("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
     if (report.recordsLeftOut > 0)
         lines << QString()
-              << QStringLiteral("What was left out is not saved again. The first save keeps "
-                                "%1 as it is now beside it as %1.bak, so nothing is lost.")
+              << TMain::tr("What was left out is not saved again. The first save keeps "
+                           "%1 as it is now beside it as %1.bak, so nothing is lost.")
                      .arg(fileName);
     else if (report.recordsCompleted > 0)
         lines << QString()
-              << QStringLiteral("The completed verbs are saved with the values they took. The "
-                                "first save keeps %1 as it is now beside it as %1.bak.")
+              << TMain::tr("The completed verbs are saved with the values they took. The "
+                           "first save keeps %1 as it is now beside it as %1.bak.")
                      .arg(fileName);
-    showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+    showMessageBox(parent, {TMain::tr("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }
 
@@ -232,11 +243,12 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     connectWindowHandlers();
     buildSearch();
     layOutForm();
-    // The design size is the form's; the menu bar adds its own height.
+    // The design size is the form's, or what a larger font needs; the menu
+    // bar adds its own height.
     layout()->activate();
     resize(minimumSize());
-    centreOnDesktop(*this);
     layOutHiddenWidgets(*this);
+    centreOnDesktop(*this);
     about_ = new TAbout(this);
     loadVerbs();
     if (!startupFailed_)
@@ -256,6 +268,7 @@ void TMain::buildForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(scaledWindowFont(QStringLiteral("MS Sans Serif"), 11));
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("wForm"));
     setCentralWidget(form_);
@@ -278,7 +291,7 @@ void TMain::buildForm() {
 
     auto* sortBox = named(new QGroupBox(tr("Sort By..."), form_), "GroupBox1");
     auto* sortRow = new QHBoxLayout(sortBox);
-    sortRow->setContentsMargins(10, 3, 10, 4);
+    sortRow->setContentsMargins(4, 3, 4, 4);
     sortRow->setSpacing(0);
     const struct {
         const char* name;
@@ -291,7 +304,7 @@ void TMain::buildForm() {
     };
     for (const auto& sort : sortButtons) {
         auto* button = named(new QPushButton(sort.caption, sortBox), sort.name);
-        button->setMinimumSize(sortButtonSize);
+        button->setMinimumSize(button->sizeHint().expandedTo(sortButtonSize));
         sortRow->addWidget(button);
         bindButton(*button, *commandAction(sort.action));
     }
@@ -334,7 +347,8 @@ void TMain::buildPages() {
     };
     for (const auto& command : commandButtons) {
         auto* button = named(new QPushButton(command.caption, form_), command.name);
-        button->setMinimumSize(command.designWidth, commandButtonHeight);
+        button->setMinimumSize(
+            button->sizeHint().expandedTo(QSize(command.designWidth, commandButtonHeight)));
         bindButton(*button, *commandAction(command.action));
     }
     buildFileMenu();
@@ -396,7 +410,7 @@ bool TMain::readDataFile(const QString& path) {
 
 void TMain::showDataFileInTitle() {
     // [*] is where the modified marker shows.
-    setWindowTitle(QStringLiteral("%1[*] - Quelvora").arg(QFileInfo(dataFile_).fileName()));
+    setWindowTitle(TMain::tr("%1[*] - Quelvora").arg(QFileInfo(dataFile_).fileName()));
 }
 
 // The editor loads the record into the tabs; the page in front, when it is
@@ -432,7 +446,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lvVerbs_->viewport() && event->type() == QEvent::MouseButtonPress)
         return lvVerbsMouseDown(static_cast<QMouseEvent*>(event));
     if (watched == lvVerbs_ && event->type() == QEvent::Resize)
-        fitListColumns(*lvVerbs_);
+        fitListColumns(*lvVerbs_, form_->width());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -441,7 +455,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
 bool TMain::FormCloseQuery() {
     if (!modified())
         return true;
-    switch (askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"))) {
+    switch (askWarningYesNoCancel(this, TMain::tr("Do you want to save changes?"))) {
     case TMessageAnswer::Yes:
         return saveVerbs();
     case TMessageAnswer::No:
@@ -633,7 +647,7 @@ void TMain::copyCurrentPage() {
         const QString text = page->pageText();
         if (!text.isEmpty()) {
             QGuiApplication::clipboard()->setText(text);
-            laStatus_->setText(QStringLiteral("The %1 page is copied")
+            laStatus_->setText(TMain::tr("The %1 page is copied")
                                    .arg(pcSetup_->tabText(pcSetup_->currentIndex())));
             laStatus_->setToolTip(laStatus_->text());
         }
@@ -643,9 +657,9 @@ void TMain::copyCurrentPage() {
 // The whole sentence is the tooltip; the line shows as much as fits.
 void TMain::showSaved(std::size_t count) {
     const QString path = QFileInfo(dataFile_).absoluteFilePath();
-    const QString text = QStringLiteral("%1 %2 saved to %3")
+    const QString text = TMain::tr("%1 %2 saved to %3")
                              .arg(count)
-                             .arg(count == 1 ? QStringLiteral("verb") : QStringLiteral("verbs"))
+                             .arg(count == 1 ? TMain::tr("verb") : TMain::tr("verbs"))
                              .arg(path);
     laStatus_->setToolTip(text);
     laStatus_->setText(
@@ -699,10 +713,9 @@ void TMain::updateRow(int row) {
 
 // "12 of 1086" while a search or filter hides some verbs.
 void TMain::showVerbCount() {
-    laVerbCount_->setText(
-        verbFilter_->filtered()
-            ? QStringLiteral("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
-            : QString::number(rowCount()));
+    laVerbCount_->setText(verbFilter_->filtered()
+                              ? TMain::tr("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
+                              : QString::number(rowCount()));
     // While some are hidden the count says so itself, in the caption's room.
     if (auto* caption = findChild<QLabel*>(QStringLiteral("laVerbCountLabel")))
         caption->setVisible(!verbFilter_->filtered());
@@ -772,13 +785,14 @@ bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
 
 namespace {
 
-const char* const invalidInfinitiveText =
+const char* const invalidInfinitiveText = QT_TRANSLATE_NOOP(
+    "TMain",
     "Error encountered while saving verbs:  Spanish infinitive must end in 'ar(se)', 'er(se)', "
-    "or 'ir(se)'.\nPlease correct the error and save again.";
+    "or 'ir(se)'.\nPlease correct the error and save again.");
 
 QString writeFailureText(const QString& fileName, const std::string& reason) {
-    return QStringLiteral("Unable to save '%1'.\n\n%2\n\nYour changes have not been "
-                          "lost. Please correct the problem and save again.")
+    return TMain::tr("Unable to save '%1'.\n\n%2\n\nYour changes have not been "
+                     "lost. Please correct the problem and save again.")
         .arg(fileName, QString::fromUtf8(reason.c_str()));
 }
 
@@ -786,11 +800,11 @@ QString writeFailureText(const QString& fileName, const std::string& reason) {
 // this window read it: saving now would throw that work away unseen.
 bool askSaveOverOtherChanges(QWidget* parent, const QString& fileName) {
     const QString text =
-        QStringLiteral("'%1' was changed by another program after Quelvora opened it.\n\n"
-                       "Save Anyway replaces those changes with the verbs shown here; Cancel "
-                       "keeps the window as it is and saves nothing.")
+        TMain::tr("'%1' was changed by another program after Quelvora opened it.\n\n"
+                  "Save Anyway replaces those changes with the verbs shown here; Cancel "
+                  "keeps the window as it is and saves nothing.")
             .arg(fileName);
-    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Warning,
+    return showMessageBox(parent, {TMain::tr("Warning"), text, TMessageIcon::Warning,
                                    TMessageButtons::SaveAnywayCancel}) ==
            TMessageAnswer::SaveAnyway;
 }
@@ -803,22 +817,22 @@ bool askSaveWithSameVerbs(QWidget* parent, const std::vector<tVerbContainer>& ve
     if (groups.empty())
         return true;
     QStringList lines;
-    lines << QStringLiteral("These verbs are in the list more than once, with the same "
-                            "Spanish infinitive and English text:")
+    lines << TMain::tr("These verbs are in the list more than once, with the same "
+                       "Spanish infinitive and English text:")
           << QString();
     for (std::size_t i = 0; i < groups.size() && i < shownGroups; ++i) {
         const tVerbContainer& verb = verbs[groups[i].front()];
-        lines << QStringLiteral("    %1 - %2 (%3 times)")
+        lines << TMain::tr("    %1 - %2 (%3 times)")
                      .arg(fromCp1252(verb.spanish.infinitive),
                           fromCp1252(englishListText(verb.english)))
                      .arg(groups[i].size());
     }
     if (groups.size() > shownGroups)
-        lines << QStringLiteral("    (%1 more not shown)").arg(groups.size() - shownGroups);
+        lines << TMain::tr("    (%1 more not shown)").arg(groups.size() - shownGroups);
     lines << QString()
-          << QStringLiteral("Save Anyway saves every one of them; Cancel saves nothing, so that "
-                            "you can delete or change the extra ones.");
-    return showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+          << TMain::tr("Save Anyway saves every one of them; Cancel saves nothing, so that "
+                       "you can delete or change the extra ones.");
+    return showMessageBox(parent, {TMain::tr("Warning"), lines.join(QLatin1Char('\n')),
                                    TMessageIcon::Warning, TMessageButtons::SaveAnywayCancel}) ==
            TMessageAnswer::SaveAnyway;
 }
@@ -840,7 +854,7 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
             continue;
         if (!isValidInfinitive(record->spanish.infinitive)) {
             selectRow(row);
-            showErrorBox(this, QLatin1String(invalidInfinitiveText));
+            showErrorBox(this, tr(invalidInfinitiveText));
             pcSetup_->setCurrentWidget(spanishTab_);
             spanishTab_->focusInfinitive();
             return false;
@@ -940,13 +954,13 @@ void listVerbs(QStringList& lines, const std::vector<const tVerbContainer*>& ver
                      .arg(fromCp1252(verbs[i]->spanish.infinitive),
                           fromCp1252(englishListText(verbs[i]->english)));
     if (verbs.size() > namedInSummary)
-        lines << QStringLiteral("    (%1 more)").arg(verbs.size() - namedInSummary);
+        lines << TMain::tr("    (%1 more)").arg(verbs.size() - namedInSummary);
 }
 
 QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
                          const std::vector<tVerbContainer>& theirs, int recordsLeftOut) {
     QStringList lines;
-    lines << QStringLiteral("Merged '%1'.").arg(fileName)
+    lines << TMain::tr("Merged '%1'.").arg(fileName)
           << QString::fromUtf8(mergeSummary(result).c_str());
     std::vector<const tVerbContainer*> added;
     for (const tVerbContainer& verb : result.added)
@@ -955,16 +969,16 @@ QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
     for (const tSkippedVerb& verb : result.skipped)
         skipped.push_back(&theirs[verb.index]);
     if (!added.empty()) {
-        lines << QString() << QStringLiteral("Added:");
+        lines << QString() << TMain::tr("Added:");
         listVerbs(lines, added);
     }
     if (!skipped.empty()) {
-        lines << QString() << QStringLiteral("Skipped:");
+        lines << QString() << TMain::tr("Skipped:");
         listVerbs(lines, skipped);
     }
     if (recordsLeftOut > 0)
         lines << QString()
-              << QStringLiteral("%1 records of '%2' could not be used and were not merged.")
+              << TMain::tr("%1 records of '%2' could not be used and were not merged.")
                      .arg(recordsLeftOut)
                      .arg(fileName);
     return lines.join(QLatin1Char('\n'));
@@ -981,7 +995,7 @@ void TMain::buildFileMenu() {
     button->setToolTip(tr("Open, Save As, Merge, the form options, Undo and Redo"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumSize(75, commandButtonHeight);
+    button->setMinimumHeight(std::max(button->sizeHint().height(), commandButtonHeight));
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("muFile"));
     for (const char* name : {"acOpen", "acSaveAs", "acMerge", "", "acSpelling2010", "acVoseo", "",
@@ -999,22 +1013,22 @@ void TMain::buildFileMenu() {
 bool TMain::openDataFile() {
     if (modified()) {
         const TMessageAnswer answer =
-            askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"));
+            askWarningYesNoCancel(this, TMain::tr("Do you want to save changes?"));
         if (answer != TMessageAnswer::Yes && answer != TMessageAnswer::No)
             return false;
         if (answer == TMessageAnswer::Yes && !saveVerbs())
             return false;
     }
     const QString path =
-        askFileName(this, {TFileQuestion::Open, QStringLiteral("Open"), folderOf(dataFile_), {}});
+        askFileName(this, {TFileQuestion::Open, TMain::tr("Open"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     return readDataFile(path);
 }
 
 bool TMain::saveDataFileAs() {
-    const QString path = askFileName(
-        this, {TFileQuestion::SaveAs, QStringLiteral("Save As"), folderOf(dataFile_), {}});
+    const QString path =
+        askFileName(this, {TFileQuestion::SaveAs, TMain::tr("Save As"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     // Onto the open file, Save As is a Save: it must still notice another
@@ -1026,14 +1040,14 @@ bool TMain::saveDataFileAs() {
 
 bool TMain::mergeDataFile() {
     const QString path =
-        askFileName(this, {TFileQuestion::Merge, QStringLiteral("Merge"), folderOf(dataFile_), {}});
+        askFileName(this, {TFileQuestion::Merge, TMain::tr("Merge"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     std::vector<tVerbContainer> theirs;
     tReadReport report;
     const QString fileName = QFileInfo(path).fileName();
     if (!readVerbFile(QFile::encodeName(path).toStdString(), theirs, report)) {
-        showErrorBox(this, QStringLiteral("Unable to open '%1'.\n\n%2")
+        showErrorBox(this, TMain::tr("Unable to open '%1'.\n\n%2")
                                .arg(fileName, QString::fromUtf8(report.openError.c_str())));
         return false;
     }
@@ -1045,8 +1059,8 @@ bool TMain::mergeDataFile() {
     tMergeResult result = mergeVerbs(ours, theirs);
     const QString summary = mergeSummaryText(fileName, result, theirs, report.recordsLeftOut);
     appendMergedVerbs(fileName, std::move(result.added));
-    showMessageBox(
-        this, {QStringLiteral("Merge"), summary, TMessageIcon::Information, TMessageButtons::Ok});
+    showMessageBox(this,
+                   {TMain::tr("Merge"), summary, TMessageIcon::Information, TMessageButtons::Ok});
     return true;
 }
 
@@ -1078,7 +1092,7 @@ void TMain::layOutForm() {
     countRow->addWidget(laVerbCount_);
 
     auto* commandRow = new QHBoxLayout;
-    commandRow->setSpacing(3);
+    commandRow->setSpacing(2);
     for (const char* name : {"btNew", "btCopy", "btDelete", "btPractice", "btExport"})
         commandRow->addWidget(widget(name));
     commandRow->addStretch(1);
@@ -1091,13 +1105,17 @@ void TMain::layOutForm() {
     grid->addWidget(widget("GroupBox1"), 3, 0);
     grid->addWidget(pcSetup_, 0, 1, 4, 1);
     grid->addLayout(commandRow, 4, 0, 1, 2);
+    // Under everything, the design size: the least the form takes.
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(designSize().width() - margins.left() - margins.right(),
+                                  designSize().height() - margins.top() - margins.bottom(),
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  0, 0, 5, 2);
     grid->setRowStretch(1, 1);
-    // Stretch in the design's proportions: the design size gives the design widths.
+    // Stretch in the design's proportions: the design size gives the design
+    // widths, unless a font makes the left column's buttons wider.
     grid->setColumnStretch(0, 325);
     grid->setColumnStretch(1, 401);
-    grid->setColumnMinimumWidth(0, 325);
-    grid->setColumnMinimumWidth(1, 401);
-    form_->setMinimumSize(grid->minimumSize().expandedTo(designSize()));
 }
 
 void TMain::saveWindowSettings() const {
@@ -1154,10 +1172,10 @@ void TMain::buildHistory() {
     connect(history_, &QUndoStack::indexChanged, this, &TMain::historyMoved);
     connect(history_, &QUndoStack::cleanChanged, this, &TMain::historyMoved);
 
-    acUndo_ = history_->createUndoAction(this, QStringLiteral("Undo"));
+    acUndo_ = history_->createUndoAction(this, TMain::tr("Undo"));
     acUndo_->setObjectName(QStringLiteral("acUndo"));
     acUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    acRedo_ = history_->createRedoAction(this, QStringLiteral("Redo"));
+    acRedo_ = history_->createRedoAction(this, TMain::tr("Redo"));
     acRedo_->setObjectName(QStringLiteral("acRedo"));
     acRedo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     for (QAction* action : {acUndo_, acRedo_}) {
@@ -1184,8 +1202,8 @@ void TMain::recordEdited(tVerbContainer& record, tEditorField field, const tReco
 void TMain::addVerb() {
     std::vector<tHeldRecord> records;
     records.push_back({std::make_unique<tVerbContainer>(), true});
-    history_->push(newInsertVerbs(*listWindow_, QStringLiteral("New Verb"), false,
-                                  std::move(records), rowCount(), true));
+    history_->push(newInsertVerbs(*listWindow_, TMain::tr("New Verb"), false, std::move(records),
+                                  rowCount(), true));
     pcSetup_->setCurrentWidget(spanishTab_);
     spanishTab_->focusInfinitive();
 }
@@ -1225,7 +1243,7 @@ void TMain::appendMergedVerbs(const QString& fileName, std::vector<tVerbContaine
     records.reserve(verbs.size());
     for (tVerbContainer& verb : verbs)
         records.push_back({std::make_unique<tVerbContainer>(std::move(verb)), false});
-    history_->push(newInsertVerbs(*listWindow_, QStringLiteral("Merge %1").arg(fileName), true,
+    history_->push(newInsertVerbs(*listWindow_, TMain::tr("Merge %1").arg(fileName), true,
                                   std::move(records), -1, false));
 }
 

@@ -175,7 +175,7 @@ QWidget* TEnglishTab::buildAutoFill() {
     contents->setSpacing(12);
     auto* button = new QPushButton(tr("Auto Fill"), panel);
     button->setObjectName(QStringLiteral("btAutoFill"));
-    button->setMinimumSize(autoFillButtonSize);
+    button->setMinimumSize(button->sizeHint().expandedTo(autoFillButtonSize));
     connect(button, &QPushButton::clicked, this, &TEnglishTab::autoFill);
     contents->addWidget(button, 0, Qt::AlignHCenter);
     auto* hint = new QLabel(tr(autoFillHint), panel);
@@ -183,6 +183,11 @@ QWidget* TEnglishTab::buildAutoFill() {
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     contents->addWidget(hint, 1);
+    // The grid's rows do not ask a wrapped text how high it is at their
+    // width: the hint says so itself, at the panel's.
+    const QMargins margins = contents->contentsMargins();
+    hint->setMinimumHeight(hint->heightForWidth(panel->minimumWidth() - margins.left() -
+                                                margins.right() - 2 * panel->frameWidth()));
     return panel;
 }
 

@@ -22,9 +22,6 @@ const char* const invalidText =
                                     "-er(se), or -ir(se) before you can select a conjugation "
                                     "rule.");
 
-// The model list's width in the design.
-constexpr int modelListWidth = 145;
-
 QRadioButton* makeRuleOption(QGroupBox* box, const char* name) {
     auto* option = new QRadioButton(box);
     option->setObjectName(QString::fromLatin1(name));
@@ -63,6 +60,10 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     laInvalid_->setObjectName(QStringLiteral("laInvalid"));
     laInvalid_->setAlignment(Qt::AlignCenter);
     laInvalid_->setWordWrap(true);
+    // The group's rows do not ask a wrapped text how high it is: the
+    // explanation says so itself, at a width narrower than any it gets.
+    constexpr int narrowestWidth = 300;
+    laInvalid_->setMinimumHeight(laInvalid_->heightForWidth(narrowestWidth));
 
     // Over the options, on the right: a note on the verb. A prefixed verb
     // the lexicon lacks is no stranger: it is conjugated like the lexicon
@@ -84,7 +85,6 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     cbIrregularVerb_ = new QComboBox(this);
     cbIrregularVerb_->setObjectName(QStringLiteral("cbIrregularVerb"));
     cbIrregularVerb_->setAccessibleName(tr("Irregular model verb"));
-    cbIrregularVerb_->setMinimumWidth(modelListWidth);
     for (const tModelVerb& model : modelVerbs)
         cbIrregularVerb_->addItem(fromCp1252(model.name));
     cbIrregularVerb_->setCurrentIndex(-1);

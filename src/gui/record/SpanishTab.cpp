@@ -141,8 +141,10 @@ QBoxLayout* TSpanishTab::buildLetterButtons() {
         const tAccentKey& letter = accentKeys[i];
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        button->setFixedSize(letterSize, letterSize);
         button->setText(QString(QChar(letter.letter)));
+        // The design's size, or as large as the style needs for the letter.
+        button->setMinimumSize(button->sizeHint().expandedTo(QSize(letterSize, letterSize)));
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setAccessibleName(tr("Insert %1").arg(button->text()));
         button->setToolTip(QString::fromLatin1(letter.keys));
         button->setProperty("Tag",

@@ -240,6 +240,9 @@ void TestPages::labelsOverlayPlainAndBold() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
     TMain& main = openOnPage(fixture, "tsIndicative", true);
     for (const auto& group : tenseGroupViews(main)) {
+        // Laid out as its page is shown.
+        child<QTabWidget>(main, "pcSetup")->setCurrentWidget(group.box->parentWidget());
+        QCoreApplication::processEvents();
         QCOMPARE(group.singularBold->geometry(), group.singularPlain->geometry());
         QCOMPARE(group.pluralBold->geometry(), group.pluralPlain->geometry());
         QVERIFY2(group.singularPlain->width() >= 170,

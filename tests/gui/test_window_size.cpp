@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -142,6 +144,7 @@ class TestWindowSize : public QObject {
     void listAndPagesGrowWithTheWindow();
     void desktopChecksFindTheButtons_data();
     void desktopChecksFindTheButtons();
+    void controlsHaveNames();
     void controlsKeepApart_data();
     void controlsKeepApart();
     void pageLinesShowWhole_data();
@@ -233,6 +236,30 @@ void TestWindowSize::desktopChecksFindTheButtons() {
         const QWidget* hit = form->childAt(place);
         QVERIFY2(hit && hit->objectName() == QLatin1String(click.button), click.button);
     }
+}
+
+// A screen reader names every box, list and page control: by its own
+// accessible name or by the label it is the buddy of.
+void TestWindowSize::controlsHaveNames() {
+    TWindowFixture fixture(longVerbs());
+    TMain& main = fixture.open();
+    QSet<const QWidget*> labelled;
+    for (const QLabel* label : main.findChildren<QLabel*>())
+        if (label->buddy() != nullptr && !label->text().isEmpty())
+            labelled.insert(label->buddy());
+    int checked = 0;
+    for (const QWidget* control : main.centralWidget()->findChildren<QWidget*>()) {
+        const bool named = !control->objectName().isEmpty() &&
+                           !control->objectName().startsWith(QLatin1String("qt_"));
+        if (!named ||
+            !(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+              qobject_cast<const QTreeView*>(control) || qobject_cast<const QTabWidget*>(control)))
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty() || labelled.contains(control),
+                 qPrintable(control->objectName()));
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
 }
 
 void TestWindowSize::controlsKeepApart_data() {

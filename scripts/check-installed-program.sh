@@ -73,10 +73,13 @@ xdotool windowfocus --sync "$window"
 
 # Places in the window: the middle of each button (left + width/2, top + height/2).
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 1; }
-# The row of buttons keeps to the bottom edge, under the menu bar.
+# The row of buttons keeps to the bottom edge, under the menu bar, and its
+# right half (File to Exit) to the right edge.
 click_in_button_row() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  click "$1" $((HEIGHT - 473 + $2))
+  local x=$1
+  [ "$x" -gt 400 ] && x=$((WIDTH - 742 + x))
+  click "$x" $((HEIGHT - 473 + $2))
 }
 new_verb() { click_in_button_row 59 456; }
 exit_button() { click_in_button_row 698 456; }

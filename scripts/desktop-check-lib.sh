@@ -47,10 +47,13 @@ start_program() {
 # A place in the window (left + half width, top + half height).
 click() { xdotool mousemove --sync --window "$window" "$1" "$2" click 1; sleep 1; }
 # A place in the row of buttons, given as on the 742x473 form: the row keeps
-# to the bottom edge, under the menu bar whatever its height.
+# to the bottom edge, under the menu bar whatever its height, and its right
+# half (File to Exit) to the right edge, should the window open wider.
 click_in_button_row() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  click "$1" $((HEIGHT - 473 + $2))
+  local x=$1
+  [ "$x" -gt 400 ] && x=$((WIDTH - 742 + x))
+  click "$x" $((HEIGHT - 473 + $2))
 }
 key() { xdotool key --delay 150 "$@"; sleep 0.5; }
 type_text() { xdotool type --delay 150 "$1"; sleep 0.7; }

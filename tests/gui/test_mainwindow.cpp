@@ -168,7 +168,16 @@ void TestMainWindow::formMatchesDesign() {
     TMain& main = fixture.open();
     QWidget* widget = main.findChild<QWidget*>(name);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), place);
+    // The layout keeps the design's arrangement: each widget covers the
+    // middle of its place in the design, and keeps inside its parent.
+    QVERIFY2(widget->geometry().contains(place.center()),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                            .arg(name)
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(widget->width())
+                            .arg(widget->height())));
+    QVERIFY(widget->parentWidget()->rect().contains(widget->geometry()));
     if (auto* button = qobject_cast<QPushButton*>(widget))
         QCOMPARE(button->text(), caption);
     if (auto* box = qobject_cast<QGroupBox*>(widget))
@@ -191,7 +200,12 @@ void TestMainWindow::windowSettings() {
     QCOMPARE(QApplication::focusWidget(), verbList(main));
 
     QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->text(), QStringLiteral("Verbs in database:"));
-    QCOMPARE(child<QLabel>(main, "laVerbCountLabel")->pos(), QPoint(209, 374));
+    // The caption, then the count, under the list's right end.
+    const QRect caption = child<QLabel>(main, "laVerbCountLabel")->geometry();
+    const QRect count = child<QLabel>(main, "laVerbCount")->geometry();
+    QVERIFY(caption.top() > verbList(main)->geometry().bottom());
+    QVERIFY(caption.right() < count.left());
+    QVERIFY(qAbs(count.right() - verbList(main)->geometry().right()) <= 1);
     QCOMPARE(child<QLabel>(main, "laVerbCount")->text(), QStringLiteral("3"));
 
     const QStringList tabNames{"tsSpanish",     "tsEnglish", "tsIndicative", "tsPerfect",
@@ -537,7 +551,8 @@ void TestMainWindow::aboutBoxCloses() {
     QCOMPARE(child<TAbout>(main, "About")->result(), int(QDialog::Accepted));
     QVERIFY(!child<TAbout>(main, "About")->isVisible());
     QCOMPARE(caption, QStringLiteral("About"));
-    QCOMPARE(size, QSize(462, 300));
+    // The design size, or larger when the font needs it.
+    QVERIFY(size.width() >= 462 && size.height() >= 300);
     QVERIFY(okIsDefault);
     QCOMPARE(focused, static_cast<QWidget*>(child<TAbout>(main, "About")->btOK));
 }

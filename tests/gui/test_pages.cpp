@@ -43,9 +43,11 @@ bool labelsShown(const TMain& main, const QString& group) {
 const QString noLines = QStringLiteral("\n\n");
 
 // Opens a window on the records with the given page in front.
-TMain& openOnPage(TWindowFixture& fixture, const char* page) {
-    TMain& main = fixture.open();
+// shown: on the screen, where the page's layout places its groups.
+TMain& openOnPage(TWindowFixture& fixture, const char* page, bool shown = false) {
+    TMain& main = shown ? fixture.openShown() : fixture.open();
     child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, page));
+    QCoreApplication::processEvents();
     return main;
 }
 
@@ -189,7 +191,7 @@ void TestPages::pagesFollowTheFormOptionsAndKeepThem() {
 
 void TestPages::groupsStandOnTheirPages() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = fixture.open();
+    TMain& main = fixture.openShown();
     const struct {
         const char* page;
         QStringList groups;
@@ -204,13 +206,21 @@ void TestPages::groupsStandOnTheirPages() {
     };
     int total = 0;
     for (const auto& page : pages) {
+        child<QTabWidget>(main, "pcSetup")->setCurrentWidget(child<QWidget>(main, page.page));
+        QCoreApplication::processEvents();
         const QList<QGroupBox*> boxes =
             child<QWidget>(main, page.page)
                 ->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
         QStringList captions;
+        const QWidget* pageWidget = child<QWidget>(main, page.page);
         for (int i = 0; i < boxes.size(); ++i) {
             captions << boxes[i]->title();
-            QCOMPARE(boxes[i]->geometry(), QRect(8, 8 + 72 * i, 377, 65));
+            // One under the other, the page's width less its margins.
+            QCOMPARE(boxes[i]->x(), 8);
+            QCOMPARE(boxes[i]->width(), pageWidget->width() - 18);
+            QVERIFY2(boxes[i]->height() >= 60, qPrintable(QString::number(boxes[i]->height())));
+            if (i > 0)
+                QVERIFY(boxes[i]->y() > boxes[i - 1]->geometry().bottom());
         }
         QCOMPARE(captions, page.groups);
         total += static_cast<int>(boxes.size());
@@ -228,12 +238,18 @@ void TestPages::groupsStandOnTheirPages() {
 // themselves and let each other show through.
 void TestPages::labelsOverlayPlainAndBold() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = openOnPage(fixture, "tsIndicative");
+    TMain& main = openOnPage(fixture, "tsIndicative", true);
     for (const auto& group : tenseGroupViews(main)) {
-        QCOMPARE(group.singularPlain->geometry(), QRect(4, 12, 170, 48));
-        QCOMPARE(group.singularBold->geometry(), QRect(4, 12, 170, 48));
-        QCOMPARE(group.pluralPlain->geometry(), QRect(174, 12, 200, 48));
-        QCOMPARE(group.pluralBold->geometry(), QRect(174, 12, 200, 48));
+        // Laid out as its page is shown.
+        child<QTabWidget>(main, "pcSetup")->setCurrentWidget(group.box->parentWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(group.singularBold->geometry(), group.singularPlain->geometry());
+        QCOMPARE(group.pluralBold->geometry(), group.pluralPlain->geometry());
+        QVERIFY2(group.singularPlain->width() >= 170,
+                 qPrintable(QString::number(group.singularPlain->width())));
+        QCOMPARE(group.pluralPlain->x(), group.singularPlain->geometry().right() + 1);
+        QCOMPARE(group.pluralPlain->y(), group.singularPlain->y());
+        QVERIFY(group.box->contentsRect().contains(group.pluralPlain->geometry()));
         for (QLabel* plain : {group.singularPlain, group.pluralPlain})
             QVERIFY(!plain->font().bold());
         for (QLabel* bold : {group.singularBold, group.pluralBold})

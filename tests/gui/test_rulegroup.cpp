@@ -382,20 +382,23 @@ void TestRuleGroup::unchangedControlsStoreNothing() {
 // option and the explanation must still show their whole text, inside the box.
 void TestRuleGroup::textsFitWhateverTheFont() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = fixture.open();
+    TMain& main = fixture.openShown();
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->width() >=
             child<QRadioButton>(main, "rbIrregular")->sizeHint().width());
     QVERIFY(child<QRadioButton>(main, "rbIrregular")->geometry().right() <
             child<QComboBox>(main, "cbIrregularVerb")->x());
-    QVERIFY(child<QLabel>(main, "laInvalid")->height() >=
-            child<QLabel>(main, "laInvalid")
-                ->heightForWidth(child<QLabel>(main, "laInvalid")->width()));
     const QRect inside = child<QGroupBox>(main, "gbConjugation")->contentsRect();
-    for (QWidget* control : QList<QWidget*>{
-             child<QRadioButton>(main, "rbDisable"), child<QRadioButton>(main, "rbEnable"),
-             child<QRadioButton>(main, "rbIrregular"), child<QComboBox>(main, "cbIrregularVerb"),
-             child<QLabel>(main, "laInvalid")})
+    for (QWidget* control : QList<QWidget*>{child<QRadioButton>(main, "rbDisable"),
+                                            child<QRadioButton>(main, "rbIrregular"),
+                                            child<QComboBox>(main, "cbIrregularVerb")})
         QVERIFY2(inside.contains(control->geometry()), qPrintable(control->objectName()));
+    // The explanation, in the options' place while the infinitive is not valid.
+    child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("habl"));
+    QCoreApplication::processEvents();
+    auto* invalid = child<QLabel>(main, "laInvalid");
+    QVERIFY(invalid->isVisible());
+    QVERIFY(invalid->height() >= invalid->heightForWidth(invalid->width()));
+    QVERIFY(inside.contains(invalid->geometry()));
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("construir"));
     QCOMPARE(child<QRadioButton>(main, "rbEnable")->toolTip(),
              child<QRadioButton>(main, "rbEnable")->text()); // readable even when cut

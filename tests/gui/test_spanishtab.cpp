@@ -383,7 +383,7 @@ void TestSpanishTab::stemChangeClick() {
 
 void TestSpanishTab::letterButtons() {
     TWindowFixture fixture({makeVerb("hablar", "speak")});
-    TMain& main = fixture.open();
+    TMain& main = fixture.openShown();
     const struct {
         char16_t letter;
         const char* hint;
@@ -396,7 +396,12 @@ void TestSpanishTab::letterButtons() {
         QCOMPARE(button->toolTip(), QLatin1String(expected[i].hint));
         QCOMPARE(button->property("Tag").toInt(), int(expected[i].letter));
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(button->geometry(), QRect(8 + 18 * i, 48, 16, 16));
+        // In a row under the infinitive box, left to right, apart.
+        QVERIFY(button->width() >= 16 && button->height() >= 16);
+        QVERIFY(button->y() > child<QWidget>(main, "edInfinitive")->geometry().bottom());
+        QCOMPARE(button->y(), speedButton(main, 0)->y());
+        if (i > 0)
+            QVERIFY(button->x() > speedButton(main, i - 1)->geometry().right());
     }
     // With nothing selected the letter goes in at the caret.
     child<TSpanishEdit>(main, "edInfinitive")->setText(QStringLiteral("pinguino"));

@@ -2,12 +2,17 @@
 // pages growing with it, page lines never cut, what the next run remembers.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -57,6 +62,78 @@ void resizeAndSettle(TMain& main, QSize size) {
     QCoreApplication::processEvents();
 }
 
+// The application font for as long as it lives, scaled.
+class TScaledFont {
+  public:
+    explicit TScaledFont(qreal scale) : saved_(QApplication::font()) {
+        QFont font = saved_;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+        else
+            font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
+    ~TScaledFont() { QApplication::setFont(saved_); }
+    TScaledFont(const TScaledFont&) = delete;
+    TScaledFont& operator=(const TScaledFont&) = delete;
+
+  private:
+    QFont saved_;
+};
+
+QString describe(const QWidget* widget) {
+    const QRect place = widget->geometry();
+    return QStringLiteral("%1 (%2) at %3,%4 %5x%6")
+        .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height());
+}
+
+// What the user would see as a fault of the layout under this widget: two
+// visible sibling controls over one another, or a caption cut short. A
+// scroll area's insides are its own, and the tense groups' columns lie over
+// one another by design (pageLinesShowWhole checks them).
+void collectLayoutFaults(const QWidget& parent, QStringList& faults) {
+    const QWidget* page = parent.parentWidget();
+    const bool tenseGroup = parent.objectName().startsWith(QLatin1String("gb")) && page &&
+                            page->objectName() != QLatin1String("tsSpanish") &&
+                            page->objectName() != QLatin1String("tsEnglish");
+    if (qobject_cast<const QAbstractScrollArea*>(&parent) ||
+        qobject_cast<const QTabBar*>(&parent) || tenseGroup)
+        return;
+    QList<QWidget*> shown;
+    for (QWidget* child : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow())
+            shown << child;
+    for (int i = 0; i < shown.size(); ++i) {
+        QWidget* widget = shown[i];
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (widget->geometry().intersects(shown[j]->geometry()))
+                faults
+                    << QStringLiteral("%1 overlaps %2").arg(describe(widget), describe(shown[j]));
+        if (!parent.rect().contains(widget->geometry()))
+            faults << QStringLiteral("%1 is outside %2").arg(describe(widget), describe(&parent));
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const bool captioned = (label && !label->text().isEmpty() && label->pixmap().isNull()) ||
+                               qobject_cast<const QAbstractButton*>(widget);
+        if (captioned && label && label->wordWrap()) {
+            if (label->heightForWidth(label->width()) > label->height())
+                faults << QStringLiteral("%1 needs %2 high")
+                              .arg(describe(widget))
+                              .arg(label->heightForWidth(label->width()));
+        } else if (captioned && (widget->width() < widget->sizeHint().width() ||
+                                 widget->height() < widget->sizeHint().height())) {
+            faults << QStringLiteral("%1 needs %2x%3")
+                          .arg(describe(widget))
+                          .arg(widget->sizeHint().width())
+                          .arg(widget->sizeHint().height());
+        }
+        collectLayoutFaults(*widget, faults);
+    }
+}
+
 } // namespace
 
 class TestWindowSize : public QObject {
@@ -65,6 +142,11 @@ class TestWindowSize : public QObject {
   private slots:
     void designSizeIsDefaultAndSmallest();
     void listAndPagesGrowWithTheWindow();
+    void desktopChecksFindTheButtons_data();
+    void desktopChecksFindTheButtons();
+    void controlsHaveNames();
+    void controlsKeepApart_data();
+    void controlsKeepApart();
     void pageLinesShowWhole_data();
     void pageLinesShowWhole();
     void cellsShowTheirTextAsToolTip();
@@ -95,6 +177,9 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     TMain& main = fixture.openShown();
     const int rowsAtDesignSize = rowsInView(main);
     const QRect pagesAtDesignSize = child<QWidget>(main, "pcSetup")->geometry();
+    const QRect listAtDesignSize = verbList(main)->geometry();
+    const QRect searchAtDesignSize = child<QWidget>(main, "searchBar")->geometry();
+    const QSize exitAtDesignSize = child<QPushButton>(main, "btExit")->size();
     QVERIFY(rowsAtDesignSize > 5);
 
     resizeAndSettle(main, QSize(1100, 800));
@@ -110,8 +195,10 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     QCOMPARE(form->width() - exit.right(), designSize.width() - 735);
     QCOMPARE(form->height() - exit.bottom(), designSize.height() - 468);
     QCOMPARE(child<QPushButton>(main, "btNew")->geometry().bottom(), exit.bottom());
-    QCOMPARE(child<QLabel>(main, "laVerbCount")->geometry().right(),
-             verbList(main)->geometry().right() + 1);
+    QVERIFY(qAbs(child<QLabel>(main, "laVerbCount")->geometry().right() -
+                 verbList(main)->geometry().right()) <= 1);
+    // The buttons keep their size; the list and the pages take the room.
+    QCOMPARE(exit.size(), exitAtDesignSize);
     for (QWidget* widget : main.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (widget->isVisible())
             QVERIFY2(main.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
@@ -119,9 +206,92 @@ void TestWindowSize::listAndPagesGrowWithTheWindow() {
     // And back: the design places again.
     resizeAndSettle(main, designSize);
     QCOMPARE(child<QWidget>(main, "pcSetup")->geometry(), pagesAtDesignSize);
-    QCOMPARE(verbList(main)->geometry(), QRect(5, 40, 325, 333));
-    QCOMPARE(child<QWidget>(main, "searchBar")->geometry(), QRect(5, 16, 325, 22));
+    QCOMPARE(verbList(main)->geometry(), listAtDesignSize);
+    QCOMPARE(child<QWidget>(main, "searchBar")->geometry(), searchAtDesignSize);
     QCOMPARE(verbList(main)->header()->sectionSize(COLUMN_ENGLISH), 105);
+}
+
+void TestWindowSize::desktopChecksFindTheButtons_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << designSize;
+    QTest::newRow("larger") << QSize(1100, 800);
+}
+
+// scripts/desktop-check-lib.sh clicks the buttons at places on the design
+// form: from the bottom edge, and the right half of the row from the right.
+void TestWindowSize::desktopChecksFindTheButtons() {
+    QFETCH(QSize, size);
+    TWindowFixture fixture(longVerbs());
+    TMain& main = fixture.openShown();
+    resizeAndSettle(main, size);
+    const QWidget* form = main.centralWidget();
+    const struct {
+        QPoint place;
+        const char* button;
+    } clicks[] = {{{59, 456}, "btNew"}, {{530, 456}, "btSaveChanges"}, {{698, 456}, "btExit"}};
+    for (const auto& click : clicks) {
+        QPoint place = click.place + QPoint(0, form->height() - designSize.height());
+        if (place.x() > 400)
+            place.rx() += form->width() - designSize.width();
+        const QWidget* hit = form->childAt(place);
+        QVERIFY2(hit && hit->objectName() == QLatin1String(click.button), click.button);
+    }
+}
+
+// A screen reader names every box, list and page control: by its own
+// accessible name or by the label it is the buddy of.
+void TestWindowSize::controlsHaveNames() {
+    TWindowFixture fixture(longVerbs());
+    TMain& main = fixture.open();
+    QSet<const QWidget*> labelled;
+    for (const QLabel* label : main.findChildren<QLabel*>())
+        if (label->buddy() != nullptr && !label->text().isEmpty())
+            labelled.insert(label->buddy());
+    int checked = 0;
+    for (const QWidget* control : main.centralWidget()->findChildren<QWidget*>()) {
+        const bool named = !control->objectName().isEmpty() &&
+                           !control->objectName().startsWith(QLatin1String("qt_"));
+        if (!named ||
+            !(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+              qobject_cast<const QTreeView*>(control) || qobject_cast<const QTabWidget*>(control)))
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty() || labelled.contains(control),
+                 qPrintable(control->objectName()));
+        ++checked;
+    }
+    QVERIFY(checked >= 10);
+}
+
+void TestWindowSize::controlsKeepApart_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("fontScale");
+    QTest::newRow("design size") << designSize << 1.0;
+    QTest::newRow("larger") << QSize(1100, 800) << 1.0;
+    QTest::newRow("design size, font 150%") << designSize << 1.5;
+    QTest::newRow("larger, font 150%") << QSize(1300, 900) << 1.5;
+}
+
+// The main window and each of its tabs, with a verb on them.
+void TestWindowSize::controlsKeepApart() {
+    QFETCH(QSize, size);
+    QFETCH(qreal, fontScale);
+    const TScaledFont font(fontScale);
+    TWindowFixture fixture(longVerbs());
+    TMain& main = fixture.openShown();
+    resizeAndSettle(main, size);
+    main.selectRow(0);
+    auto* pages = child<QTabWidget>(main, "pcSetup");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        QStringList faults;
+        collectLayoutFaults(*main.centralWidget(), faults);
+        QVERIFY2(faults.isEmpty(), qPrintable(pages->tabText(page) + QStringLiteral(": ") +
+                                              faults.join(QStringLiteral("\n"))));
+    }
+    // A larger font may need more room than the design size, never less.
+    QVERIFY(main.centralWidget()->width() >= designSize.width());
+    QVERIFY(main.centralWidget()->height() >= designSize.height());
 }
 
 void TestWindowSize::pageLinesShowWhole_data() {

@@ -2,26 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 
 namespace {
-
-// Lays the items out in columns filled top to bottom, sharing the box's
-// width and the height under its caption evenly, as a radio group does.
-void arrangeRadioItems(QGroupBox& box, const QList<QAbstractButton*>& items, int columns) {
-    const int count = static_cast<int>(items.size());
-    const int perColumn = (count + columns - 1) / columns;
-    const int captionHeight = QFontMetrics(box.font()).height();
-    const int itemWidth = (box.width() - 10) / columns;
-    const int usable = box.height() - captionHeight - 5;
-    const int itemHeight = usable / perColumn;
-    const int top = captionHeight + 1 + (usable % perColumn) / 2;
-    for (int i = 0; i < count; ++i)
-        items[i]->setGeometry(8 + (i / perColumn) * itemWidth, top + (i % perColumn) * itemHeight,
-                              itemWidth, itemHeight);
-}
 
 QRadioButton* namedRadioButton(const QString& name, const QString& text, QWidget* parent) {
     auto* button = new QRadioButton(text, parent);
@@ -49,19 +34,24 @@ void showVerbScopeCounts(const TVerbScopeButtons& buttons, qsizetype shown, qsiz
     buttons.all->setText(QCoreApplication::translate("RadioGroup", "All verbs (%1)").arg(all));
 }
 
-QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
                           const QStringList& items, int columns, QButtonGroup*& buttons) {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
+    // Columns filled top to bottom, sharing the box's width evenly.
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    const int perColumn = (static_cast<int>(items.size()) + columns - 1) / columns;
+    for (int column = 0; column < columns; ++column)
+        grid->setColumnStretch(column, 1);
     buttons = new QButtonGroup(box);
     buttons->setObjectName(QLatin1String(name) + QLatin1String("Buttons"));
     for (int i = 0; i < items.size(); ++i) {
         auto* item = new QRadioButton(items[i], box);
         item->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(i));
         buttons->addButton(item, i);
+        grid->addWidget(item, i % perColumn, i / perColumn);
     }
-    arrangeRadioItems(*box, buttons->buttons(), columns);
     keepTabStopOnCheckedItem(*buttons);
     return box;
 }

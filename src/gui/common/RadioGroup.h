@@ -2,7 +2,6 @@
 // A group box of radio items numbered from 0, as the Spanish tab's
 // Difficulty and Stem Change groups are.
 
-#include <QRect>
 #include <QStringList>
 
 class QButtonGroup;
@@ -23,10 +22,10 @@ TVerbScopeButtons makeVerbScopeButtons(const char* prefix, QWidget* parent);
 // Captions the buttons with how many verbs each would take.
 void showVerbScopeCounts(const TVerbScopeButtons& buttons, qsizetype shown, qsizetype all);
 
-// A radio group titled caption at the given place, its items laid out in
-// columns; buttons receives the group that numbers them. The items are
-// named <name>Item<i> and the button group <name>Buttons.
-QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const char* caption, QRect place,
+// A radio group titled caption, its items laid out in columns; buttons
+// receives the group that numbers them. The items are named <name>Item<i>
+// and the button group <name>Buttons. The caller puts the box in a layout.
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
                           const QStringList& items, int columns, QButtonGroup*& buttons);
 
 // Makes the checked item (the first when none is) the group's one stop of

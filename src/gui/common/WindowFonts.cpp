@@ -1,8 +1,12 @@
 #include "gui/common/WindowFonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,15 @@ QString installedFamily(const QString& family) {
 }
 
 } // namespace
+
+QFont scaledWindowFont(const QString& family, int designPixelSize) {
+    const QFontInfo desktop(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const QFontInfo application(QGuiApplication::font());
+    const qreal scale = desktop.pixelSize() > 0
+                            ? static_cast<qreal>(application.pixelSize()) / desktop.pixelSize()
+                            : 1.0;
+    return windowFont(family, std::max(1, qRound(designPixelSize * scale)));
+}
 
 QFont windowFont(const QString& family, int pixelSize) {
     static QHash<QString, QString> resolved; // the font list does not change while we run

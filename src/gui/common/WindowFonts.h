@@ -7,3 +7,7 @@
 // The font of the family at the given pixel size, or of the first installed
 // stand-in for it.
 QFont windowFont(const QString& family, int pixelSize);
+
+// The same at the design's pixel size, scaled as the application's font is
+// to the desktop's: a user who asks for larger text gets larger windows.
+QFont scaledWindowFont(const QString& family, int designPixelSize);

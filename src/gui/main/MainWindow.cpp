@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QStringList>
@@ -86,29 +89,18 @@ const char* const dataFileName = "lexidata.dat";
 
 const int columnWidths[COLUMN_COUNT] = {105, 105, 30, 36, 28};
 
-struct tButtonSpec {
-    const char* name;
-    const char* caption;
-    QRect place;
-};
+// The buttons' sizes in the design; a larger font makes them larger (an
+// explicit minimum size is the layout's last word, so it takes the text's).
+constexpr QSize sortButtonSize(100, 32);
+constexpr int commandButtonHeight = 25;
 
-template <class Widget> Widget* placed(Widget* widget, const char* name, const QRect& place) {
+template <class Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
     return widget;
 }
 
-QPushButton* makeButton(QWidget* parent, const tButtonSpec& layout) {
-    return placed(new QPushButton(QLatin1String(layout.caption), parent), layout.name,
-                  layout.place);
-}
-
-QLabel* autoSizedLabel(QWidget* parent, const char* name, const char* caption, QPoint place) {
-    auto* label = new QLabel(QLatin1String(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->adjustSize();
-    label->move(place);
-    return label;
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption) {
+    return named(new QLabel(caption, parent), name);
 }
 
 void setUpVerbList(QTreeView& list) {
@@ -139,6 +131,46 @@ void setUpVerbList(QTreeView& list) {
         header.resizeSection(column, columnWidths[column]);
 }
 
+// The English and Spanish columns share what the list gains as the window
+// grows beyond its design width; the list has its share of that.
+void fitListColumns(QTreeView& list, int formWidth) {
+    constexpr int designListWidth = 325;
+    constexpr int designPagesWidth = 401;
+    const int extra = std::max(0, formWidth - TMain::designSize().width()) * designListWidth /
+                      (designListWidth + designPagesWidth);
+    QHeaderView& header = *list.header();
+    header.resizeSection(COLUMN_ENGLISH, columnWidths[COLUMN_ENGLISH] + extra / 2);
+    header.resizeSection(COLUMN_SPANISH, columnWidths[COLUMN_SPANISH] + extra - extra / 2);
+}
+
+// Lays out every widget now, outer ones first, rather than when first
+// shown: a hidden widget's resize waits for its showing, and the window is
+// measured (and tested) before that.
+void layOutHiddenWidgets(QWidget& window) {
+    const auto depth = [](const QWidget* widget) {
+        int levels = 0;
+        for (; widget != nullptr; widget = widget->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::vector<std::pair<int, QWidget*>> laidOut;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->layout() != nullptr || qobject_cast<QTabWidget*>(widget))
+            laidOut.emplace_back(depth(widget), widget);
+    std::stable_sort(laidOut.begin(), laidOut.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [level, widget] : laidOut) {
+        if (QLayout* layout = widget->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        // What a widget places itself on a resize (a tab widget, its pages)
+        // follows as well.
+        QResizeEvent resized(widget->size(), widget->size());
+        QCoreApplication::sendEvent(widget, &resized);
+    }
+}
+
 void centreOnDesktop(QWidget& window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -153,10 +185,10 @@ void centreOnDesktop(QWidget& window) {
 QString openFailureMessage(const QString& path, const tReadReport& report) {
     const QFileInfo file(path);
     if (report.openError.empty() || !file.exists())
-        return QStringLiteral("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
-                              "looked in:\n\n%2")
+        return TMain::tr("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
+                         "looked in:\n\n%2")
             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-    return QStringLiteral("Unable to open '%1'.\n\n%2")
+    return TMain::tr("Unable to open '%1'.\n\n%2")
         .arg(file.fileName(), QString::fromUtf8(report.openError.c_str()));
 }
 
@@ -171,18 +203,18 @@ void showReadWarnings(QWidget* parent, const QString& fileName, const tReadRepor
     for (std::size_t i = 0; i < report.warnings.size() && i < shownWarnings; ++i)
         lines << QString::fromUtf8(report.warnings[i].c_str());
     if (report.warnings.size() > shownWarnings)
-        lines << QStringLiteral("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
+        lines << TMain::tr("(%1 more not shown)").arg(report.warnings.size() - shownWarnings);
     if (report.recordsLeftOut > 0)
         lines << QString()
-              << QStringLiteral("What was left out is not saved again. The first save keeps "
-                                "%1 as it is now beside it as %1.bak, so nothing is lost.")
+              << TMain::tr("What was left out is not saved again. The first save keeps "
+                           "%1 as it is now beside it as %1.bak, so nothing is lost.")
                      .arg(fileName);
     else if (report.recordsCompleted > 0)
         lines << QString()
-              << QStringLiteral("The completed verbs are saved with the values they took. The "
-                                "first save keeps %1 as it is now beside it as %1.bak.")
+              << TMain::tr("The completed verbs are saved with the values they took. The "
+                           "first save keeps %1 as it is now beside it as %1.bak.")
                      .arg(fileName);
-    showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+    showMessageBox(parent, {TMain::tr("Warning"), lines.join(QLatin1Char('\n')),
                             TMessageIcon::Warning, TMessageButtons::Ok});
 }
 
@@ -212,10 +244,12 @@ TMain::TMain(const QString& dataFile, QWidget* parent)
     applyWindowStyle(*this, *pcSetup_);
     connectWindowHandlers();
     buildSearch();
-    recordDesignPlaces();
-    // The design size is the form's; the menu bar adds its own height.
+    layOutForm();
+    // The design size is the form's, or what a larger font needs; the menu
+    // bar adds its own height.
     layout()->activate();
     resize(minimumSize());
+    layOutHiddenWidgets(*this);
     centreOnDesktop(*this);
     about_ = new TAbout(this);
     loadVerbs();
@@ -236,16 +270,15 @@ void TMain::buildForm() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(scaledWindowFont(QStringLiteral("MS Sans Serif"), 11));
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("wForm"));
-    form_->setMinimumSize(designSize());
-    form_->resize(designSize());
     setCentralWidget(form_);
 
     // The search box comes first in the tab order, then the list.
-    searchBar_ = placed(new TSearchBar(form_), "searchBar", {5, 16, 325, 22});
-    lvVerbs_ = placed(new QTreeView(form_), "lvVerbs", {5, 40, 325, 333});
+    searchBar_ = new TSearchBar(form_);
+    lvVerbs_ = named(new QTreeView(form_), "lvVerbs");
+    lvVerbs_->setAccessibleName(tr("Verbs"));
     verbModel_ = new TVerbListModel(this);
     verbModel_->setObjectName(QStringLiteral("verbModel"));
     verbFilter_ = new TVerbFilterModel(this);
@@ -254,33 +287,41 @@ void TMain::buildForm() {
     lvVerbs_->setModel(verbFilter_);
     setUpVerbList(*lvVerbs_);
 
-    autoSizedLabel(form_, "laVerbCountLabel", "Verbs in database:", {209, 374});
-    laVerbCount_ = autoSizedLabel(form_, "laVerbCount", "0", {325, 375});
+    namedLabel(form_, "laVerbCountLabel", tr("Verbs in database:"));
+    laVerbCount_ = namedLabel(form_, "laVerbCount", QStringLiteral("0"));
     laVerbCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto* sortBox =
-        placed(new QGroupBox(QStringLiteral("Sort By..."), form_), "GroupBox1", {5, 386, 324, 55});
+    auto* sortBox = named(new QGroupBox(tr("Sort By..."), form_), "GroupBox1");
+    auto* sortRow = new QHBoxLayout(sortBox);
+    sortRow->setContentsMargins(4, 3, 4, 4);
+    sortRow->setSpacing(0);
     const struct {
-        tButtonSpec button;
+        const char* name;
+        QString caption;
         const char* action;
     } sortButtons[] = {
-        {{"btEnglish", "English Infinitive", {12, 17, 100, 32}}, "acSortEnglish"},
-        {{"btSpanish", "Spanish Infinitive", {112, 17, 100, 32}}, "acSortSpanish"},
-        {{"btSpanishSuffix", "Spanish Suffix", {212, 17, 100, 32}}, "acSortSuffix"},
+        {"btEnglish", tr("English Infinitive"), "acSortEnglish"},
+        {"btSpanish", tr("Spanish Infinitive"), "acSortSpanish"},
+        {"btSpanishSuffix", tr("Spanish Suffix"), "acSortSuffix"},
     };
-    for (const auto& sort : sortButtons)
-        bindButton(*makeButton(sortBox, sort.button), *commandAction(sort.action));
+    for (const auto& sort : sortButtons) {
+        auto* button = named(new QPushButton(sort.caption, sortBox), sort.name);
+        button->setMinimumSize(button->sizeHint().expandedTo(sortButtonSize));
+        sortRow->addWidget(button);
+        bindButton(*button, *commandAction(sort.action));
+    }
 
-    pcSetup_ = placed(new QTabWidget(form_), "pcSetup", {335, 16, 401, 421});
+    pcSetup_ = named(new QTabWidget(form_), "pcSetup");
+    pcSetup_->setAccessibleName(tr("Verb pages"));
 }
 
 // The tabs in their order, then the command buttons, so that the tab key
 // reaches those after the pages.
 void TMain::buildPages() {
     spanishTab_ = new TSpanishTab(editor_, pcSetup_);
-    pcSetup_->addTab(spanishTab_, QStringLiteral("Spanish"));
+    pcSetup_->addTab(spanishTab_, tr("Spanish"));
     englishTab_ = new TEnglishTab(editor_, pcSetup_);
-    pcSetup_->addTab(englishTab_, QStringLiteral("English"));
+    pcSetup_->addTab(englishTab_, tr("English"));
     // The object names of the engine's conjugation pages, in the same order.
     const char* const pageNames[CONJUGATION_PAGE_COUNT] = {
         "tsIndicative", "tsPerfect", "tsSubjunctive", "tsCommand", "tsProgressive"};
@@ -293,21 +334,26 @@ void TMain::buildPages() {
     pcSetup_->setCurrentWidget(spanishTab_);
 
     const struct {
-        tButtonSpec button;
+        const char* name;
+        QString caption;
         const char* action;
+        int designWidth; // the least width: the row keeps its look at the design size
     } commandButtons[] = {
-        // New, Duplicate and Delete gave up width for Practice and Print / Export.
-        {{"btNew", "New", {5, 444, 80, 25}}, "acNew"},
-        {{"btCopy", "Duplicate", {85, 444, 80, 25}}, "acDuplicate"},
-        {{"btDelete", "Delete", {165, 444, 80, 25}}, "acDelete"},
-        {{"btPractice", "Practice", {249, 444, 64, 25}}, "acPractice"},
-        {{"btExport", "Print / Export...", {315, 444, 86, 25}}, "acExport"},
-        {{"btSaveChanges", "Save Changes", {485, 444, 91, 25}}, "acSave"},
-        {{"btAbout", "About", {581, 444, 75, 25}}, "acAbout"},
-        {{"btExit", "Exit", {661, 444, 75, 25}}, "acExit"},
+        {"btNew", tr("New"), "acNew", 80},
+        {"btCopy", tr("Duplicate"), "acDuplicate", 80},
+        {"btDelete", tr("Delete"), "acDelete", 80},
+        {"btPractice", tr("Practice"), "acPractice", 64},
+        {"btExport", tr("Print / Export..."), "acExport", 86},
+        {"btSaveChanges", tr("Save Changes"), "acSave", 91},
+        {"btAbout", tr("About"), "acAbout", 75},
+        {"btExit", tr("Exit"), "acExit", 75},
     };
-    for (const auto& command : commandButtons)
-        bindButton(*makeButton(form_, command.button), *commandAction(command.action));
+    for (const auto& command : commandButtons) {
+        auto* button = named(new QPushButton(command.caption, form_), command.name);
+        button->setMinimumSize(
+            button->sizeHint().expandedTo(QSize(command.designWidth, commandButtonHeight)));
+        bindButton(*button, *commandAction(command.action));
+    }
     buildFileMenu();
 }
 
@@ -322,7 +368,7 @@ void TMain::connectWindowHandlers() {
     connect(lvVerbs_->header(), &QHeaderView::sectionClicked, this, &TMain::sortByColumn);
     lvVerbs_->installEventFilter(this);
     lvVerbs_->viewport()->installEventFilter(this);
-    form_->installEventFilter(this); // its resizes place the widgets
+    lvVerbs_->installEventFilter(this); // its resizes widen the text columns
     connect(pcSetup_, &QTabWidget::currentChanged, this, &TMain::showCurrentPage);
 }
 
@@ -367,7 +413,7 @@ bool TMain::readDataFile(const QString& path) {
 
 void TMain::showDataFileInTitle() {
     // [*] is where the modified marker shows.
-    setWindowTitle(QStringLiteral("%1[*] - Quelvora").arg(QFileInfo(dataFile_).fileName()));
+    setWindowTitle(TMain::tr("%1[*] - Quelvora").arg(QFileInfo(dataFile_).fileName()));
 }
 
 // The editor loads the record into the tabs; the page in front, when it is
@@ -402,8 +448,8 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
         return lvVerbsKeyDown(static_cast<QKeyEvent*>(event));
     if (watched == lvVerbs_->viewport() && event->type() == QEvent::MouseButtonPress)
         return lvVerbsMouseDown(static_cast<QMouseEvent*>(event));
-    if (watched == form_ && event->type() == QEvent::Resize)
-        placeForSize();
+    if (watched == lvVerbs_ && event->type() == QEvent::Resize)
+        fitListColumns(*lvVerbs_, form_->width());
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -412,7 +458,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
 bool TMain::FormCloseQuery() {
     if (!modified())
         return true;
-    switch (askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"))) {
+    switch (askWarningYesNoCancel(this, TMain::tr("Do you want to save changes?"))) {
     case TMessageAnswer::Yes:
         return saveVerbs();
     case TMessageAnswer::No:
@@ -444,13 +490,6 @@ void TMain::closeEvent(QCloseEvent* event) {
 // ------------------------------------------------------------------------
 // TMain: the commands (actions, menu bar, shortcuts), the modified marker in the title and the
 // status line under the list.
-
-namespace {
-
-// Under the list, left of the verb count.
-const QRect statusPlace(5, 373, 200, 13);
-
-} // namespace
 
 // The one table of the window's commands. A text box takes its own keys
 // first (Ctrl+C, Ctrl+Z, Ctrl+N as the letter ñ in the infinitive box),
@@ -597,7 +636,9 @@ void TMain::buildMenuBar() {
 void TMain::buildCommands() {
     laStatus_ = new QLabel(form_);
     laStatus_->setObjectName(QStringLiteral("laStatus"));
-    laStatus_->setGeometry(statusPlace);
+    // Long lines are cut to its width (see showSaved), never widen the window.
+    laStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    laStatus_->setAccessibleName(tr("Status"));
 }
 
 // A text box or a selection on the page takes Ctrl+C first; this copies
@@ -609,7 +650,7 @@ void TMain::copyCurrentPage() {
         const QString text = page->pageText();
         if (!text.isEmpty()) {
             QGuiApplication::clipboard()->setText(text);
-            laStatus_->setText(QStringLiteral("The %1 page is copied")
+            laStatus_->setText(TMain::tr("The %1 page is copied")
                                    .arg(pcSetup_->tabText(pcSetup_->currentIndex())));
             laStatus_->setToolTip(laStatus_->text());
         }
@@ -619,9 +660,9 @@ void TMain::copyCurrentPage() {
 // The whole sentence is the tooltip; the line shows as much as fits.
 void TMain::showSaved(std::size_t count) {
     const QString path = QFileInfo(dataFile_).absoluteFilePath();
-    const QString text = QStringLiteral("%1 %2 saved to %3")
+    const QString text = TMain::tr("%1 %2 saved to %3")
                              .arg(count)
-                             .arg(count == 1 ? QStringLiteral("verb") : QStringLiteral("verbs"))
+                             .arg(count == 1 ? TMain::tr("verb") : TMain::tr("verbs"))
                              .arg(path);
     laStatus_->setToolTip(text);
     laStatus_->setText(
@@ -675,17 +716,12 @@ void TMain::updateRow(int row) {
 
 // "12 of 1086" while a search or filter hides some verbs.
 void TMain::showVerbCount() {
-    laVerbCount_->setText(
-        verbFilter_->filtered()
-            ? QStringLiteral("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
-            : QString::number(rowCount()));
-    laVerbCount_->adjustSize();
+    laVerbCount_->setText(verbFilter_->filtered()
+                              ? TMain::tr("%1 of %2").arg(verbFilter_->rowCount()).arg(rowCount())
+                              : QString::number(rowCount()));
     // While some are hidden the count says so itself, in the caption's room.
     if (auto* caption = findChild<QLabel*>(QStringLiteral("laVerbCountLabel")))
         caption->setVisible(!verbFilter_->filtered());
-    // The count grows to the left from just right of the list's edge.
-    const int rightEdge = lvVerbs_->geometry().right() + 2;
-    laVerbCount_->move(rightEdge - laVerbCount_->width(), laVerbCount_->y());
     refreshExport();
 }
 
@@ -752,13 +788,14 @@ bool TMain::lvVerbsMouseDown(QMouseEvent* event) {
 
 namespace {
 
-const char* const invalidInfinitiveText =
+const char* const invalidInfinitiveText = QT_TRANSLATE_NOOP(
+    "TMain",
     "Error encountered while saving verbs:  Spanish infinitive must end in 'ar(se)', 'er(se)', "
-    "or 'ir(se)'.\nPlease correct the error and save again.";
+    "or 'ir(se)'.\nPlease correct the error and save again.");
 
 QString writeFailureText(const QString& fileName, const std::string& reason) {
-    return QStringLiteral("Unable to save '%1'.\n\n%2\n\nYour changes have not been "
-                          "lost. Please correct the problem and save again.")
+    return TMain::tr("Unable to save '%1'.\n\n%2\n\nYour changes have not been "
+                     "lost. Please correct the problem and save again.")
         .arg(fileName, QString::fromUtf8(reason.c_str()));
 }
 
@@ -766,11 +803,11 @@ QString writeFailureText(const QString& fileName, const std::string& reason) {
 // this window read it: saving now would throw that work away unseen.
 bool askSaveOverOtherChanges(QWidget* parent, const QString& fileName) {
     const QString text =
-        QStringLiteral("'%1' was changed by another program after Quelvora opened it.\n\n"
-                       "Save Anyway replaces those changes with the verbs shown here; Cancel "
-                       "keeps the window as it is and saves nothing.")
+        TMain::tr("'%1' was changed by another program after Quelvora opened it.\n\n"
+                  "Save Anyway replaces those changes with the verbs shown here; Cancel "
+                  "keeps the window as it is and saves nothing.")
             .arg(fileName);
-    return showMessageBox(parent, {QStringLiteral("Warning"), text, TMessageIcon::Warning,
+    return showMessageBox(parent, {TMain::tr("Warning"), text, TMessageIcon::Warning,
                                    TMessageButtons::SaveAnywayCancel}) ==
            TMessageAnswer::SaveAnyway;
 }
@@ -783,22 +820,22 @@ bool askSaveWithSameVerbs(QWidget* parent, const std::vector<tVerbContainer>& ve
     if (groups.empty())
         return true;
     QStringList lines;
-    lines << QStringLiteral("These verbs are in the list more than once, with the same "
-                            "Spanish infinitive and English text:")
+    lines << TMain::tr("These verbs are in the list more than once, with the same "
+                       "Spanish infinitive and English text:")
           << QString();
     for (std::size_t i = 0; i < groups.size() && i < shownGroups; ++i) {
         const tVerbContainer& verb = verbs[groups[i].front()];
-        lines << QStringLiteral("    %1 - %2 (%3 times)")
+        lines << TMain::tr("    %1 - %2 (%3 times)")
                      .arg(fromCp1252(verb.spanish.infinitive),
                           fromCp1252(englishListText(verb.english)))
                      .arg(groups[i].size());
     }
     if (groups.size() > shownGroups)
-        lines << QStringLiteral("    (%1 more not shown)").arg(groups.size() - shownGroups);
+        lines << TMain::tr("    (%1 more not shown)").arg(groups.size() - shownGroups);
     lines << QString()
-          << QStringLiteral("Save Anyway saves every one of them; Cancel saves nothing, so that "
-                            "you can delete or change the extra ones.");
-    return showMessageBox(parent, {QStringLiteral("Warning"), lines.join(QLatin1Char('\n')),
+          << TMain::tr("Save Anyway saves every one of them; Cancel saves nothing, so that "
+                       "you can delete or change the extra ones.");
+    return showMessageBox(parent, {TMain::tr("Warning"), lines.join(QLatin1Char('\n')),
                                    TMessageIcon::Warning, TMessageButtons::SaveAnywayCancel}) ==
            TMessageAnswer::SaveAnyway;
 }
@@ -820,7 +857,7 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
             continue;
         if (!isValidInfinitive(record->spanish.infinitive)) {
             selectRow(row);
-            showErrorBox(this, QLatin1String(invalidInfinitiveText));
+            showErrorBox(this, tr(invalidInfinitiveText));
             pcSetup_->setCurrentWidget(spanishTab_);
             spanishTab_->focusInfinitive();
             return false;
@@ -920,13 +957,13 @@ void listVerbs(QStringList& lines, const std::vector<const tVerbContainer*>& ver
                      .arg(fromCp1252(verbs[i]->spanish.infinitive),
                           fromCp1252(englishListText(verbs[i]->english)));
     if (verbs.size() > namedInSummary)
-        lines << QStringLiteral("    (%1 more)").arg(verbs.size() - namedInSummary);
+        lines << TMain::tr("    (%1 more)").arg(verbs.size() - namedInSummary);
 }
 
 QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
                          const std::vector<tVerbContainer>& theirs, int recordsLeftOut) {
     QStringList lines;
-    lines << QStringLiteral("Merged '%1'.").arg(fileName)
+    lines << TMain::tr("Merged '%1'.").arg(fileName)
           << QString::fromUtf8(mergeSummary(result).c_str());
     std::vector<const tVerbContainer*> added;
     for (const tVerbContainer& verb : result.added)
@@ -935,16 +972,16 @@ QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
     for (const tSkippedVerb& verb : result.skipped)
         skipped.push_back(&theirs[verb.index]);
     if (!added.empty()) {
-        lines << QString() << QStringLiteral("Added:");
+        lines << QString() << TMain::tr("Added:");
         listVerbs(lines, added);
     }
     if (!skipped.empty()) {
-        lines << QString() << QStringLiteral("Skipped:");
+        lines << QString() << TMain::tr("Skipped:");
         listVerbs(lines, skipped);
     }
     if (recordsLeftOut > 0)
         lines << QString()
-              << QStringLiteral("%1 records of '%2' could not be used and were not merged.")
+              << TMain::tr("%1 records of '%2' could not be used and were not merged.")
                      .arg(recordsLeftOut)
                      .arg(fileName);
     return lines.join(QLatin1Char('\n'));
@@ -957,10 +994,11 @@ QString mergeSummaryText(const QString& fileName, const tMergeResult& result,
 void TMain::buildFileMenu() {
     auto* button = new QToolButton(form_);
     button->setObjectName(QStringLiteral("btFile"));
-    button->setText(QStringLiteral("File"));
+    button->setText(tr("File"));
+    button->setToolTip(tr("Open, Save As, Merge, the form options, Undo and Redo"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setGeometry(405, 444, 75, 25);
+    button->setMinimumHeight(std::max(button->sizeHint().height(), commandButtonHeight));
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("muFile"));
     for (const char* name : {"acOpen", "acSaveAs", "acMerge", "", "acSpelling2010", "acVoseo", "",
@@ -978,22 +1016,22 @@ void TMain::buildFileMenu() {
 bool TMain::openDataFile() {
     if (modified()) {
         const TMessageAnswer answer =
-            askWarningYesNoCancel(this, QStringLiteral("Do you want to save changes?"));
+            askWarningYesNoCancel(this, TMain::tr("Do you want to save changes?"));
         if (answer != TMessageAnswer::Yes && answer != TMessageAnswer::No)
             return false;
         if (answer == TMessageAnswer::Yes && !saveVerbs())
             return false;
     }
     const QString path =
-        askFileName(this, {TFileQuestion::Open, QStringLiteral("Open"), folderOf(dataFile_), {}});
+        askFileName(this, {TFileQuestion::Open, TMain::tr("Open"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     return readDataFile(path);
 }
 
 bool TMain::saveDataFileAs() {
-    const QString path = askFileName(
-        this, {TFileQuestion::SaveAs, QStringLiteral("Save As"), folderOf(dataFile_), {}});
+    const QString path =
+        askFileName(this, {TFileQuestion::SaveAs, TMain::tr("Save As"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     // Onto the open file, Save As is a Save: it must still notice another
@@ -1005,14 +1043,14 @@ bool TMain::saveDataFileAs() {
 
 bool TMain::mergeDataFile() {
     const QString path =
-        askFileName(this, {TFileQuestion::Merge, QStringLiteral("Merge"), folderOf(dataFile_), {}});
+        askFileName(this, {TFileQuestion::Merge, TMain::tr("Merge"), folderOf(dataFile_), {}});
     if (path.isEmpty())
         return false;
     std::vector<tVerbContainer> theirs;
     tReadReport report;
     const QString fileName = QFileInfo(path).fileName();
     if (!readVerbFile(QFile::encodeName(path).toStdString(), theirs, report)) {
-        showErrorBox(this, QStringLiteral("Unable to open '%1'.\n\n%2")
+        showErrorBox(this, TMain::tr("Unable to open '%1'.\n\n%2")
                                .arg(fileName, QString::fromUtf8(report.openError.c_str())));
         return false;
     }
@@ -1024,8 +1062,8 @@ bool TMain::mergeDataFile() {
     tMergeResult result = mergeVerbs(ours, theirs);
     const QString summary = mergeSummaryText(fileName, result, theirs, report.recordsLeftOut);
     appendMergedVerbs(fileName, std::move(result.added));
-    showMessageBox(
-        this, {QStringLiteral("Merge"), summary, TMessageIcon::Information, TMessageButtons::Ok});
+    showMessageBox(this,
+                   {TMain::tr("Merge"), summary, TMessageIcon::Information, TMessageButtons::Ok});
     return true;
 }
 
@@ -1033,81 +1071,54 @@ bool TMain::mergeDataFile() {
 // TMain: growing with the window, and what the next run remembers (size,
 // place, sort order, selected verb).
 
-namespace {
-
-// The list's first two columns share the width the list gains.
-const int designColumnWidths[2] = {105, 105};
-
-} // namespace
-
 QSize TMain::designSize() {
     return {742, 473};
 }
 
-void TMain::recordDesignPlaces() {
-    const struct {
-        const char* name;
-        tAcross across;
-        bool growsDown;
-        bool followsBottom;
-    } rules[] = {
-        {"searchBar", tAcross::GrowsWithList, false, false},
-        {"lvVerbs", tAcross::GrowsWithList, true, false},
-        {"laVerbCountLabel", tAcross::FollowsList, false, true},
-        {"laStatus", tAcross::Stays, false, true},
-        {"laVerbCount", tAcross::Stays, false, true}, // placed by showVerbCount
-        {"GroupBox1", tAcross::Stays, false, true},
-        {"pcSetup", tAcross::GrowsWithPages, true, false},
-        {"btNew", tAcross::Stays, false, true},
-        {"btCopy", tAcross::Stays, false, true},
-        {"btDelete", tAcross::Stays, false, true},
-        {"btPractice", tAcross::Stays, false, true},
-        {"btExport", tAcross::Stays, false, true},
-        {"btFile", tAcross::FollowsRight, false, true},
-        {"btSaveChanges", tAcross::FollowsRight, false, true},
-        {"btAbout", tAcross::FollowsRight, false, true},
-        {"btExit", tAcross::FollowsRight, false, true},
+// The list and its search box over the count and the sort buttons on the
+// left, the pages on the right, and the row of commands under both. The
+// list and the pages share the width the window gains as they share the
+// design width; the list and the pages take the height it gains.
+void TMain::layOutForm() {
+    const auto widget = [this](const char* name) {
+        return form_->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
-    anchors_.clear();
-    for (const auto& rule : rules)
-        if (auto* widget = findChild<QWidget*>(QLatin1String(rule.name)))
-            anchors_.push_back(
-                {widget, widget->geometry(), rule.across, rule.growsDown, rule.followsBottom});
-}
+    auto* grid = new QGridLayout(form_);
+    grid->setContentsMargins(5, 16, 6, 4);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(2);
 
-void TMain::placeForSize() {
-    const QSize extra = (form_->size() - designSize()).expandedTo(QSize(0, 0));
-    const int listShare = extra.width() / 2;
-    const int pageShare = extra.width() - listShare;
-    for (const tAnchor& anchor : anchors_) {
-        QRect place = anchor.design;
-        switch (anchor.across) {
-        case tAcross::Stays:
-            break;
-        case tAcross::GrowsWithList:
-            place.setWidth(place.width() + listShare);
-            break;
-        case tAcross::FollowsList:
-            place.translate(listShare, 0);
-            break;
-        case tAcross::GrowsWithPages:
-            place.translate(listShare, 0);
-            place.setWidth(place.width() + pageShare);
-            break;
-        case tAcross::FollowsRight:
-            place.translate(extra.width(), 0);
-            break;
-        }
-        if (anchor.growsDown)
-            place.setHeight(place.height() + extra.height());
-        else if (anchor.followsBottom)
-            place.translate(0, extra.height());
-        anchor.widget->setGeometry(place);
-    }
-    QHeaderView* header = lvVerbs_->header();
-    header->resizeSection(COLUMN_ENGLISH, designColumnWidths[0] + listShare / 2);
-    header->resizeSection(COLUMN_SPANISH, designColumnWidths[1] + listShare - listShare / 2);
-    showVerbCount();
+    auto* countRow = new QHBoxLayout;
+    countRow->setSpacing(4);
+    countRow->addWidget(laStatus_, 1);
+    countRow->addWidget(widget("laVerbCountLabel"));
+    countRow->addWidget(laVerbCount_);
+
+    auto* commandRow = new QHBoxLayout;
+    commandRow->setSpacing(2);
+    for (const char* name : {"btNew", "btCopy", "btDelete", "btPractice", "btExport"})
+        commandRow->addWidget(widget(name));
+    commandRow->addStretch(1);
+    for (const char* name : {"btFile", "btSaveChanges", "btAbout", "btExit"})
+        commandRow->addWidget(widget(name));
+
+    grid->addWidget(searchBar_, 0, 0);
+    grid->addWidget(lvVerbs_, 1, 0);
+    grid->addLayout(countRow, 2, 0);
+    grid->addWidget(widget("GroupBox1"), 3, 0);
+    grid->addWidget(pcSetup_, 0, 1, 4, 1);
+    grid->addLayout(commandRow, 4, 0, 1, 2);
+    // Under everything, the design size: the least the form takes.
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(designSize().width() - margins.left() - margins.right(),
+                                  designSize().height() - margins.top() - margins.bottom(),
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  0, 0, 5, 2);
+    grid->setRowStretch(1, 1);
+    // Stretch in the design's proportions: the design size gives the design
+    // widths, unless a font makes the left column's buttons wider.
+    grid->setColumnStretch(0, 325);
+    grid->setColumnStretch(1, 401);
 }
 
 void TMain::saveWindowSettings() const {
@@ -1164,10 +1175,10 @@ void TMain::buildHistory() {
     connect(history_, &QUndoStack::indexChanged, this, &TMain::historyMoved);
     connect(history_, &QUndoStack::cleanChanged, this, &TMain::historyMoved);
 
-    acUndo_ = history_->createUndoAction(this, QStringLiteral("Undo"));
+    acUndo_ = history_->createUndoAction(this, TMain::tr("Undo"));
     acUndo_->setObjectName(QStringLiteral("acUndo"));
     acUndo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    acRedo_ = history_->createRedoAction(this, QStringLiteral("Redo"));
+    acRedo_ = history_->createRedoAction(this, TMain::tr("Redo"));
     acRedo_->setObjectName(QStringLiteral("acRedo"));
     acRedo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     for (QAction* action : {acUndo_, acRedo_}) {
@@ -1196,8 +1207,8 @@ void TMain::recordEdited(tVerbContainer& record, tEditorField field, const tReco
 void TMain::addVerb() {
     std::vector<tHeldRecord> records;
     records.push_back({std::make_unique<tVerbContainer>(), true});
-    history_->push(newInsertVerbs(*listWindow_, QStringLiteral("New Verb"), false,
-                                  std::move(records), rowCount(), true));
+    history_->push(newInsertVerbs(*listWindow_, TMain::tr("New Verb"), false, std::move(records),
+                                  rowCount(), true));
     pcSetup_->setCurrentWidget(spanishTab_);
     spanishTab_->focusInfinitive();
 }
@@ -1237,7 +1248,7 @@ void TMain::appendMergedVerbs(const QString& fileName, std::vector<tVerbContaine
     records.reserve(verbs.size());
     for (tVerbContainer& verb : verbs)
         records.push_back({std::make_unique<tVerbContainer>(std::move(verb)), false});
-    history_->push(newInsertVerbs(*listWindow_, QStringLiteral("Merge %1").arg(fileName), true,
+    history_->push(newInsertVerbs(*listWindow_, TMain::tr("Merge %1").arg(fileName), true,
                                   std::move(records), -1, false));
 }
 

@@ -160,8 +160,8 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     void buildFormOptions();
     void applyFormOptions();
     void formOptionsChanged();
-    void recordDesignPlaces();
-    void placeForSize();
+    // Puts the form's widgets into its layout.
+    void layOutForm();
     void saveWindowSettings() const;
     void restoreWindowSettings();
     void loadVerbs();
@@ -244,17 +244,6 @@ class TMain : public QMainWindow, private tRecordSelection, private tEditorObser
     QString practiceProgressFile_; // the progress file practice_ has open
     bool startupFailed_ = false;
     QString dataFile_;
-    // Each widget's place at the design size and how it follows the window.
-    // The extra width goes half to the list, half to the pages.
-    enum class tAcross { Stays, GrowsWithList, FollowsList, GrowsWithPages, FollowsRight };
-    struct tAnchor {
-        QWidget* widget;
-        QRect design;
-        tAcross across;
-        bool growsDown; // else it follows the bottom edge, or stays when at the top
-        bool followsBottom;
-    };
-    std::vector<tAnchor> anchors_;
     // The file as it was read, so a save notices a change made meanwhile by
     // another program; and whether the next save keeps the old file as .bak
     // (the reader left something out that only the old file still holds).

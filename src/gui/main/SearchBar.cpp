@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,7 @@
 
 namespace {
 
+// The button's width in the design; a longer caption makes it wider.
 constexpr int filterButtonWidth = 62;
 constexpr int gap = 3;
 
@@ -20,23 +22,32 @@ TSearchBar::TSearchBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("searchBar"));
     edSearch_ = new QLineEdit(this);
     edSearch_->setObjectName(QStringLiteral("edSearch"));
-    edSearch_->setPlaceholderText(QStringLiteral("Find a verb or any form (Ctrl+F)"));
+    edSearch_->setPlaceholderText(tr("Find a verb or any form (Ctrl+F)"));
+    edSearch_->setAccessibleName(tr("Find a verb"));
     edSearch_->setClearButtonEnabled(true);
-    edSearch_->setToolTip(QStringLiteral(
-        "An infinitive, an English verb or any conjugated form: tuvieron, comio, to eat"));
+    edSearch_->setToolTip(
+        tr("An infinitive, an English verb or any conjugated form: tuvieron, comio, to eat"));
     edSearch_->installEventFilter(this);
     connect(edSearch_, &QLineEdit::textChanged, this, &TSearchBar::textChanged);
 
     btFilters_ = new QToolButton(this);
     btFilters_->setObjectName(QStringLiteral("btFilters"));
     btFilters_->setPopupMode(QToolButton::InstantPopup);
+    btFilters_->setAccessibleName(tr("Filters"));
+    btFilters_->setMinimumWidth(filterButtonWidth);
+    btFilters_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(gap);
+    row->addWidget(edSearch_, 1);
+    row->addWidget(btFilters_);
     buildFilterMenu();
     showFilterCount();
 }
 
 QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const char* title, const char* name,
                                          const std::vector<std::pair<QString, int>>& choices) {
-    QMenu* submenu = menu.addMenu(QLatin1String(title));
+    QMenu* submenu = menu.addMenu(tr(title));
     auto* group = new QActionGroup(submenu);
     group->setExclusive(true);
     auto add = [&](const QString& caption, int value, const QString& objectName) {
@@ -47,8 +58,7 @@ QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const char* title, const c
         group->addAction(action);
         return action;
     };
-    add(QStringLiteral("Any"), tVerbFilters::ANY, QStringLiteral("acFilter%1Any").arg(name))
-        ->setChecked(true);
+    add(tr("Any"), tVerbFilters::ANY, QStringLiteral("acFilter%1Any").arg(name))->setChecked(true);
     submenu->addSeparator();
     for (std::size_t i = 0; i < choices.size(); ++i)
         add(choices[i].first, choices[i].second, QStringLiteral("acFilter%1%2").arg(name).arg(i));
@@ -66,7 +76,7 @@ void TSearchBar::buildFilterMenu() {
         filterGroups_.emplace_back(addFilterGroup(*menu, group.title, group.name, group.choices),
                                    group.member);
     menu->addSeparator();
-    QAction* clear = menu->addAction(QStringLiteral("Clear Filters"));
+    QAction* clear = menu->addAction(tr("Clear Filters"));
     clear->setObjectName(QStringLiteral("acClearFilters"));
     connect(clear, &QAction::triggered, this, [this] {
         if (!filters_.active())
@@ -96,9 +106,8 @@ void TSearchBar::showFilterCount() {
             on << QStringLiteral("%1: %2").arg(static_cast<QMenu*>(group->parent())->title(),
                                                checked->text());
     }
-    btFilters_->setText(on.isEmpty() ? QStringLiteral("Filters")
-                                     : QStringLiteral("Filters (%1)").arg(on.size()));
-    btFilters_->setToolTip(on.isEmpty() ? QStringLiteral("Show only some of the verbs")
+    btFilters_->setText(on.isEmpty() ? tr("Filters") : tr("Filters (%1)").arg(on.size()));
+    btFilters_->setToolTip(on.isEmpty() ? tr("Show only some of the verbs")
                                         : on.join(QLatin1Char('\n')));
 }
 
@@ -141,11 +150,4 @@ bool TSearchBar::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TSearchBar::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int editWidth = std::max(0, width() - filterButtonWidth - gap);
-    edSearch_->setGeometry(0, 0, editWidth, height());
-    btFilters_->setGeometry(editWidth + gap, 0, filterButtonWidth, height());
 }

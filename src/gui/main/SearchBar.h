@@ -41,7 +41,6 @@ class TSearchBar : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildFilterMenu();

@@ -1,5 +1,6 @@
 #include "gui/main/quelvo2.h"
 
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,17 +16,12 @@
 
 namespace {
 
+// The box's size in the design, the least it takes.
 constexpr QSize clientSize(462, 300);
 constexpr QSize pictureSize(201, 151);
-
-const char* const shortcutsText = "Keyboard shortcuts:\n"
-                                  "Ctrl+S   save the changes\n"
-                                  "Ctrl+N   new verb (in the infinitive box: \xF1)\n"
-                                  "Ctrl+D   duplicate the selected verb\n"
-                                  "Ctrl+F   find a verb by any of its forms\n"
-                                  "Ctrl+R   practise     Ctrl+P   print or export\n"
-                                  "Ctrl+Q   quit (asks to save changes)\n"
-                                  "Delete   in the list: delete the selected verb";
+// The picture is shown smaller than it is drawn.
+constexpr QSize shownPictureSize(161, 113);
+constexpr QSize okButtonSize(75, 25);
 
 // One handwritten word of the picture: where its baseline starts, how large
 // it is and how far the hand let it slant off the horizontal.
@@ -87,11 +83,9 @@ void centreOnDesktop(QWidget& window) {
                                                screen->availableGeometry()));
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place) {
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* result = new QLabel(text, parent);
     result->setObjectName(QLatin1String(name));
-    result->adjustSize();
-    result->move(place);
     return result;
 }
 
@@ -109,48 +103,74 @@ QImage TAbout::drawPicture() {
     return picture;
 }
 
+// The picture beside the title, the description and the date; under them
+// the data file, the shortcuts and OK in the bottom right corner.
 TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
-    setFixedSize(clientSize);
-    centreOnDesktop(*this);
+    setFont(scaledWindowFont(QStringLiteral("MS Sans Serif"), 11));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 161, 113);
+    Image1->setFixedSize(shownPictureSize);
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap::fromImage(drawPicture()));
+    Image1->setAccessibleName(tr("Handwritten forms of tener"));
 
-    laTitle = label(this, "laTitle", QStringLiteral("Quelvora " QUELVORA_VERSION), {192, 16});
+    laTitle = label(this, "laTitle", tr("Quelvora %1").arg(QStringLiteral(QUELVORA_VERSION)));
     laTitle->setFont(windowFont(QStringLiteral("Times New Roman"), 24));
-    laTitle->adjustSize();
     laDescription = label(this, "laDescription",
-                          QStringLiteral("A database of Spanish verbs for drilling,\n"
-                                         "with the conjugation of every verb."),
-                          {192, 54});
-    laRevised = label(this, "laRevised", QStringLiteral("Revised March 2003"), {192, 88});
-    laDataFile = label(this, "laDataFile", QString(), {16, 140});
+                          tr("A database of Spanish verbs for drilling,\n"
+                             "with the conjugation of every verb."));
+    laRevised = label(this, "laRevised", tr("Revised March 2003"));
+    laDataFile = label(this, "laDataFile", QString());
     laDataFile->setWordWrap(true);
-    laDataFile->setGeometry(16, 140, clientSize.width() - 32, 30);
     laDataFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setDataFile(QStringLiteral("lexidata.dat"));
-    laShortcuts = label(this, "laShortcuts", QLatin1String(shortcutsText), {16, 176});
+    laShortcuts = label(this, "laShortcuts",
+                        tr("Keyboard shortcuts:\n"
+                           "Ctrl+S   save the changes\n"
+                           "Ctrl+N   new verb (in the infinitive box: \u00F1)\n"
+                           "Ctrl+D   duplicate the selected verb\n"
+                           "Ctrl+F   find a verb by any of its forms\n"
+                           "Ctrl+R   practise     Ctrl+P   print or export\n"
+                           "Ctrl+Q   quit (asks to save changes)\n"
+                           "Delete   in the list: delete the selected verb"));
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK = new QPushButton(tr("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
-    btOK->setGeometry(clientSize.width() - 78, clientSize.height() - 29, 75, 25);
+    btOK->setMinimumSize(btOK->sizeHint().expandedTo(okButtonSize));
     btOK->setDefault(true);
-    btOK->setFocus();
     btOK->installEventFilter(this);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(6);
+    for (QLabel* line : {laTitle, laDescription, laRevised})
+        heading->addWidget(line);
+    heading->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(15);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(heading, 1);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 3, 4);
+    column->addLayout(top);
+    column->addWidget(laDataFile);
+    column->addWidget(laShortcuts);
+    column->addStretch(1);
+    column->addWidget(btOK, 0, Qt::AlignRight);
+    // The design size, or what a larger font needs.
+    setFixedSize(column->sizeHint().expandedTo(clientSize));
+    btOK->setFocus();
+    centreOnDesktop(*this);
 }
 
 void TAbout::setDataFile(const QString& path) {
-    laDataFile->setText(QStringLiteral("Verbs are kept in %1").arg(path));
+    laDataFile->setText(tr("Verbs are kept in %1").arg(path));
 }
 
 bool TAbout::btOKKeyDown(int key) {

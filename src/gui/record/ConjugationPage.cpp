@@ -2,10 +2,12 @@
 #include "conjugation/Voseo.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
@@ -24,21 +26,13 @@
 
 namespace {
 
-constexpr int groupLeft = 8;
-constexpr int firstGroupTop = 8;
-constexpr int groupSpacing = 72;
-constexpr int groupWidth = 377;
-constexpr int groupHeight = 65;
-// The page's width in the window at its design size; the groups gain what
-// the page gains beyond it.
-constexpr int designPageWidth = 395;
-// The columns' places in a group at the design size.
-constexpr int columnLeft = 4;
-constexpr int columnTop = 12;
-constexpr int columnHeight = 48;
+// The page's margins (the groups take the rest of its width), the room
+// between the groups, and the columns' margins inside a group.
+constexpr QMargins pageMargins(8, 8, 10, 8);
+constexpr int groupSpacing = 7;
+constexpr QMargins columnMargins(4, 0, 3, 2);
+// The singular column's width at the design size; it never gets narrower.
 constexpr int singularDesignWidth = 170;
-constexpr int pluralDesignWidth = 200;
-constexpr int columnsRightMargin = 3;
 // The lines' font: its design size, and the smallest it shrinks to.
 constexpr int linePixelSize = 13;
 constexpr int smallestLinePixelSize = 7;
@@ -49,7 +43,7 @@ enum class tLineStyle { Plain, Bold, Unused };
 // One column of a group: a plain, a bold and a grey label of the same size
 // over one another, transparent, so each line shows in whichever of the
 // three holds it.
-QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, tLineStyle style) {
+QLabel* makeColumnLabel(QGroupBox* box, const QString& name, tLineStyle style) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
     QFont font = windowFont(QStringLiteral("Arial"), linePixelSize);
@@ -66,13 +60,14 @@ QLabel* makeColumnLabel(QGroupBox* box, const QString& name, QRect place, tLineS
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
-    label->setGeometry(place);
+    // The page picks the font with which the lines fit the width given.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
 // The selectable layer over a column: every line, in the plain or bold font
 // of the label that shows it, drawn transparent; only a selection shows.
-QLabel* makeSelectionLabel(QGroupBox* box, const QString& name, QRect place) {
+QLabel* makeSelectionLabel(QGroupBox* box, const QString& name) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
     label->setFont(windowFont(QStringLiteral("Arial"), linePixelSize));
@@ -82,7 +77,7 @@ QLabel* makeSelectionLabel(QGroupBox* box, const QString& name, QRect place) {
     label->setAutoFillBackground(false);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setCursor(Qt::IBeamCursor);
-    label->setGeometry(place);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -141,31 +136,47 @@ void addVosLine(const tVerbContainer& record, const tTenseGroupSpec& group,
 TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QLatin1String(objectName));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(pageMargins);
+    column->setSpacing(groupSpacing);
     for (const tTenseGroupSpec& entry : tenseGroups) {
         if (qstrcmp(englishText(entry.page), page) != 0)
             continue;
         const QString name = QString::fromLatin1(entry.name);
         auto* box = new QGroupBox(uiText(entry.caption), this);
         box->setObjectName(QStringLiteral("gb") + name);
-        box->setGeometry(groupLeft, firstGroupTop + static_cast<int>(groups_.size()) * groupSpacing,
-                         groupWidth, groupHeight);
-        const QRect singular(columnLeft, columnTop, singularDesignWidth, columnHeight);
-        const QRect plural(columnLeft + singularDesignWidth, columnTop, pluralDesignWidth,
-                           columnHeight);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        column->addWidget(box);
         const QString labelName = QStringLiteral("la") + name;
         tGroup group;
         group.definition = &entry;
         group.box = box;
-        group.singularPlain = makeColumnLabel(box, labelName + "S1", singular, tLineStyle::Plain);
-        group.singularBold = makeColumnLabel(box, labelName + "S2", singular, tLineStyle::Bold);
-        group.singularUnused = makeColumnLabel(box, labelName + "S3", singular, tLineStyle::Unused);
-        group.pluralPlain = makeColumnLabel(box, labelName + "P1", plural, tLineStyle::Plain);
-        group.pluralBold = makeColumnLabel(box, labelName + "P2", plural, tLineStyle::Bold);
-        group.pluralUnused = makeColumnLabel(box, labelName + "P3", plural, tLineStyle::Unused);
-        group.singularText = makeSelectionLabel(box, labelName + "TextS", singular);
-        group.pluralText = makeSelectionLabel(box, labelName + "TextP", plural);
+        group.singularPlain = makeColumnLabel(box, labelName + "S1", tLineStyle::Plain);
+        group.singularBold = makeColumnLabel(box, labelName + "S2", tLineStyle::Bold);
+        group.singularUnused = makeColumnLabel(box, labelName + "S3", tLineStyle::Unused);
+        group.pluralPlain = makeColumnLabel(box, labelName + "P1", tLineStyle::Plain);
+        group.pluralBold = makeColumnLabel(box, labelName + "P2", tLineStyle::Bold);
+        group.pluralUnused = makeColumnLabel(box, labelName + "P3", tLineStyle::Unused);
+        group.singularText = makeSelectionLabel(box, labelName + "TextS");
+        group.pluralText = makeSelectionLabel(box, labelName + "TextP");
+        // The labels of a column lie over one another in one cell.
+        auto* columns = new QGridLayout(box);
+        columns->setContentsMargins(columnMargins);
+        columns->setSpacing(0);
+        for (QLabel* label :
+             {group.singularPlain, group.singularBold, group.singularUnused, group.singularText})
+            columns->addWidget(label, 0, 0);
+        for (QLabel* label :
+             {group.pluralPlain, group.pluralBold, group.pluralUnused, group.pluralText})
+            columns->addWidget(label, 0, 1);
+        columns->setColumnStretch(1, 1);
+        columns->setColumnMinimumWidth(0, singularDesignWidth);
+        // Three lines, whatever the font picked.
+        columns->setRowMinimumHeight(0, 3 * QFontMetrics(group.singularBold->font()).lineSpacing() +
+                                            3);
         groups_.push_back(group);
     }
+    column->addStretch(1);
 }
 
 void TConjugationPage::showRecord(const tVerbContainer* record) {
@@ -198,8 +209,13 @@ int widestLine(std::initializer_list<const QLabel*> labels, const QFont& plain, 
 // design width, and the plural column the rest. Lines still too wide for
 // their column take the largest smaller font with which they fit.
 void TConjugationPage::fitLines() {
-    const int boxWidth = groupWidth + std::max(0, width() - designPageWidth);
-    const int columnsWidth = boxWidth - columnLeft - columnsRightMargin;
+    if (groups_.empty())
+        return;
+    // The groups' width follows the page's, whatever the page has been shown.
+    const QGroupBox& first = *groups_.front().box;
+    const int frame = first.width() - first.contentsRect().width();
+    const int columnsWidth = width() - pageMargins.left() - pageMargins.right() - frame -
+                             columnMargins.left() - columnMargins.right();
     QFont plain = windowFont(QStringLiteral("Arial"), linePixelSize);
     int pixelSize = linePixelSize;
     int singularWidth = singularDesignWidth;
@@ -225,9 +241,6 @@ void TConjugationPage::fitLines() {
     }
     pixelSize = std::max(pixelSize, smallestLinePixelSize);
     for (const tGroup& group : groups_) {
-        QRect place = group.box->geometry();
-        place.setWidth(boxWidth);
-        group.box->setGeometry(place);
         for (QLabel* label :
              {group.singularPlain, group.singularBold, group.singularUnused, group.pluralPlain,
               group.pluralBold, group.pluralUnused, group.singularText, group.pluralText}) {
@@ -235,17 +248,9 @@ void TConjugationPage::fitLines() {
             font.setPixelSize(pixelSize);
             label->setFont(font);
         }
-        const QRect singular(columnLeft, columnTop, singularWidth, columnHeight);
-        const QRect plural(columnLeft + singularWidth, columnTop, columnsWidth - singularWidth,
-                           columnHeight);
-        group.singularPlain->setGeometry(singular);
-        group.singularBold->setGeometry(singular);
-        group.singularUnused->setGeometry(singular);
-        group.pluralPlain->setGeometry(plural);
-        group.pluralBold->setGeometry(plural);
-        group.pluralUnused->setGeometry(plural);
-        group.singularText->setGeometry(singular);
-        group.pluralText->setGeometry(plural);
+        auto* columns = static_cast<QGridLayout*>(group.box->layout());
+        columns->setColumnMinimumWidth(0, singularWidth);
+        columns->activate();
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include <algorithm>
+#include <initializer_list>
 
 #include "editing/EnglishForms.h"
 #include "gui/common/Cp1252Validator.h"
@@ -16,27 +18,41 @@
 
 namespace {
 
-// One of the six text boxes: where it stands, what labels it and which
+// One of the six text boxes: what labels it, what it is called and which
 // field it edits.
 struct tEnglishBox {
     const char* name;
-    QRect place;
-    const char* subject; // the label left of the box
-    const char* caption; // the label under it; null for none
+    const char* subject;  // the label left of the box
+    const char* caption;  // the label under it; null for none
+    const char* speaking; // its accessible name
     tEditorField field;
     std::string tEnglishContainer::*text;
 };
 
+#define ENGLISH_TEXT(text) QT_TRANSLATE_NOOP("TEnglishTab", text)
 // clang-format off
 const tEnglishBox englishBoxes[] = {
-    {"edEnglish1",  {48, 24, 145, 21},  "to",         "infinitive",         tEditorField::EnglishInfinitive, &tEnglishContainer::infinitive},
-    {"edEnglish2",  {48, 64, 145, 21},  "he",         "present tense",      tEditorField::PresentTense,      &tEnglishContainer::presentTense},
-    {"edEnglish3",  {48, 104, 145, 21}, "you",        "past tense",         tEditorField::PastTense,         &tEnglishContainer::pastTense},
-    {"edEnglish4",  {48, 144, 145, 21}, "I have",     "past participle",    tEditorField::PastParticiple,    &tEnglishContainer::pastParticiple},
-    {"edEnglish5",  {48, 184, 145, 21}, "I am",       "present participle", tEditorField::PresentParticiple, &tEnglishContainer::presentParticiple},
-    {"edClarifier", {56, 248, 185, 21}, "Clarifier:", nullptr,              tEditorField::Clarifier,         &tEnglishContainer::clarifier},
+    {"edEnglish1",  ENGLISH_TEXT("to"),         ENGLISH_TEXT("infinitive"),         ENGLISH_TEXT("English infinitive"), tEditorField::EnglishInfinitive, &tEnglishContainer::infinitive},
+    {"edEnglish2",  ENGLISH_TEXT("he"),         ENGLISH_TEXT("present tense"),      ENGLISH_TEXT("Present tense"),      tEditorField::PresentTense,      &tEnglishContainer::presentTense},
+    {"edEnglish3",  ENGLISH_TEXT("you"),        ENGLISH_TEXT("past tense"),         ENGLISH_TEXT("Past tense"),         tEditorField::PastTense,         &tEnglishContainer::pastTense},
+    {"edEnglish4",  ENGLISH_TEXT("I have"),     ENGLISH_TEXT("past participle"),    ENGLISH_TEXT("Past participle"),    tEditorField::PastParticiple,    &tEnglishContainer::pastParticiple},
+    {"edEnglish5",  ENGLISH_TEXT("I am"),       ENGLISH_TEXT("present participle"), ENGLISH_TEXT("Present participle"), tEditorField::PresentParticiple, &tEnglishContainer::presentParticiple},
+    {"edClarifier", ENGLISH_TEXT("Clarifier:"), nullptr,                            ENGLISH_TEXT("Clarifier"),          tEditorField::Clarifier,         &tEnglishContainer::clarifier},
 };
 // clang-format on
+#undef ENGLISH_TEXT
+
+// The design's widths of the boxes and the Auto Fill panel.
+constexpr int formBoxWidth = 145;
+constexpr int clarifierWidth = 185;
+constexpr int autoFillPanelWidth = 177;
+constexpr QSize autoFillButtonSize(75, 25);
+// The example lines stand indented under their captions.
+constexpr int exampleIndent = 24;
+
+QString englishText(const char* text) {
+    return TEnglishTab::tr(text);
+}
 
 // The fields the Example box shows.
 bool exampleShows(tEditorField field) {
@@ -44,45 +60,30 @@ bool exampleShows(tEditorField field) {
            field == tEditorField::Reflexive;
 }
 
-const char* const autoFillHint =
+const char* const autoFillHint = QT_TRANSLATE_NOOP(
+    "TEnglishTab",
     "Click this button to let the computer fill in present tense, past tense, and the two "
     "participles for you.  The computer will make an educated guess about the way the verb is "
-    "conjugated; however, you still need to ensure that every tense is correct!";
+    "conjugated; however, you still need to ensure that every tense is correct!");
 
-QLabel* makeLabel(const QString& text, QWidget* parent, QPoint place) {
-    auto* label = new QLabel(text, parent);
-    label->move(place);
-    label->adjustSize();
-    return label;
-}
-
-// The subject label stands left of the box, ending just before it; the
-// caption label stands under it.
-QLineEdit* makeEnglishBox(const tEnglishBox& layout, QWidget* tab) {
+// The box, named for assistive tools, and its subject label (left of it,
+// its buddy) in the grid's row; the caption label, if any, in the row under it.
+QLineEdit* makeEnglishBox(const tEnglishBox& layout, QWidget* tab, QGridLayout& grid, int row,
+                          int width) {
     auto* box = new QLineEdit(tab);
     box->setObjectName(QString::fromLatin1(layout.name));
-    box->setGeometry(layout.place);
+    box->setMinimumWidth(width);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setValidator(new TCp1252Validator(box));
-    QLabel* subject = makeLabel(QString::fromLatin1(layout.subject), tab, QPoint(0, 0));
-    subject->move(layout.place.left() - 4 - subject->width(),
-                  layout.place.top() + (layout.place.height() - subject->height()) / 2);
+    box->setAccessibleName(englishText(layout.speaking));
+    auto* subject = new QLabel(englishText(layout.subject), tab);
+    subject->setBuddy(box);
+    grid.addWidget(subject, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid.addWidget(box, row, 1, Qt::AlignLeft);
     if (layout.caption != nullptr)
-        makeLabel(QString::fromLatin1(layout.caption), tab,
-                  QPoint(layout.place.left(), layout.place.bottom() + 2));
+        grid.addWidget(new QLabel(englishText(layout.caption), tab), row + 1, 1,
+                       Qt::AlignLeft | Qt::AlignTop);
     return box;
-}
-
-// The hint was drawn for a narrow font. With a wider stand-in it may use the
-// panel down to its frame, and its letters shrink until the whole text fits.
-void fitIntoPanel(QLabel& hint, const QFrame& panel) {
-    constexpr int smallestPixelSize = 8;
-    hint.resize(hint.width(), std::max(hint.height(), panel.contentsRect().bottom() - hint.y()));
-    QFont font = hint.font();
-    int pixelSize = QFontInfo(font).pixelSize();
-    while (hint.heightForWidth(hint.width()) > hint.height() && pixelSize > smallestPixelSize) {
-        font.setPixelSize(--pixelSize);
-        hint.setFont(font);
-    }
 }
 
 } // namespace
@@ -90,57 +91,104 @@ void fitIntoPanel(QLabel& hint, const QFrame& panel) {
 TEnglishTab::TEnglishTab(tEditorController& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("tsEnglish"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    // The five forms, each with its caption under it, left of Auto Fill.
+    auto* forms = new QGridLayout;
+    forms->setHorizontalSpacing(4);
+    forms->setVerticalSpacing(2);
+    column->addLayout(forms);
+    for (std::size_t i = 0; i + 1 < boxes_.size(); ++i)
+        boxes_[i] =
+            makeEnglishBox(englishBoxes[i], this, *forms, 2 * static_cast<int>(i), formBoxWidth);
+    forms->addWidget(buildAutoFill(), 0, 3, 2 * static_cast<int>(boxes_.size() - 1), 1);
+    forms->setColumnMinimumWidth(2, 11);
+    forms->setColumnStretch(4, 1);
+
+    cbReflexive_ = new QCheckBox(tr("Reflexive"), this);
+    cbReflexive_->setObjectName(QStringLiteral("cbReflexive"));
+    connect(cbReflexive_, &QCheckBox::clicked, this,
+            [this] { editor_.setReflexive(cbReflexive_->isChecked()); });
+    column->addWidget(cbReflexive_);
+
+    auto* clarifier = new QGridLayout;
+    clarifier->setHorizontalSpacing(4);
+    boxes_.back() =
+        makeEnglishBox(englishBoxes[boxes_.size() - 1], this, *clarifier, 0, clarifierWidth);
+    clarifier->setColumnStretch(2, 1);
+    column->addLayout(clarifier);
+    column->addWidget(buildExample());
+    column->addStretch(1);
+
+    // The tab key goes through the boxes first, as the design has it.
+    QWidget* previous = boxes_.front();
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             boxes_[1], boxes_[2], boxes_[3], boxes_[4], boxes_[5], cbReflexive_,
+             findChild<QPushButton*>(QStringLiteral("btAutoFill"))}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        QLineEdit* box = makeEnglishBox(englishBoxes[i], this);
+        QLineEdit* box = boxes_[i];
         const tEditorField field = englishBoxes[i].field;
         connect(box, &QLineEdit::textChanged, this,
                 [this, box, field] { editor_.editText(field, boxText(*box)); });
-        boxes_[i] = box;
     }
-
-    cbReflexive_ = new QCheckBox(QStringLiteral("Reflexive"), this);
-    cbReflexive_->setObjectName(QStringLiteral("cbReflexive"));
-    cbReflexive_->setGeometry(8, 221, 97, 17);
-    connect(cbReflexive_, &QCheckBox::clicked, this,
-            [this] { editor_.setReflexive(cbReflexive_->isChecked()); });
-
-    buildExample();
-    buildAutoFill();
     subscription_ = editor_.addObserver(*this);
 }
 
-void TEnglishTab::buildExample() {
-    auto* example = new QGroupBox(QStringLiteral("Example"), this);
+QWidget* TEnglishTab::buildExample() {
+    auto* example = new QGroupBox(tr("Example"), this);
     example->setObjectName(QStringLiteral("gbExample"));
-    example->setGeometry(8, 280, 377, 101);
-    makeLabel(QStringLiteral("What you will see:"), example, QPoint(8, 16));
-    makeLabel(QStringLiteral("What you must enter:"), example, QPoint(8, 56));
+    auto* lines = new QVBoxLayout(example);
+    lines->setSpacing(2);
     const QFont exampleFont = windowFont(QStringLiteral("Courier New"), 13);
-    laYouSee_ = makeLabel(QString(), example, QPoint(32, 32));
+    laYouSee_ = new QLabel(example);
     laYouSee_->setObjectName(QStringLiteral("laYouSee"));
-    laYouEnter_ = makeLabel(QString(), example, QPoint(32, 72));
+    laYouEnter_ = new QLabel(example);
     laYouEnter_->setObjectName(QStringLiteral("laYouEnter"));
-    for (QLabel* label : {laYouSee_, laYouEnter_}) {
-        label->setFont(exampleFont);
-        label->setTextFormat(Qt::PlainText);
+    const struct {
+        QString caption;
+        QLabel* line;
+    } rows[] = {{tr("What you will see:"), laYouSee_}, {tr("What you must enter:"), laYouEnter_}};
+    for (const auto& row : rows) {
+        auto* caption = new QLabel(row.caption, example);
+        caption->setBuddy(row.line);
+        row.line->setAccessibleName(row.caption);
+        row.line->setFont(exampleFont);
+        row.line->setTextFormat(Qt::PlainText);
+        row.line->setIndent(exampleIndent);
+        lines->addWidget(caption);
+        lines->addWidget(row.line);
     }
+    return example;
 }
 
-void TEnglishTab::buildAutoFill() {
+QWidget* TEnglishTab::buildAutoFill() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("autoFillPanel"));
-    panel->setGeometry(208, 24, 177, 185);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken); // raised inside a lowered rim
-    auto* button = new QPushButton(QStringLiteral("Auto Fill"), panel);
+    panel->setMinimumWidth(autoFillPanelWidth);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto* contents = new QVBoxLayout(panel);
+    contents->setContentsMargins(8, 16, 8, 8);
+    contents->setSpacing(12);
+    auto* button = new QPushButton(tr("Auto Fill"), panel);
     button->setObjectName(QStringLiteral("btAutoFill"));
-    button->setGeometry(54, 24, 75, 25);
+    button->setMinimumSize(button->sizeHint().expandedTo(autoFillButtonSize));
     connect(button, &QPushButton::clicked, this, &TEnglishTab::autoFill);
-    auto* hint = new QLabel(QString::fromLatin1(autoFillHint), panel);
+    contents->addWidget(button, 0, Qt::AlignHCenter);
+    auto* hint = new QLabel(tr(autoFillHint), panel);
     hint->setObjectName(QStringLiteral("laAutoFillHint"));
-    hint->setGeometry(8, 64, 161, 105);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fitIntoPanel(*hint, *panel);
+    contents->addWidget(hint, 1);
+    // The grid's rows do not ask a wrapped text how high it is at their
+    // width: the hint says so itself, at the panel's.
+    const QMargins margins = contents->contentsMargins();
+    hint->setMinimumHeight(hint->heightForWidth(panel->minimumWidth() - margins.left() -
+                                                margins.right() - 2 * panel->frameWidth()));
+    return panel;
 }
 
 // Writes the four boxes only; their change events store what differs.
@@ -155,9 +203,7 @@ void TEnglishTab::autoFill() {
 void TEnglishTab::showExample(const tVerbContainer& record) {
     const tExampleTexts texts = exampleTexts(record.english);
     laYouEnter_->setText(fromCp1252(texts.youEnter));
-    laYouEnter_->adjustSize();
     laYouSee_->setText(fromCp1252(texts.youSee));
-    laYouSee_->adjustSize();
 }
 
 void TEnglishTab::recordLoaded(const tVerbContainer& record) {

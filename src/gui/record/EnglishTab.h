@@ -19,8 +19,9 @@ class TEnglishTab : public QWidget, private tEditorObserver {
     TEnglishTab(tEditorController& editor, QWidget* parent = nullptr);
 
   private:
-    void buildExample();
-    void buildAutoFill();
+    // The Example group and the Auto Fill panel, for the caller's layout.
+    QWidget* buildExample();
+    QWidget* buildAutoFill();
     void autoFill();
     void showExample(const tVerbContainer& record);
     void recordLoaded(const tVerbContainer& record) override;

@@ -3,10 +3,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
-
-#include <algorithm>
 
 #include "conjugation/InfinitiveText.h"
 #include "conjugation/ModelVerbs.h"
@@ -19,57 +18,35 @@
 
 namespace {
 
-const char* const invalidText = "You must enter a Spanish infinitive ending in -ar(se), -er(se), "
-                                "or -ir(se) before you can select a conjugation rule.";
+const char* const invalidText =
+    QT_TRANSLATE_NOOP("TRuleGroup", "You must enter a Spanish infinitive ending in -ar(se), "
+                                    "-er(se), or -ir(se) before you can select a conjugation "
+                                    "rule.");
 
-QRadioButton* makeRuleOption(QGroupBox* box, const char* name, QRect place) {
+QRadioButton* makeRuleOption(QGroupBox* box, const char* name) {
     auto* option = new QRadioButton(box);
     option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(place);
     option->hide();
     return option;
-}
-
-// The group was drawn for a narrow font. When the stand-in font would cut
-// the irregular option's caption, the option grows to its text and the
-// model list moves right, narrowing as far as its own items allow, so that
-// both stay inside the group box.
-void makeRoomForIrregularCaption(QRadioButton& option, QComboBox& models) {
-    const int wanted = option.sizeHint().width();
-    if (wanted <= option.width())
-        return;
-    const int gap = models.x() - (option.x() + option.width());
-    const int rightLimit = models.parentWidget()->width() - 8;
-    const int modelsLeft =
-        std::min(option.x() + wanted + gap, rightLimit - models.minimumSizeHint().width());
-    const int modelsWidth = std::min(models.width(), rightLimit - modelsLeft);
-    option.resize(modelsLeft - gap - option.x(), option.height());
-    models.setGeometry(modelsLeft, models.y(), modelsWidth, models.height());
-}
-
-// The explanation was drawn as two lines of a narrow font; a wider stand-in
-// needs more. Nothing else shows while it does, so it grows evenly upwards
-// and downwards about the place it was given.
-void growAroundCentre(QLabel& label) {
-    const int needed = label.heightForWidth(label.width());
-    if (needed <= label.height())
-        return;
-    const int centre = label.y() + label.height() / 2;
-    label.setGeometry(label.x(), centre - needed / 2, label.width(), needed);
 }
 
 } // namespace
 
 TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
-    : QGroupBox(QStringLiteral("Conjugation Rule"), parent), editor_(editor) {
+    : QGroupBox(tr("Conjugation Rule"), parent), editor_(editor) {
     setObjectName(QStringLiteral("gbConjugation"));
-    setGeometry(8, 249, 377, 105);
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(4);
 
-    rbDisable_ = makeRuleOption(this, "rbDisable", QRect(8, 24, 361, 17));
+    rbDisable_ = makeRuleOption(this, "rbDisable");
     rbDisable_->setChecked(true);
-    rbEnable_ = makeRuleOption(this, "rbEnable", QRect(8, 49, 361, 17));
-    rbIrregular_ = makeRuleOption(this, "rbIrregular", QRect(8, 74, 177, 17));
-    rbIrregular_->setText(QStringLiteral("Conjugate like the irregular verb:"));
+    rbEnable_ = makeRuleOption(this, "rbEnable");
+    // The longest rules outgrow any width: the option is cut, its tool tip
+    // says it whole, and the window keeps its size.
+    for (QRadioButton* option : {rbDisable_, rbEnable_})
+        option->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    rbIrregular_ = makeRuleOption(this, "rbIrregular");
+    rbIrregular_->setText(tr("Conjugate like the irregular verb:"));
     // One exclusive group whether the options are shown or hidden.
     auto* options = new QButtonGroup(this);
     options->setObjectName(QStringLiteral("ruleOptions"));
@@ -79,32 +56,36 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     }
     keepTabStopOnCheckedItem(*options);
 
-    laInvalid_ = new QLabel(QString::fromLatin1(invalidText), this);
+    // Shown in the options' place while the infinitive is not valid.
+    laInvalid_ = new QLabel(tr(invalidText), this);
     laInvalid_->setObjectName(QStringLiteral("laInvalid"));
-    laInvalid_->setGeometry(26, 40, 321, 26);
     laInvalid_->setAlignment(Qt::AlignCenter);
     laInvalid_->setWordWrap(true);
-    growAroundCentre(*laInvalid_);
+    // The group's rows do not ask a wrapped text how high it is: the
+    // explanation says so itself, at a width narrower than any it gets.
+    constexpr int narrowestWidth = 300;
+    laInvalid_->setMinimumHeight(laInvalid_->heightForWidth(narrowestWidth));
 
-    // On the frame's top line, right of the title: the options fill the
-    // group, and the note must show whichever of them are shown.
+    // Over the options, on the right: a note on the verb. A prefixed verb
+    // the lexicon lacks is no stranger: it is conjugated like the lexicon
+    // verb after its prefix. Its room stays when hidden, so that the group
+    // keeps its height.
     laUnknownVerb_ = new QLabel(tr("Unknown verb: check its forms"), this);
     laUnknownVerb_->setObjectName(QStringLiteral("laUnknownVerb"));
     laUnknownVerb_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    // A prefixed verb the lexicon lacks is no stranger: it is conjugated
-    // like the lexicon verb after its prefix.
+    QSizePolicy keepsRoom = laUnknownVerb_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    laUnknownVerb_->setSizePolicy(keepsRoom);
     laFollowedVerb_ = new QLabel(this);
     laFollowedVerb_->setObjectName(QStringLiteral("laFollowedVerb"));
     for (QLabel* note : {laUnknownVerb_, laFollowedVerb_}) {
-        note->setGeometry(150, 0, 219, 16);
         note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        note->setAutoFillBackground(true);
         note->hide();
     }
 
     cbIrregularVerb_ = new QComboBox(this);
     cbIrregularVerb_->setObjectName(QStringLiteral("cbIrregularVerb"));
-    cbIrregularVerb_->setGeometry(192, 72, 145, 21);
+    cbIrregularVerb_->setAccessibleName(tr("Irregular model verb"));
     for (const tModelVerb& model : modelVerbs)
         cbIrregularVerb_->addItem(fromCp1252(model.name));
     cbIrregularVerb_->setCurrentIndex(-1);
@@ -115,7 +96,15 @@ TRuleGroup::TRuleGroup(tEditorController& editor, QWidget* parent)
     cbIrregularVerb_->installEventFilter(this);
     connect(cbIrregularVerb_, &QComboBox::activated, this,
             [this] { optionClicked(cbIrregularVerb_); });
-    makeRoomForIrregularCaption(*rbIrregular_, *cbIrregularVerb_);
+
+    grid->addWidget(laUnknownVerb_, 0, 0, 1, 2);
+    grid->addWidget(laFollowedVerb_, 0, 0, 1, 2);
+    grid->addWidget(rbDisable_, 1, 0, 1, 2);
+    grid->addWidget(rbEnable_, 2, 0, 1, 2);
+    grid->addWidget(rbIrregular_, 3, 0);
+    grid->addWidget(cbIrregularVerb_, 3, 1, Qt::AlignLeft);
+    grid->addWidget(laInvalid_, 1, 0, 3, 2);
+    grid->setColumnStretch(1, 1);
 
     subscription_ = editor_.addObserver(*this);
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <iterator>
 #include <string>
@@ -29,16 +30,18 @@
 
 namespace {
 
-// The letter buttons stand in a row under the infinitive box.
-constexpr int firstLetterLeft = 8;
-constexpr int letterStep = 18;
+// The design's sizes: the infinitive box, and the letter buttons in a row
+// under it.
+constexpr int infinitiveWidth = 169;
+constexpr int letterSize = 16;
+constexpr int letterGap = 2;
 
 // The stored difficulty is the item index + 1.
 const char* const difficultyItems[] = {
-    "1. Regular Verb (Spanish 1-2 verb)",
-    "2. Easy (Spanish 3-4 verb)",
-    "3. Medium (Spanish 5-6 verb)",
-    "4. Hard (Spanish 7-8 verb)",
+    QT_TRANSLATE_NOOP("TSpanishTab", "1. Regular Verb (Spanish 1-2 verb)"),
+    QT_TRANSLATE_NOOP("TSpanishTab", "2. Easy (Spanish 3-4 verb)"),
+    QT_TRANSLATE_NOOP("TSpanishTab", "3. Medium (Spanish 5-6 verb)"),
+    QT_TRANSLATE_NOOP("TSpanishTab", "4. Hard (Spanish 7-8 verb)"),
 };
 
 constexpr int difficultyCount = static_cast<int>(std::size(difficultyItems));
@@ -48,26 +51,33 @@ constexpr int difficultyCount = static_cast<int>(std::size(difficultyItems));
 TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("tsSpanish"));
-    auto* label = new QLabel(QStringLiteral("Infinitive:"), this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(3);
+    auto* label = new QLabel(tr("Infinitive:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->move(8, 8);
-    label->adjustSize();
+    column->addWidget(label);
 
     edInfinitive_ = new TSpanishEdit(this);
     edInfinitive_->setObjectName(QStringLiteral("edInfinitive"));
-    edInfinitive_->setGeometry(8, 24, 169, 21);
+    edInfinitive_->setMinimumWidth(infinitiveWidth);
+    edInfinitive_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edInfinitive_->setAccessibleName(tr("Spanish infinitive"));
+    label->setBuddy(edInfinitive_);
+    column->addWidget(edInfinitive_);
     edInfinitive_->setValidator(new TCp1252Validator(edInfinitive_));
     connect(edInfinitive_, &QLineEdit::textChanged, this,
             [this] { editor_.editText(tEditorField::SpanishInfinitive, boxText(*edInfinitive_)); });
     // Down or Ctrl+Space lists the lexicon's verbs that start like the box.
     edInfinitive_->installEventFilter(this);
-    buildLetterButtons();
+    column->addLayout(buildLetterButtons());
+    column->addSpacing(5);
 
     QStringList difficulties;
     for (const char* item : difficultyItems)
-        difficulties << QString::fromLatin1(item);
-    makeRadioGroup(this, "rgDifficulty", "Difficulty", QRect(8, 72, 377, 89), difficulties, 1,
-                   difficultyButtons_);
+        difficulties << tr(item);
+    column->addWidget(makeRadioGroup(this, "rgDifficulty", tr("Difficulty"), difficulties, 1,
+                                     difficultyButtons_));
     connect(difficultyButtons_, &QButtonGroup::idClicked, this, [this] {
         if (difficultyButtons_->checkedId() >= 0)
             editor_.setDifficulty(difficultyButtons_->checkedId() + 1);
@@ -78,14 +88,16 @@ TSpanishTab::TSpanishTab(tEditorController& editor, QWidget* parent)
     QStringList stemChanges;
     for (const tStemChangeKind& kind : stemChangeKinds)
         stemChanges << uiText(kind.caption);
-    makeRadioGroup(this, "rgStemChange", "Stem Change", QRect(8, 164, 377, 77), stemChanges, 3,
-                   stemChangeButtons_);
+    column->addWidget(makeRadioGroup(this, "rgStemChange", tr("Stem Change"), stemChanges, 3,
+                                     stemChangeButtons_));
     connect(stemChangeButtons_, &QButtonGroup::idClicked, this, [this] {
         if (stemChangeButtons_->checkedId() >= 0)
             editor_.setStemChange(stemChangeButtons_->checkedId());
     });
 
     ruleGroup_ = new TRuleGroup(editor_, this);
+    column->addWidget(ruleGroup_);
+    column->addStretch(1);
     subscription_ = editor_.addObserver(*this);
 }
 
@@ -123,20 +135,28 @@ bool TSpanishTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TSpanishTab::buildLetterButtons() {
+QBoxLayout* TSpanishTab::buildLetterButtons() {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(letterGap);
     for (std::size_t i = 0; i < std::size(accentKeys); ++i) {
         const tAccentKey& letter = accentKeys[i];
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        button->setGeometry(firstLetterLeft + letterStep * static_cast<int>(i), 48, 16, 16);
         button->setText(QString(QChar(letter.letter)));
+        // The design's size, or as large as the style needs for the letter.
+        button->setMinimumSize(button->sizeHint().expandedTo(QSize(letterSize, letterSize)));
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        button->setAccessibleName(tr("Insert %1").arg(button->text()));
         button->setToolTip(QString::fromLatin1(letter.keys));
         button->setProperty("Tag",
                             static_cast<int>(letter.letter)); // Latin-1: the Windows-1252 code
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QToolButton::clicked, this,
                 [this, button] { insertLetter(button->property("Tag").toInt()); });
+        row->addWidget(button);
     }
+    row->addStretch(1);
+    return row;
 }
 
 // The letter goes where the box's caret or selection was, wherever the

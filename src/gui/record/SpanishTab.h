@@ -6,6 +6,7 @@
 
 #include "editing/EditorController.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QCompleter;
 class TRuleGroup;
@@ -23,7 +24,8 @@ class TSpanishTab : public QWidget, private tEditorObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildLetterButtons();
+    // The row of letter buttons, for the caller's layout.
+    QBoxLayout* buildLetterButtons();
     void offerCompletion();
     void insertLetter(int letter);
     void recordLoaded(const tVerbContainer& record) override;

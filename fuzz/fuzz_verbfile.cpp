@@ -33,15 +33,13 @@ bool indistinguishableFromUtf8(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::vector<tVerbContainer> verbs;
-    tReadReport report;
-    parseVerbFile(bytes, verbs, &report);
+    static_cast<void>(parseVerbFile(bytes, verbs));
 
     const std::string written = formatVerbFile(verbs);
     if (indistinguishableFromUtf8(written))
         return 0;
     std::vector<tVerbContainer> reread;
-    tReadReport rereadReport;
-    parseVerbFile(written, reread, &rereadReport);
+    const tReadReport rereadReport = parseVerbFile(written, reread);
     if (reread != verbs || !rereadReport.warnings.empty()) {
         std::fprintf(stderr, "round trip changed the records: %zu read, %zu read back\n",
                      verbs.size(), reread.size());

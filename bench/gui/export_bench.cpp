@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::vector<tVerbContainer> all;
-    if (!readVerbFile(QUELVORA_BUNDLED_DATA, all)) {
+    if (!readVerbFile(QUELVORA_BUNDLED_DATA, all).succeeded()) {
         std::fprintf(stderr, "cannot read %s\n", QUELVORA_BUNDLED_DATA);
         return 1;
     }

@@ -285,8 +285,8 @@ void timeMerge(int count, bool filtered, tFigures& figures) {
 bool writeGenerated(const QString& path, const std::vector<tVerbContainer>& verbs,
                     std::string& error) {
     const tSaveOutcome outcome = saveVerbFile(path.toStdString(), verbs);
-    error = outcome.errorText;
-    return outcome.result == tSaveResult::Saved;
+    error = outcome.message;
+    return outcome.kind == tSaveKind::Saved;
 }
 
 int runMergeBench(int count, int passes) {

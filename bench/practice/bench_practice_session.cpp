@@ -104,7 +104,7 @@ void fillBook(tMemoryProgressBook& book, const std::vector<tVerbContainer>& verb
         card.state.due = due(random) ? NOW - anyOffset(random) : NOW + anyOffset(random);
         card.answered = 2;
         card.right = 2;
-        book.saveReview(card, tReviewRecord{});
+        static_cast<void>(book.saveReview(card, tReviewRecord{})); // memory: always stored
     }
 }
 

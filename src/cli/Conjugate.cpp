@@ -983,10 +983,12 @@ void tConjugateTool::findForms(const tCommandLine& commandLine) {
 // reader's notes go to standard error.
 bool tConjugateTool::readDataFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
                                   tReadReport& report) {
-    if (!readVerbFile(fileName, verbs, report)) {
-        reject("--file " + quoted(fileName) + ": " + readerReason(report.openError, fileName));
+    tReadOutcome read = readVerbFile(fileName, verbs);
+    if (!read.succeeded()) {
+        reject("--file " + quoted(fileName) + ": " + readerReason(read.message, fileName));
         return false;
     }
+    report = std::move(read.result);
     for (const std::string& warning : report.warnings)
         streams_.err << QUELVORA_TOOL_NAME ": " << quoted(fileName) << ": "
                      << printable(warning, noCharacterLimit) << '\n';

@@ -86,6 +86,7 @@ struct tPracticeSession::tState {
     // Answers the book refused, in the order given: a later answer of a card
     // builds on the earlier one, so none is offered before those ahead of it.
     std::deque<tUnsavedAnswer> unsaved;
+    std::string saveProblem; // why the book last refused one, while any is unsaved
 
     std::uint64_t cardCount() const { return std::uint64_t(verbs.size()) * pairs.size(); }
     tCardCode code(std::size_t verb, std::size_t pair) const {
@@ -320,10 +321,16 @@ tAnswerOutcome tPracticeSession::tState::finish(tAnswerOutcome outcome,
 }
 
 void tPracticeSession::tState::offerUnsaved() {
-    while (!unsaved.empty() && book.saveReview(unsaved.front().card, unsaved.front().review)) {
+    while (!unsaved.empty()) {
+        tStoreOutcome outcome = book.saveReview(unsaved.front().card, unsaved.front().review);
+        if (!outcome.succeeded()) {
+            saveProblem = std::move(outcome.message);
+            return;
+        }
         unsaved.pop_front();
         ++summary.saved;
     }
+    saveProblem.clear();
 }
 
 tPracticeSession::tPracticeSession(std::vector<tVerbContainer> verbs, tPracticeChoice choice,
@@ -444,6 +451,10 @@ std::size_t tPracticeSession::retryUnsaved() {
     return state_->unsaved.size();
 }
 
+const std::string& tPracticeSession::saveProblem() const {
+    return state_->saveProblem;
+}
+
 std::size_t tPracticeSession::unsavedCount() const {
     return state_->unsaved.size();
 }
@@ -465,7 +476,7 @@ std::vector<tStoredCard> tMemoryProgressBook::storedCards(tPracticeDirection dir
     return cards;
 }
 
-bool tMemoryProgressBook::saveReview(const tStoredCard& card, const tReviewRecord& review) {
+tStoreOutcome tMemoryProgressBook::saveReview(const tStoredCard& card, const tReviewRecord& review) {
     const auto found = index_.find(card.key);
     if (found != index_.end()) {
         cards_[found->second] = card;
@@ -474,5 +485,5 @@ bool tMemoryProgressBook::saveReview(const tStoredCard& card, const tReviewRecor
         cards_.push_back(card);
     }
     reviews_.push_back(review);
-    return true;
+    return {};
 }

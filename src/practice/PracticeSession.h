@@ -21,6 +21,7 @@
 
 #include "conjugation/ConjugationPages.h"
 #include "conjugation/VerbRecord.h"
+#include "base/Outcome.h"
 #include "practice/AnswerCheck.h"
 #include "practice/Fsrs.h"
 #include "practice/PracticeCards.h"
@@ -41,6 +42,10 @@ struct tReviewRecord {
     std::string answer; // as typed (Recognise: "infinitive, tense, person")
 };
 
+// How storing an answer ended; the message says why one was not stored.
+enum class tStoreKind { Stored, NotStored };
+using tStoreOutcome = tOutcome<tStoreKind>;
+
 // Where the session's progress lives: the progress file, or memory.
 class tProgressBook {
   public:
@@ -48,9 +53,9 @@ class tProgressBook {
     // Every card stored in one direction, of any verb, tense and person.
     virtual std::vector<tStoredCard> storedCards(tPracticeDirection direction) = 0;
     // Stores one answer at once: the card as it now stands and the review.
-    // False when it could not be stored; the session keeps the answer and
-    // offers it again later, in the order given.
-    virtual bool saveReview(const tStoredCard& card, const tReviewRecord& review) = 0;
+    // When it is NotStored, the session keeps the answer and offers it again
+    // later, in the order given.
+    virtual tStoreOutcome saveReview(const tStoredCard& card, const tReviewRecord& review) = 0;
 };
 
 struct tAnswerOutcome {
@@ -105,6 +110,9 @@ class tPracticeSession {
     // the first it refuses again. Gives how many are still unsaved.
     std::size_t retryUnsaved();
     std::size_t unsavedCount() const;
+    // Why the book refused the last answer offered, in plain words (UTF-8);
+    // empty while every answer is stored.
+    const std::string& saveProblem() const;
 
     // Stored cards of the chosen verbs, tenses and persons due at now.
     std::size_t dueCount(std::int64_t now) const;
@@ -122,7 +130,7 @@ class tPracticeSession {
 class tMemoryProgressBook : public tProgressBook {
   public:
     std::vector<tStoredCard> storedCards(tPracticeDirection direction) override;
-    bool saveReview(const tStoredCard& card, const tReviewRecord& review) override;
+    tStoreOutcome saveReview(const tStoredCard& card, const tReviewRecord& review) override;
     const std::vector<tStoredCard>& cards() const { return cards_; }
     const std::vector<tReviewRecord>& reviews() const { return reviews_; }
 

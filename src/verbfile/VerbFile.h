@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Outcome.h"
 #include "conjugation/VerbRecord.h"
 
 class tFileSystem; // the writer's seam onto the file system (FileSystem.h)
@@ -36,29 +37,32 @@ struct tReadReport {
     std::vector<std::string> warnings; // plain-language notes for the user (UTF-8 free text)
     int recordsLeftOut = 0;            // records with text that could not be used
     int recordsCompleted = 0;          // records kept with values of the record before them
-    std::string openError;             // why the file could not be read, when readVerbFile is false
     tFileIdentity identity;            // the file that was read
 };
+
+// How a read ended.
+enum class tReadKind {
+    Read,    // every valid record appended; the report says what else was noticed
+    NotRead, // the file cannot be read as a data file; message says why
+};
+using tReadOutcome = tOutcome<tReadKind, tReadReport>;
 
 // The largest data file the reader takes; anything larger is refused with a
 // message rather than exhausting memory.
 constexpr std::int64_t maximumVerbFileSize = std::int64_t{1} << 30;
 
-// Appends every valid record of the file to verbs. False when the file
-// cannot be read as a data file (missing, not a regular file, too large,
-// unreadable): report.openError then says why in plain words. Any regular
-// file that opens, even an empty one, gives true.
-bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs);
-bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
-                  tReadReport& report);
-// The same reading applied to bytes already in memory.
-void parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs,
-                   tReadReport* report = nullptr);
+// Appends every valid record of the file to verbs (the list being opened or
+// merged into). NotRead when the file cannot be read as a data file
+// (missing, not a regular file, too large, unreadable), with the reason in
+// plain words; any regular file that opens, even an empty one, is Read.
+tReadOutcome readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs);
+// The same reading applied to bytes already in memory: always Read.
+tReadReport parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs);
 
 // How a save ended.
-enum class tSaveResult {
+enum class tSaveKind {
     Saved,         // the file now holds the new contents
-    Failed,        // nothing changed on disk; errorText says why
+    Failed,        // nothing changed on disk; message says why
     ChangedOnDisk, // another program changed the file since it was read; nothing written
 };
 
@@ -72,11 +76,8 @@ struct tSaveOptions {
     bool keepBackup = false;
 };
 
-struct tSaveOutcome {
-    tSaveResult result = tSaveResult::Failed;
-    std::string errorText;  // plain words, for Failed and ChangedOnDisk
-    tFileIdentity identity; // the file as saved, for Saved
-};
+// The result of a save is the file as saved (for Saved).
+using tSaveOutcome = tOutcome<tSaveKind, tFileIdentity>;
 
 // Writes every valid record, in array order, to a private temporary file
 // beside the file the name leads to (through symbolic links, which stay) and

@@ -355,24 +355,25 @@ bool readOpenFile(int fd, const std::string& fileName, std::string& bytes, std::
 // The whole file, or false with the reason in plain words. The file is
 // opened without blocking and its type checked before anything is read, so
 // a named pipe or a device never hangs the program.
-bool readWholeFile(const std::string& fileName, std::string& bytes, tReadReport& report) {
+bool readWholeFile(const std::string& fileName, std::string& bytes, tFileIdentity& identity,
+                   std::string& why) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        report.openError = openErrorText(fileName, errno);
+        why = openErrorText(fileName, errno);
         return false;
     }
     struct stat status {};
     bool read = false;
     if (::fstat(fd, &status) != 0)
-        report.openError = openErrorText(fileName, errno);
+        why = openErrorText(fileName, errno);
     else if (specialFileKind(status.st_mode) != nullptr)
-        report.openError = notAFileText(fileName, status.st_mode);
+        why = notAFileText(fileName, status.st_mode);
     else if (status.st_size > maximumVerbFileSize)
-        report.openError = tooLargeText(fileName);
+        why = tooLargeText(fileName);
     else {
-        report.identity = identityOf(status);
+        identity = identityOf(status);
         bytes.reserve(static_cast<std::size_t>(status.st_size));
-        read = readOpenFile(fd, fileName, bytes, report.openError);
+        read = readOpenFile(fd, fileName, bytes, why);
     }
     ::close(fd);
     return read;
@@ -585,24 +586,24 @@ class tRecordReader {
 
 // ---------------------------------------------------------------------------
 
-void parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs,
-                   tReadReport* report) {
-    const tTextLines lines(bytes, report);
-    tRecordReader(lines, verbs, report).readAll();
+tReadReport parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs) {
+    tReadReport report;
+    const tTextLines lines(bytes, &report);
+    tRecordReader(lines, verbs, &report).readAll();
+    return report;
 }
 
-bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs,
-                  tReadReport& report) {
+tReadOutcome readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs) {
+    tReadOutcome outcome;
     std::string bytes;
-    if (!readWholeFile(fileName, bytes, report))
-        return false;
-    parseVerbFile(bytes, verbs, &report);
-    return true;
-}
-
-bool readVerbFile(const std::string& fileName, std::vector<tVerbContainer>& verbs) {
-    tReadReport ignored;
-    return readVerbFile(fileName, verbs, ignored);
+    tFileIdentity identity;
+    if (!readWholeFile(fileName, bytes, identity, outcome.message)) {
+        outcome.kind = tReadKind::NotRead;
+        return outcome;
+    }
+    outcome.result = parseVerbFile(bytes, verbs);
+    outcome.result.identity = identity;
+    return outcome;
 }
 
 tFileIdentity identifyFile(const std::string& path) {

@@ -315,15 +315,15 @@ class tFolderLock {
     int fd_ = -1;
 };
 
-tSaveOutcome notSaved(tSaveResult result, const std::string& errorText) {
+tSaveOutcome notSaved(tSaveKind kind, const std::string& message) {
     tSaveOutcome outcome;
-    outcome.result = result;
-    outcome.errorText = errorText;
+    outcome.kind = kind;
+    outcome.message = message;
     return outcome;
 }
 
 tSaveOutcome changedOnDisk(const tSaveTarget& target) {
-    return notSaved(tSaveResult::ChangedOnDisk,
+    return notSaved(tSaveKind::ChangedOnDisk,
                     target.name + " was changed by another program after it was opened.");
 }
 
@@ -335,11 +335,11 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
     const int linkError = followLinks(fileName, resolved);
     const tSaveTarget target = saveTargetOf(fileName, resolved);
     if (linkError != 0)
-        return notSaved(tSaveResult::Failed, plainError(linkError, target));
+        return notSaved(tSaveKind::Failed, plainError(linkError, target));
     // The clean-up of left-overs would remove a data file with such a name.
     if (target.targetName.empty() || target.targetName == oldTempName ||
         isTempName(target.targetName))
-        return notSaved(tSaveResult::Failed, "The data file cannot be saved under the name \"" +
+        return notSaved(tSaveKind::Failed, "The data file cannot be saved under the name \"" +
                                                  target.targetName + "\".");
     const std::string contents = formatVerbFile(verbs);
 
@@ -352,7 +352,7 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
     unsigned mode = 0;
     std::string errorText;
     if (!inspectTarget(fileSystem, target, exists, mode, errorText))
-        return notSaved(tSaveResult::Failed, errorText);
+        return notSaved(tSaveKind::Failed, errorText);
     if (!unchangedSinceRead(options, target))
         return changedOnDisk(target);
     if (lock.held())
@@ -363,7 +363,7 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
         return writeAll(fileSystem, fd, contents.data(), contents.size());
     });
     if (error != 0)
-        return notSaved(tSaveResult::Failed, plainError(error, target));
+        return notSaved(tSaveKind::Failed, plainError(error, target));
     // Checked again at the last moment: writing a large file takes a while.
     if (!unchangedSinceRead(options, target)) {
         fileSystem.unlink(tempPath);
@@ -374,7 +374,7 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
         error = keepBackup(fileSystem, target, mode, backupName);
         if (error != 0) {
             fileSystem.unlink(tempPath);
-            return notSaved(tSaveResult::Failed,
+            return notSaved(tSaveKind::Failed,
                             target.name + " was not saved because its backup, " + backupName +
                                 ", could not be made: " + std::strerror(error) + ".");
         }
@@ -382,13 +382,13 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
     error = fileSystem.rename(tempPath, target.path);
     if (error != 0) {
         fileSystem.unlink(tempPath);
-        return notSaved(tSaveResult::Failed, plainError(error, target));
+        return notSaved(tSaveKind::Failed, plainError(error, target));
     }
     syncFolder(fileSystem, target.folder);
 
     tSaveOutcome outcome;
-    outcome.result = tSaveResult::Saved;
-    outcome.identity = identifyFile(target.path);
+    outcome.kind = tSaveKind::Saved;
+    outcome.result = identifyFile(target.path);
     return outcome;
 }
 

@@ -325,8 +325,7 @@ TEST_F(ConjugateHandout, Html) {
 // The tool and the window's exports share the writers: the same text.
 TEST_F(ConjugateHandout, SameTextAsTheHandoutWriters) {
     std::vector<tVerbContainer> records;
-    tReadReport report;
-    ASSERT_TRUE(readVerbFile(path_, records, report));
+    ASSERT_TRUE(readVerbFile(path_, records).succeeded());
     tHandoutChoice choice;
     choice.groups = {2};
     choice.persons = {true, false, false, false, false, true};

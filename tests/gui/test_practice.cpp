@@ -325,7 +325,7 @@ void TestPractice::progressFileOfANewerVersionIsReadButNeverWritten() {
     const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
     {
         TProgressStore store;
-        QCOMPARE(store.open(progress).state, TProgressStore::tState::Saving);
+        QCOMPARE(store.open(progress).kind, TProgressStore::tState::Saving);
         tStoredCard card;
         card.key = {"hablar", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce};
         card.state.due = practiceTime - 60; // due when practice starts
@@ -334,7 +334,7 @@ void TestPractice::progressFileOfANewerVersionIsReadButNeverWritten() {
         card.state.difficulty = 5;
         card.answered = card.right = 1;
         QVERIFY(store.saveReview(
-            card, {practiceTime - 86400, 0, tRating::Good, tVerdict::Right, "hablo"}));
+            card, {practiceTime - 86400, 0, tRating::Good, tVerdict::Right, "hablo"}).succeeded());
     }
     column(progress,
            QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION + 1));
@@ -430,7 +430,7 @@ void TestPractice::lockedProgressFileIsOpenedAgainByTheNextCtrlR() {
     const QString progress = fixture.filePath(QStringLiteral("progress.sqlite"));
     {
         TProgressStore store;
-        QCOMPARE(store.open(progress).state, TProgressStore::tState::Saving);
+        QCOMPARE(store.open(progress).kind, TProgressStore::tState::Saving);
     }
     TMain& main = fixture.openShown();
     {

@@ -187,8 +187,7 @@ void TestWindowCommands::listCommandsSetModified() {
         return;
     }
     std::vector<tVerbContainer> read;
-    tReadReport report;
-    QVERIFY(readVerbFile("lexidata.dat", read, report));
+    QVERIFY(readVerbFile("lexidata.dat", read).succeeded());
     QCOMPARE(static_cast<int>(read.size()), rows);
 }
 

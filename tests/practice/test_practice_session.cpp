@@ -60,7 +60,7 @@ tStoredCard reviewCard(const std::string& infinitive, std::int8_t person, std::i
 }
 
 void store(tMemoryProgressBook& book, const tStoredCard& card) {
-    book.saveReview(card, tReviewRecord{});
+    EXPECT_TRUE(book.saveReview(card, tReviewRecord{}).succeeded());
 }
 
 // Asks and answers right until the session has nothing left at now.
@@ -378,8 +378,10 @@ TEST(PracticeSession, AChoiceOfOnlyFormsNotInUseAsksNothing) {
 class tRefusingBook : public tMemoryProgressBook {
   public:
     bool refusing = false;
-    bool saveReview(const tStoredCard& card, const tReviewRecord& review) override {
-        return !refusing && tMemoryProgressBook::saveReview(card, review);
+    tStoreOutcome saveReview(const tStoredCard& card, const tReviewRecord& review) override {
+        if (refusing)
+            return {tStoreKind::NotStored, "the disk is full", {}};
+        return tMemoryProgressBook::saveReview(card, review);
     }
 };
 
@@ -416,6 +418,8 @@ TEST(PracticeSession, RefusedAnswersAreKeptAndOfferedAgainInOrder) {
         const tAnswerOutcome outcome = session.answer(typed, NOW, TODAY);
         EXPECT_EQ(outcome.saved, step.saved);
         EXPECT_EQ(session.unsavedCount(), std::size_t(step.unsaved));
+        // The book's reason is the session's while any answer waits.
+        EXPECT_EQ(session.saveProblem(), step.unsaved > 0 ? "the disk is full" : "");
         EXPECT_EQ(session.summary().unsaved, step.unsaved);
         EXPECT_EQ(book.reviews().size(), std::size_t(step.bookReviews));
         EXPECT_EQ(session.summary().saved, step.bookReviews);

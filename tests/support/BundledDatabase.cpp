@@ -18,7 +18,8 @@ std::string bundledDatabaseBytes() {
 const std::vector<tVerbContainer>& bundledVerbs() {
     static const std::vector<tVerbContainer> verbs = [] {
         std::vector<tVerbContainer> read;
-        readVerbFile(bundledDatabasePath(), read);
+        if (!readVerbFile(bundledDatabasePath(), read).succeeded())
+            read.clear(); // the tests over it then fail on an empty list
         return read;
     }();
     return verbs;

@@ -228,7 +228,8 @@ inline std::vector<tVerbContainer> inFileOrder(std::vector<tVerbContainer> verbs
 
 inline std::vector<tVerbContainer> readBack(const std::string& fileName = "lexidata.dat") {
     std::vector<tVerbContainer> verbs;
-    readVerbFile(fileName, verbs);
+    if (!readVerbFile(fileName, verbs).succeeded())
+        verbs.clear();
     return verbs;
 }
 

@@ -37,7 +37,9 @@ const std::vector<std::string> caminarLines = {
 
 tVerbs parse(const std::string& bytes, tReadReport* report = nullptr) {
     tVerbs verbs;
-    parseVerbFile(bytes, verbs, report);
+    const tReadReport found = parseVerbFile(bytes, verbs);
+    if (report)
+        *report = found;
     return verbs;
 }
 
@@ -427,23 +429,23 @@ class VerbFileOnDisk : public ::testing::Test {
 
 TEST_F(VerbFileOnDisk, MissingFileCannotBeRead) {
     tVerbs verbs;
-    EXPECT_FALSE(readVerbFile(dataFile, verbs));
-    EXPECT_FALSE(readVerbFile(folder, verbs)); // a folder is no data file
+    EXPECT_FALSE(readVerbFile(dataFile, verbs).succeeded());
+    EXPECT_FALSE(readVerbFile(folder, verbs).succeeded()); // a folder is no data file
 }
 
 TEST_F(VerbFileOnDisk, EmptyFileGivesNoRecords) {
     writeBytes(dataFile, "");
     tVerbs verbs;
-    tReadReport report;
-    EXPECT_TRUE(readVerbFile(dataFile, verbs, report));
+    const tReadOutcome read = readVerbFile(dataFile, verbs);
+    EXPECT_TRUE(read.succeeded());
     EXPECT_TRUE(verbs.empty());
-    EXPECT_TRUE(report.warnings.empty());
+    EXPECT_TRUE(read.result.warnings.empty());
 }
 
 TEST_F(VerbFileOnDisk, ReaderAppendsToTheArray) {
     writeBytes(dataFile, joinLines(hablarLines));
     tVerbs verbs = {caminar};
-    EXPECT_TRUE(readVerbFile(dataFile, verbs));
+    EXPECT_TRUE(readVerbFile(dataFile, verbs).succeeded());
     EXPECT_EQ(verbs, (tVerbs{caminar, hablar}));
 }
 
@@ -455,9 +457,9 @@ TEST_F(VerbFileOnDisk, LongFieldsSurviveSaveAndReload) {
         verb.english.infinitive = std::string(length, 'e');
         verb.english.clarifier = std::string(length, '\xF1');
         const tVerbs written = {verb, hablar};
-        ASSERT_EQ(saveVerbFile(dataFile, written).result, tSaveResult::Saved);
+        ASSERT_EQ(saveVerbFile(dataFile, written).kind, tSaveKind::Saved);
         tVerbs reread;
-        ASSERT_TRUE(readVerbFile(dataFile, reread));
+        ASSERT_TRUE(readVerbFile(dataFile, reread).succeeded());
         EXPECT_EQ(reread, written);
     }
 }
@@ -465,8 +467,8 @@ TEST_F(VerbFileOnDisk, LongFieldsSurviveSaveAndReload) {
 TEST_F(VerbFileOnDisk, WritingAnEmptyArrayLeavesAnEmptyFile) {
     writeBytes(dataFile, oldContents);
     const tSaveOutcome outcome = saveVerbFile(dataFile, {});
-    EXPECT_EQ(outcome.result, tSaveResult::Saved);
-    EXPECT_EQ(outcome.errorText, "");
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved);
+    EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(readBytes(dataFile), "");
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -474,8 +476,8 @@ TEST_F(VerbFileOnDisk, WritingAnEmptyArrayLeavesAnEmptyFile) {
 TEST_F(VerbFileOnDisk, Utf8FileIsSavedAsWindows1252) {
     writeBytes(dataFile, joinLines(replaced(hablarLines, 0, "o\xC3\xADr")));
     tVerbs verbs;
-    ASSERT_TRUE(readVerbFile(dataFile, verbs));
-    ASSERT_EQ(saveVerbFile(dataFile, verbs).result, tSaveResult::Saved);
+    ASSERT_TRUE(readVerbFile(dataFile, verbs).succeeded());
+    ASSERT_EQ(saveVerbFile(dataFile, verbs).kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(dataFile), joinLines(replaced(hablarLines, 0, "o\xEDr")));
 }
 
@@ -484,7 +486,7 @@ TEST_F(VerbFileOnDisk, NewFileKeepsTheOldPermissionBits) {
         SCOPED_TRACE(mode);
         writeBytes(dataFile, oldContents);
         ASSERT_EQ(::chmod(dataFile.c_str(), mode), 0);
-        EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+        EXPECT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
         EXPECT_EQ(permissionsOf(dataFile), mode);
     }
 }
@@ -492,7 +494,7 @@ TEST_F(VerbFileOnDisk, NewFileKeepsTheOldPermissionBits) {
 TEST_F(VerbFileOnDisk, MissingFileIsCreatedWithTheUsualMode) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_EQ(permissionsOf(dataFile), 0644u & ~mask);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -503,8 +505,8 @@ TEST_F(VerbFileOnDisk, ReadOnlyFileIsNotReplaced) {
         writeBytes(dataFile, oldContents);
         ASSERT_EQ(::chmod(dataFile.c_str(), mode), 0);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText, "lexidata.dat is read-only.");
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message, "lexidata.dat is read-only.");
         EXPECT_EQ(permissionsOf(dataFile), mode);
         ASSERT_EQ(::chmod(dataFile.c_str(), 0644), 0);
         EXPECT_EQ(readBytes(dataFile), oldContents);
@@ -515,7 +517,7 @@ TEST_F(VerbFileOnDisk, ReadOnlyFileIsNotReplaced) {
 TEST_F(VerbFileOnDisk, StaleTempFileIsReplaced) {
     writeBytes(dataFile, oldContents);
     writeBytes(tempFile, "left over from a crash");
-    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -524,7 +526,7 @@ TEST_F(VerbFileOnDisk, TempLinkToDevFullIsRemovedNotFollowed) {
     writeBytes(dataFile, oldContents);
     ASSERT_EQ(::symlink("/dev/full", tempFile.c_str()), 0);
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dataFile)));
     EXPECT_TRUE(tempFiles().empty());
@@ -537,7 +539,7 @@ TEST_F(VerbFileOnDisk, TempLinkToAnotherFileLeavesThatFileUntouched) {
     ASSERT_EQ(::chmod(victim.c_str(), 0600), 0);
     writeBytes(dataFile, oldContents);
     ASSERT_EQ(::symlink(victim.c_str(), tempFile.c_str()), 0);
-    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(victim), "do not touch");
     EXPECT_EQ(permissionsOf(victim), 0600u);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
@@ -546,7 +548,7 @@ TEST_F(VerbFileOnDisk, TempLinkToAnotherFileLeavesThatFileUntouched) {
 
 TEST_F(VerbFileOnDisk, DanglingTempLinkIsRemoved) {
     ASSERT_EQ(::symlink((folder + "/nowhere").c_str(), tempFile.c_str()), 0);
-    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    EXPECT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_FALSE(exists(folder + "/nowhere"));
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -556,15 +558,15 @@ TEST_F(VerbFileOnDisk, FolderNamedTempIsLeftAloneAndNotInTheWay) {
     ASSERT_TRUE(fs::create_directory(tempFile));
     writeBytes(tempFile + "/inside", "kept");
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     EXPECT_EQ(readBytes(tempFile + "/inside"), "kept");
 }
 
 TEST_F(VerbFileOnDisk, DataFileNamedTempIsRefused) {
     const tSaveOutcome outcome = saveVerbFile(tempFile, {hablar});
-    EXPECT_EQ(outcome.result, tSaveResult::Failed);
-    EXPECT_NE(outcome.errorText, "");
+    EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+    EXPECT_NE(outcome.message, "");
     EXPECT_TRUE(tempFiles().empty());
 }
 
@@ -699,9 +701,9 @@ TEST_F(VerbFileOnDisk, AnyFailingStepLeavesTheOldFileAndNoTempFile) {
         fileSystem.failOn(row.operation, row.error, row.call);
         fileSystem.limitWritesTo(30);
         const tSaveOutcome outcome = saveVerbFile(dataFile, verbs, {}, fileSystem);
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
         EXPECT_TRUE(fileSystem.failed);
-        EXPECT_EQ(outcome.errorText, row.errorText);
+        EXPECT_EQ(outcome.message, row.errorText);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(permissionsOf(dataFile), 0640u);
         EXPECT_TRUE(tempFiles().empty());
@@ -713,7 +715,7 @@ TEST_F(VerbFileOnDisk, LeftoverThatCannotBeRemovedDoesNotStopTheSave) {
     tScriptedFileSystem fileSystem;
     fileSystem.failOn(tOperation::unlink, EACCES);
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
     EXPECT_TRUE(fileSystem.failed);
     EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
 }
@@ -723,8 +725,8 @@ TEST_F(VerbFileOnDisk, WriteThatTakesNothingIsAnError) {
     tScriptedFileSystem fileSystem;
     fileSystem.makeWritesTakeNothing();
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-    EXPECT_EQ(outcome.result, tSaveResult::Failed);
-    EXPECT_EQ(outcome.errorText, "The disk reported an error while saving lexidata.dat.");
+    EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+    EXPECT_EQ(outcome.message, "The disk reported an error while saving lexidata.dat.");
     EXPECT_EQ(readBytes(dataFile), oldContents);
     EXPECT_TRUE(tempFiles().empty());
 }
@@ -734,14 +736,14 @@ TEST_F(VerbFileOnDisk, ShortWritesAreContinued) {
     fileSystem.limitWritesTo(7);
     const tVerbs verbs = {hablar, caminar};
     const tSaveOutcome outcome = saveVerbFile(dataFile, verbs, {}, fileSystem);
-    EXPECT_EQ(outcome.result, tSaveResult::Saved);
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(dataFile), formatVerbFile(verbs));
 }
 
 TEST_F(VerbFileOnDisk, TempFileIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     tScriptedFileSystem fileSystem;
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-    ASSERT_EQ(outcome.result, tSaveResult::Saved);
+    ASSERT_EQ(outcome.kind, tSaveKind::Saved);
     const std::string tempPath = createdTempFile(fileSystem.log, folder + "/" + tempPrefix);
     const auto position = [&](const std::string& entry) {
         return std::find(fileSystem.log.begin(), fileSystem.log.end(), entry) -
@@ -764,7 +766,7 @@ TEST_F(VerbFileOnDisk, FolderThatCannotBeSyncedDoesNotUndoTheSave) {
         tScriptedFileSystem fileSystem;
         fileSystem.failOn(operation, EINVAL, operation == tOperation::sync ? 2 : 1);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-        EXPECT_EQ(outcome.result, tSaveResult::Saved);
+        EXPECT_EQ(outcome.kind, tSaveKind::Saved);
         EXPECT_TRUE(fileSystem.failed);
         EXPECT_EQ(readBytes(dataFile), joinLines(hablarLines));
     }
@@ -789,7 +791,7 @@ TEST_F(VerbFileOnDisk, TempFileLiesBesideTheDataFile) {
         SCOPED_TRACE(row.fileName);
         tScriptedFileSystem fileSystem;
         const tSaveOutcome outcome = saveVerbFile(row.fileName, {hablar}, {}, fileSystem);
-        EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+        EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
         EXPECT_EQ(readBytes(row.fileName), joinLines(hablarLines));
         const auto& log = fileSystem.log;
         const std::string tempPath = createdTempFile(log, row.tempStart);

@@ -27,7 +27,9 @@ using tLines = std::vector<std::string>;
 
 tVerbs parse(const std::string& bytes, tReadReport* report = nullptr) {
     tVerbs verbs;
-    parseVerbFile(bytes, verbs, report);
+    const tReadReport found = parseVerbFile(bytes, verbs);
+    if (report)
+        *report = found;
     return verbs;
 }
 
@@ -395,12 +397,12 @@ class VerbFileSpecial : public ::testing::Test {
     // Reads the path and answers the reason given, checking it took no time.
     std::string refusal(const std::string& path) {
         tVerbs verbs;
-        tReadReport report;
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(readVerbFile(path, verbs, report));
+        const tReadOutcome read = readVerbFile(path, verbs);
+        EXPECT_EQ(read.kind, tReadKind::NotRead);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
         EXPECT_TRUE(verbs.empty());
-        return report.openError;
+        return read.message;
     }
 
     tScratchFolder scratch{"quelvora-special"};
@@ -436,8 +438,9 @@ TEST_F(VerbFileSpecial, ReadingRecordsTheIdentityOfTheFileRead) {
     const std::string path = folder + "/lexidata.dat";
     std::ofstream(path, std::ios::binary) << formatVerbFile(sixVerbs);
     tVerbs verbs;
-    tReadReport report;
-    ASSERT_TRUE(readVerbFile(path, verbs, report));
+    const tReadOutcome read = readVerbFile(path, verbs);
+    ASSERT_TRUE(read.succeeded());
+    const tReadReport& report = read.result;
     EXPECT_TRUE(report.identity.exists);
     EXPECT_EQ(report.identity, identifyFile(path));
     EXPECT_EQ(report.identity.size, static_cast<std::int64_t>(formatVerbFile(sixVerbs).size()));

@@ -289,8 +289,8 @@ TEST_F(VerbFileSave, TwoProgramsSavingAtOnceAlwaysLeaveOneWholeFile) {
             std::string problems;
             for (int round = 0; round < 6; ++round) {
                 const tSaveOutcome outcome = saveVerbFile(dataFile, verbs);
-                if (outcome.result != tSaveResult::Saved)
-                    problems += "save " + std::to_string(round) + ": " + outcome.errorText + "\n";
+                if (outcome.kind != tSaveKind::Saved)
+                    problems += "save " + std::to_string(round) + ": " + outcome.message + "\n";
             }
             return problems;
         };
@@ -351,12 +351,12 @@ TEST_F(VerbFileSave, OfTwoSavesExpectingTheSameFileOnlyOneGoesThrough) {
         for (std::thread& saver : savers)
             saver.join();
 
-        const int winner = outcomes[0].result == tSaveResult::Saved ? 0 : 1;
-        ASSERT_EQ(outcomes[winner].result, tSaveResult::Saved) << outcomes[winner].errorText;
-        EXPECT_EQ(outcomes[1 - winner].result, tSaveResult::ChangedOnDisk);
-        EXPECT_EQ(outcomes[1 - winner].errorText, changedText);
+        const int winner = outcomes[0].kind == tSaveKind::Saved ? 0 : 1;
+        ASSERT_EQ(outcomes[winner].kind, tSaveKind::Saved) << outcomes[winner].message;
+        EXPECT_EQ(outcomes[1 - winner].kind, tSaveKind::ChangedOnDisk);
+        EXPECT_EQ(outcomes[1 - winner].message, changedText);
         EXPECT_EQ(readBytes(dataFile), formatVerbFile(verbs[winner]));
-        EXPECT_EQ(identifyFile(dataFile), outcomes[winner].identity);
+        EXPECT_EQ(identifyFile(dataFile), outcomes[winner].result);
         EXPECT_EQ(entries(folder), std::vector<std::string>{"lexidata.dat"});
     }
 }
@@ -377,7 +377,7 @@ TEST_F(VerbFileSave, SaveWaitsWhileAnotherHoldsTheFolderLock) {
     EXPECT_EQ(readBytes(dataFile), oldContents);
     ::close(lockFd);
     saver.join();
-    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
     EXPECT_EQ(readBytes(dataFile), newContents);
 }
 
@@ -390,7 +390,7 @@ TEST_F(VerbFileSave, FolderThatCannotBeLockedIsStillSavedButLeftoversStay) {
     tHookedFileSystem fileSystem;
     fileSystem.failOn("lockFolder", folder, ENOLCK);
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-    EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+    EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
     EXPECT_EQ(readBytes(dataFile), newContents);
     EXPECT_EQ(readBytes(leftover), "another save's file");
 }
@@ -443,8 +443,8 @@ TEST_F(VerbFileSave, FileChangedByAnotherProgramIsNotOverwritten) {
 
         for (const bool keepBackup : {false, true}) {
             const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {&opened, keepBackup});
-            EXPECT_EQ(outcome.result, tSaveResult::ChangedOnDisk);
-            EXPECT_EQ(outcome.errorText, changedText);
+            EXPECT_EQ(outcome.kind, tSaveKind::ChangedOnDisk);
+            EXPECT_EQ(outcome.message, changedText);
             EXPECT_EQ(entries(folder), names);
             for (std::size_t i = 0; i < names.size(); ++i)
                 EXPECT_EQ(readBytes(folder + "/" + names[i]), contents[i]) << names[i];
@@ -462,8 +462,8 @@ TEST_F(VerbFileSave, ChangeMadeWhileTheNewFileIsWrittenIsNoticed) {
         return 0;
     };
     const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {&opened, false}, fileSystem);
-    EXPECT_EQ(outcome.result, tSaveResult::ChangedOnDisk);
-    EXPECT_EQ(outcome.errorText, changedText);
+    EXPECT_EQ(outcome.kind, tSaveKind::ChangedOnDisk);
+    EXPECT_EQ(outcome.message, changedText);
     EXPECT_EQ(readBytes(dataFile), "other program\r\n");
     EXPECT_EQ(entries(folder), std::vector<std::string>{"lexidata.dat"});
 }
@@ -472,18 +472,18 @@ TEST_F(VerbFileSave, IdentityOfTheSavedFileLetsTheNextSaveThrough) {
     const tFileIdentity missing = identifyFile(dataFile);
     ASSERT_FALSE(missing.exists);
     const tSaveOutcome first = saveVerbFile(dataFile, {caminar}, {&missing, false});
-    ASSERT_EQ(first.result, tSaveResult::Saved) << first.errorText;
-    EXPECT_TRUE(first.identity.exists);
-    EXPECT_EQ(first.identity, identifyFile(dataFile));
+    ASSERT_EQ(first.kind, tSaveKind::Saved) << first.message;
+    EXPECT_TRUE(first.result.exists);
+    EXPECT_EQ(first.result, identifyFile(dataFile));
 
-    const tSaveOutcome second = saveVerbFile(dataFile, {hablar}, {&first.identity, false});
-    ASSERT_EQ(second.result, tSaveResult::Saved) << second.errorText;
-    EXPECT_EQ(second.identity, identifyFile(dataFile));
+    const tSaveOutcome second = saveVerbFile(dataFile, {hablar}, {&first.result, false});
+    ASSERT_EQ(second.kind, tSaveKind::Saved) << second.message;
+    EXPECT_EQ(second.result, identifyFile(dataFile));
     EXPECT_EQ(readBytes(dataFile), newContents);
 
     // The identity the first save handed out is out of date now.
-    const tSaveOutcome stale = saveVerbFile(dataFile, {caminar}, {&first.identity, false});
-    EXPECT_EQ(stale.result, tSaveResult::ChangedOnDisk);
+    const tSaveOutcome stale = saveVerbFile(dataFile, {caminar}, {&first.result, false});
+    EXPECT_EQ(stale.kind, tSaveKind::ChangedOnDisk);
     EXPECT_EQ(readBytes(dataFile), newContents);
 }
 
@@ -543,7 +543,7 @@ TEST_F(VerbFileSave, LeftoversOfKilledSavesAreRemovedNeverFollowed) {
             break;
         }
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-        EXPECT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+        EXPECT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
         EXPECT_EQ(readBytes(dataFile), newContents);
         EXPECT_EQ(present(leftover), !row.removed);
         EXPECT_EQ(readBytes(victim), "do not touch");
@@ -561,8 +561,8 @@ TEST_F(VerbFileSave, DataFileNamedLikeALeftoverIsRefused) {
     for (const std::string name : {"temp.dat", ".quelvora-save.Ab3dE6gH"}) {
         SCOPED_TRACE(name);
         const tSaveOutcome outcome = saveVerbFile(folder + "/" + name, {hablar});
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText,
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message,
                   "The data file cannot be saved under the name \"" + name + "\".");
         EXPECT_TRUE(entries(folder).empty());
     }
@@ -611,7 +611,7 @@ TEST_F(VerbFileSave, LinkIsSavedThroughToTheFileItLeadsTo) {
 
         tHookedFileSystem fileSystem;
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {}, fileSystem);
-        ASSERT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+        ASSERT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
         EXPECT_EQ(readBytes(target), newContents);
         EXPECT_EQ(lstatOf(target).st_mode & 07777, row.targetExists ? 0640u : 0644u & ~mask);
         EXPECT_TRUE(S_ISREG(lstatOf(target).st_mode));
@@ -619,7 +619,7 @@ TEST_F(VerbFileSave, LinkIsSavedThroughToTheFileItLeadsTo) {
             EXPECT_TRUE(isLink(folder + "/" + name)) << name;
             EXPECT_EQ(linkText(folder + "/" + name), text);
         }
-        EXPECT_EQ(outcome.identity, identifyFile(target));
+        EXPECT_EQ(outcome.result, identifyFile(target));
 
         // The new file was written beside the target, under the lock of its folder.
         const fs::path targetFolder = fs::path(target).parent_path();
@@ -648,8 +648,8 @@ TEST_F(VerbFileSave, LinkToSomethingOtherThanAFileIsRefused) {
         fs::remove(dataFile);
         fs::create_symlink(text, dataFile);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText, errorText);
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message, errorText);
         EXPECT_EQ(linkText(dataFile), text);
         EXPECT_EQ(entries(folder), (std::vector<std::string>{"lexidata.dat", "sub"}));
         EXPECT_TRUE(entries(folder + "/sub").empty());
@@ -661,7 +661,7 @@ TEST_F(VerbFileSave, OtherHardLinkKeepsTheOldContents) {
     writeBytes(dataFile, oldContents);
     const std::string otherName = folder + "/other-name.dat";
     ASSERT_EQ(::link(dataFile.c_str(), otherName.c_str()), 0);
-    ASSERT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    ASSERT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(dataFile), newContents);
     EXPECT_EQ(readBytes(otherName), oldContents);
 }
@@ -708,8 +708,8 @@ TEST_F(VerbFileSave, WriteAccessIsJudgedForTheUserWhoRunsTheProgram) {
             if (::access(folder.c_str(), X_OK) != 0)
                 return "skip";
             const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar});
-            return (outcome.result == tSaveResult::Failed ? "Failed: " : "not refused: ") +
-                   outcome.errorText;
+            return (outcome.kind == tSaveKind::Failed ? "Failed: " : "not refused: ") +
+                   outcome.message;
         }));
         if (answer == "skip") {
             GTEST_SKIP() << "the test folder cannot be reached by another user";
@@ -736,8 +736,8 @@ TEST_F(VerbFileSave, ImmutableFileOrFolderIsNamedAsSuch) {
             GTEST_SKIP() << "the file system or the user cannot mark files immutable";
         }
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {nullptr, true});
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText, errorText);
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message, errorText);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(entries(folder), std::vector<std::string>{"lexidata.dat"});
         setImmutable(wholeFolder ? folder : dataFile, false);
@@ -766,8 +766,8 @@ TEST_F(VerbFileSave, RefusedWriteAccessIsExplainedAndNothingIsWritten) {
         tHookedFileSystem fileSystem;
         fileSystem.failOn("writeAccess", row.onFolder ? folder : dataFile, row.error);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {nullptr, true}, fileSystem);
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText, row.errorText);
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message, row.errorText);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(entries(folder), std::vector<std::string>{"lexidata.dat"});
         EXPECT_TRUE(fileSystem.pathsOf("create").empty());
@@ -793,7 +793,7 @@ TEST_F(VerbFileSave, BackupIsTheOldFileItself) {
         plant();
         const tFileIdentity opened = identifyFile(dataFile);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {&opened, true});
-        ASSERT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+        ASSERT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
         EXPECT_EQ(readBytes(dataFile), newContents);
         EXPECT_EQ(readBytes(backupFile), oldContents);
         EXPECT_TRUE(S_ISREG(lstatOf(backupFile).st_mode));
@@ -816,7 +816,7 @@ TEST_F(VerbFileSave, BackupIsCopiedWhereASecondNameCannotBeGiven) {
             return operation == "link" ? error : 0;
         };
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {nullptr, true}, fileSystem);
-        ASSERT_EQ(outcome.result, tSaveResult::Saved) << outcome.errorText;
+        ASSERT_EQ(outcome.kind, tSaveKind::Saved) << outcome.message;
         EXPECT_EQ(readBytes(dataFile), newContents);
         EXPECT_EQ(readBytes(backupFile), oldContents);
         EXPECT_EQ(lstatOf(backupFile).st_mode & 07777, 0604u);
@@ -825,9 +825,9 @@ TEST_F(VerbFileSave, BackupIsCopiedWhereASecondNameCannotBeGiven) {
 }
 
 TEST_F(VerbFileSave, BackupOnlyWhenAskedAndOnlyOfAFileThatIsThere) {
-    ASSERT_EQ(saveVerbFile(dataFile, {caminar}, {nullptr, true}).result, tSaveResult::Saved);
+    ASSERT_EQ(saveVerbFile(dataFile, {caminar}, {nullptr, true}).kind, tSaveKind::Saved);
     EXPECT_FALSE(present(backupFile));
-    ASSERT_EQ(saveVerbFile(dataFile, {hablar}).result, tSaveResult::Saved);
+    ASSERT_EQ(saveVerbFile(dataFile, {hablar}).kind, tSaveKind::Saved);
     EXPECT_FALSE(present(backupFile));
     EXPECT_EQ(readBytes(dataFile), newContents);
 }
@@ -836,7 +836,7 @@ TEST_F(VerbFileSave, BackupLiesBesideTheFileALinkLeadsTo) {
     fs::create_directory(folder + "/other");
     writeBytes(folder + "/other/real.dat", oldContents);
     fs::create_symlink("other/real.dat", dataFile);
-    ASSERT_EQ(saveVerbFile(dataFile, {hablar}, {nullptr, true}).result, tSaveResult::Saved);
+    ASSERT_EQ(saveVerbFile(dataFile, {hablar}, {nullptr, true}).kind, tSaveKind::Saved);
     EXPECT_EQ(readBytes(folder + "/other/real.dat.bak"), oldContents);
     EXPECT_EQ(readBytes(dataFile), newContents);
     EXPECT_EQ(entries(folder), (std::vector<std::string>{"lexidata.dat", "other"}));
@@ -896,8 +896,8 @@ TEST_F(VerbFileSave, BackupThatCannotBeKeptStopsTheSave) {
         row.arrange(fileSystem, folder);
         const std::vector<std::string> names = entries(folder);
         const tSaveOutcome outcome = saveVerbFile(dataFile, {hablar}, {&opened, true}, fileSystem);
-        EXPECT_EQ(outcome.result, tSaveResult::Failed);
-        EXPECT_EQ(outcome.errorText, prefix + row.errorText);
+        EXPECT_EQ(outcome.kind, tSaveKind::Failed);
+        EXPECT_EQ(outcome.message, prefix + row.errorText);
         EXPECT_EQ(identifyFile(dataFile), opened);
         EXPECT_EQ(readBytes(dataFile), oldContents);
         EXPECT_EQ(entries(folder), names);

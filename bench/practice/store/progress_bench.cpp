@@ -71,12 +71,12 @@ bool fill(TProgressStore& store) {
         review.answer = "hablamos";
         chunk.push_back({card, review});
         if (int(chunk.size()) == CHUNK) {
-            if (!store.saveReviews(chunk))
+            if (!store.saveReviews(chunk).succeeded())
                 return false;
             chunk.clear();
         }
     }
-    return chunk.empty() || store.saveReviews(chunk);
+    return chunk.empty() || store.saveReviews(chunk).succeeded();
 }
 
 } // namespace
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     {
         TProgressStore store;
-        if (store.open(path).state != TProgressStore::tState::Saving) {
+        if (store.open(path).kind != TProgressStore::tState::Saving) {
             std::fprintf(stderr, "can't open %s for writing\n", path.toLocal8Bit().constData());
             return 1;
         }
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     timer.start();
     const TProgressStore::tOpening opening = store.open(path);
     std::printf("open (with quick_check): %.3f s\n", seconds(timer));
-    if (opening.state != TProgressStore::tState::Saving)
+    if (opening.kind != TProgressStore::tState::Saving)
         return 1;
 
     const std::int64_t now = (FIRST_DAY + DAYS / 2) * SECONDS_PER_DAY;
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         review.day = FIRST_DAY + DAYS;
         review.answer = "hablamos";
         timer.start();
-        if (!store.saveReview(card, review)) {
+        if (!store.saveReview(card, review).succeeded()) {
             std::fprintf(stderr, "answer %d not saved\n", i);
             return 1;
         }

@@ -182,14 +182,14 @@ void centreOnDesktop(QWidget& window) {
 // A missing file gets the familiar text, naming the folder it was looked
 // for in; anything else that stops the reading (a folder, a pipe, a device,
 // a file too large) says what it is.
-QString openFailureMessage(const QString& path, const tReadReport& report) {
+QString openFailureMessage(const QString& path, const std::string& why) {
     const QFileInfo file(path);
-    if (report.openError.empty() || !file.exists())
+    if (why.empty() || !file.exists())
         return TMain::tr("Unable to open '%1'.  Make sure '%1' is in the folder Quelvora "
                          "looked in:\n\n%2")
             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
     return TMain::tr("Unable to open '%1'.\n\n%2")
-        .arg(file.fileName(), QString::fromUtf8(report.openError.c_str()));
+        .arg(file.fileName(), QString::fromStdString(why));
 }
 
 // What the reader noticed about the file (read as UTF-8, characters it had
@@ -383,11 +383,12 @@ void TMain::loadVerbs() {
 // leaves the window as it was.
 bool TMain::readDataFile(const QString& path) {
     std::vector<tVerbContainer> verbs;
-    tReadReport report;
-    if (!readVerbFile(QFile::encodeName(path).toStdString(), verbs, report)) {
-        showErrorBox(this, openFailureMessage(path, report));
+    const tReadOutcome read = readVerbFile(QFile::encodeName(path).toStdString(), verbs);
+    if (!read.succeeded()) {
+        showErrorBox(this, openFailureMessage(path, read.message));
         return false;
     }
+    const tReadReport& report = read.result;
     lvVerbs_->selectionModel()->clearSelection();
     history_->clear(); // its commands point into the list about to go
     editor_.forgetAllRecords();
@@ -884,22 +885,22 @@ bool TMain::saveVerbsTo(const QString& path, bool toNewFile) {
     const std::string fileName = QFile::encodeName(path).toStdString();
     const QString shownName = QFileInfo(path).fileName();
     tSaveOutcome outcome = saveVerbFile(fileName, snapshot, options, fileSystem);
-    if (outcome.result == tSaveResult::ChangedOnDisk) {
+    if (outcome.kind == tSaveKind::ChangedOnDisk) {
         if (!askSaveOverOtherChanges(this, shownName))
             return false; // the window stays as it is, still modified
         options.expected = nullptr;
         outcome = saveVerbFile(fileName, snapshot, options, fileSystem);
     }
-    if (outcome.result != tSaveResult::Saved) {
+    if (outcome.kind != tSaveKind::Saved) {
         // modified stays as it is, so closing keeps the window open.
-        showErrorBox(this, writeFailureText(shownName, outcome.errorText));
+        showErrorBox(this, writeFailureText(shownName, outcome.message));
         return false;
     }
     if (toNewFile) {
         dataFile_ = path;
         showDataFileInTitle();
     }
-    loadedFile_ = outcome.identity;
+    loadedFile_ = outcome.result;
     keepBackupOnSave_ = false; // the .bak now holds what the reader left out
     history_->setClean();
     editor_.setModified(false);
@@ -1047,13 +1048,14 @@ bool TMain::mergeDataFile() {
     if (path.isEmpty())
         return false;
     std::vector<tVerbContainer> theirs;
-    tReadReport report;
     const QString fileName = QFileInfo(path).fileName();
-    if (!readVerbFile(QFile::encodeName(path).toStdString(), theirs, report)) {
+    const tReadOutcome read = readVerbFile(QFile::encodeName(path).toStdString(), theirs);
+    if (!read.succeeded()) {
         showErrorBox(this, TMain::tr("Unable to open '%1'.\n\n%2")
-                               .arg(fileName, QString::fromUtf8(report.openError.c_str())));
+                               .arg(fileName, QString::fromStdString(read.message)));
         return false;
     }
+    const tReadReport& report = read.result;
     std::vector<tVerbContainer> ours;
     ours.reserve(static_cast<std::size_t>(rowCount()));
     for (int row = 0; row < rowCount(); ++row)

@@ -119,7 +119,7 @@ std::int64_t TPractice::dayOf(std::int64_t seconds) {
 
 void TPractice::openProgress(const QString& path) {
     const TProgressStore::tOpening opening = store_.open(path);
-    setup_->setStoreMessage(opening.message);
+    setup_->setStoreMessage(QString::fromStdString(opening.message));
 }
 
 void TPractice::showSetup() {
@@ -244,7 +244,8 @@ void TPractice::check() {
 // learner may want to give again another day.
 void TPractice::showUnsaved() {
     const std::size_t unsaved = session_ ? session_->unsavedCount() : 0;
-    question_->showUnsaved(unsaved, store_.saveProblem());
+    question_->showUnsaved(unsaved, session_ ? QString::fromStdString(session_->saveProblem())
+                                                : QString());
     if (unsaved == 0)
         retryTimer_->stop();
     else if (!retryTimer_->isActive())
@@ -297,7 +298,7 @@ void TPractice::showSummary() {
     text += due == 1 ? tr("<p>1 card of these choices is due now.</p>")
                      : tr("<p>%1 cards of these choices are due now.</p>").arg(due);
     if (summary.unsaved > 0) {
-        const QString reason = store_.saveProblem().toHtmlEscaped();
+        const QString reason = QString::fromStdString(session_->saveProblem()).toHtmlEscaped();
         text +=
             QStringLiteral("<p>%1</p>")
                 .arg(summary.unsaved == 1

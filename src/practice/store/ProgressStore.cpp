@@ -561,15 +561,16 @@ void TProgressStore::close() {
 
 TProgressStore::tOpening TProgressStore::open(const QString& path) {
     const tOpening opening = openFile(path);
-    problem_ = opening.state == tState::Saving ? QString() : reasonOf(opening.message);
+    problem_ = opening.succeeded() ? QString()
+                                   : reasonOf(QString::fromStdString(opening.message));
     return opening;
 }
 
-QString TProgressStore::saveProblem() const {
-    if (!problem_.isEmpty() || state_ == tState::Saving)
-        return problem_;
-    return QCoreApplication::translate("TProgressStore", "no progress file is open");
+namespace {
+tStoreOutcome notStored(const QString& why) {
+    return {tStoreKind::NotStored, why.toStdString(), {}};
 }
+} // namespace
 
 TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
     close();
@@ -580,8 +581,8 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
     const QString shown = info.fileName();
     const QString folder = info.absolutePath();
     auto fail = [&](const QString& message) {
-        opening.state = state_ = tState::Unsaved;
-        opening.message = message;
+        opening.kind = state_ = tState::Unsaved;
+        opening.message = message.toStdString();
         return opening;
     };
 
@@ -623,8 +624,8 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
             return fail(QStringLiteral("%1 can't be read: %2").arg(shown, notSavedTail()));
         }
         connection_ = std::move(connection);
-        opening.state = state_ = tState::ReadOnly;
-        opening.message = message;
+        opening.kind = state_ = tState::ReadOnly;
+        opening.message = message.toStdString();
         return opening;
     };
     const QString cannotWrite =
@@ -702,7 +703,7 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
                 QStringLiteral("%1 can't be opened just now: %2").arg(shown, notSavedTail()));
         }
         connection_ = std::move(connection);
-        opening.state = state_ = tState::Saving;
+        opening.kind = state_ = tState::Saving;
         return opening;
     }
     case tFileKind::Newer:
@@ -721,28 +722,29 @@ TProgressStore::tOpening TProgressStore::openFile(const QString& path) {
 
     connection.reset();
     const bool damaged = found.kind == tFileKind::Damaged;
-    if (!moveAside(path, opening.backupPath)) {
-        opening.backupPath.clear();
+    if (!moveAside(path, opening.result.backupPath)) {
+        opening.result.backupPath.clear();
         return fail(QStringLiteral("%1 %2 and can't be put aside: %3")
                         .arg(shown,
                              damaged ? QStringLiteral("is damaged")
                                      : QStringLiteral("is not a Quelvora progress file"),
                              notSavedTail()));
     }
-    const QString kept = QFileInfo(opening.backupPath).fileName();
+    const QString kept = QFileInfo(opening.result.backupPath).fileName();
     if (!create())
         return fail(QStringLiteral("%1 %2 and was kept as %3, but a new one can't be created: %4")
                         .arg(shown,
                              damaged ? QStringLiteral("was damaged")
                                      : QStringLiteral("was not a Quelvora progress file"),
                              kept, notSavedTail()));
-    opening.state = state_;
+    opening.kind = state_;
     opening.message =
         QStringLiteral("%1 %2, so a new one was started; the old file was kept as %3.")
             .arg(shown,
                  damaged ? QStringLiteral("was damaged")
                          : QStringLiteral("was not a Quelvora progress file"),
-                 kept);
+                 kept)
+            .toStdString();
     return opening;
 }
 
@@ -770,23 +772,22 @@ std::vector<tStoredCard> TProgressStore::storedCards(tPracticeDirection directio
     return cards;
 }
 
-bool TProgressStore::saveReview(const tStoredCard& card, const tReviewRecord& review) {
+tStoreOutcome TProgressStore::saveReview(const tStoredCard& card, const tReviewRecord& review) {
     return saveReviews({tAnswerRecord{card, review}});
 }
 
-bool TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
+tStoreOutcome TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
     // A file locked or unreadable at the opening is tried again with each
     // answer, so the answers kept meanwhile reach it once it is free.
     if (state_ == tState::Unsaved && retryOpening_)
-        open(path_);
+        static_cast<void>(open(path_));
     if (state_ != tState::Saving || !connection_)
-        return false;
+        return notStored(problem_.isEmpty() ? QCoreApplication::translate(
+                                                  "TProgressStore", "no progress file is open")
+                                            : problem_);
     tConnection& c = *connection_;
     QSqlError error;
-    auto refuse = [&] {
-        problem_ = writeProblem(QFileInfo(path_).fileName(), error);
-        return false;
-    };
+    auto refuse = [&] { return notStored(writeProblem(QFileInfo(path_).fileName(), error)); };
     const QString begin = QStringLiteral("BEGIN IMMEDIATE");
     if (!c.exec(begin, &error)) {
         // A transaction left open by a rollback that failed is ended first.
@@ -798,10 +799,8 @@ bool TProgressStore::saveReviews(const std::vector<tAnswerRecord>& answers) {
             c.exec(QStringLiteral("ROLLBACK"));
             return refuse();
         }
-    if (c.exec(QStringLiteral("COMMIT"), &error)) {
-        problem_.clear();
-        return true;
-    }
+    if (c.exec(QStringLiteral("COMMIT"), &error))
+        return {};
     c.exec(QStringLiteral("ROLLBACK"));
     return refuse();
 }

@@ -34,16 +34,17 @@
 class TProgressStore : public tProgressBook {
   public:
     enum class tState {
-        Closed,
         Saving,   // opened or created; answers are stored
         ReadOnly, // cards read, answers not stored (file or folder read-only, newer program)
         Unsaved,  // nothing could be opened or created; answers are not stored
+        Closed,
     };
-    struct tOpening {
-        tState state = tState::Closed;
-        QString message;    // for the user; empty when all is well
+    // What an opening produced besides the state it leaves and its message
+    // (for the user; empty when all is well).
+    struct tOpened {
         QString backupPath; // where a damaged or foreign file was kept aside
     };
+    using tOpening = tOutcome<tState, tOpened>;
 
     static constexpr int SCHEMA_VERSION = 1;
     // PRAGMA application_id of our files ("QVLP"): tells ours from another
@@ -68,9 +69,8 @@ class TProgressStore : public tProgressBook {
     const QString& path() const { return path_; }
 
     std::vector<tStoredCard> storedCards(tPracticeDirection direction) override;
-    bool saveReview(const tStoredCard& card, const tReviewRecord& review) override;
-    // Why the last answer was not saved, for the user; empty after one that was.
-    QString saveProblem() const;
+    // NotStored says why: the file is read-only, locked, full, or none is open.
+    tStoreOutcome saveReview(const tStoredCard& card, const tReviewRecord& review) override;
 
     // Many answers in one transaction, all or none (an import, a benchmark's
     // fill); each card as it stands after its own review.
@@ -78,7 +78,7 @@ class TProgressStore : public tProgressBook {
         tStoredCard card;
         tReviewRecord review;
     };
-    bool saveReviews(const std::vector<tAnswerRecord>& answers);
+    tStoreOutcome saveReviews(const std::vector<tAnswerRecord>& answers);
 
     // The statistics page's figures; due counts are those at now.
     tPracticeStatistics statistics(std::int64_t now);
@@ -94,7 +94,7 @@ class TProgressStore : public tProgressBook {
     std::unique_ptr<tConnection> connection_; // null when closed
     tState state_ = tState::Closed;
     QString path_;
-    QString problem_;
+    QString problem_; // why answers are not stored while the state is not Saving
     bool retryOpening_ = false; // locked or unreadable just now
     tScheduler scheduler_;
 };

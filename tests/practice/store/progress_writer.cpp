@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     }
     TProgressStore store;
     const TProgressStore::tOpening opening = store.open(QString::fromLocal8Bit(argv[1]));
-    if (opening.state != TProgressStore::tState::Saving) {
-        std::fprintf(stderr, "not saving: %s\n", opening.message.toLocal8Bit().constData());
+    if (opening.kind != TProgressStore::tState::Saving) {
+        std::fprintf(stderr, "not saving: %s\n", opening.message.c_str());
         return 1;
     }
     const long count = std::strtol(argv[2], nullptr, 10);
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         review.rating = i % 2 ? tRating::Good : tRating::Again;
         review.verdict = i % 2 ? tVerdict::Right : tVerdict::Wrong;
         review.answer = "respuesta";
-        if (!store.saveReview(card, review)) {
+        if (!store.saveReview(card, review).succeeded()) {
             std::fprintf(stderr, "answer %ld not saved\n", i);
             return 1;
         }

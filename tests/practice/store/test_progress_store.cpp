@@ -152,27 +152,27 @@ class ProgressStoreTest : public ::testing::Test {
     // A store of ours holding a few answers, closed again.
     void makeStore(int answers = 3) {
         TProgressStore store;
-        ASSERT_EQ(store.open(path_).state, tState::Saving);
+        ASSERT_EQ(store.open(path_).kind, tState::Saving);
         for (int i = 0; i < answers; ++i)
             ASSERT_TRUE(store.saveReview(
                 makeCard("hablar", TENSE_PRESENT, std::int8_t(i % 6), tPracticeDirection::Produce,
                          i / 6 + 1, i / 6 + 1),
-                makeReview(19000, true, "hablo una respuesta de unas cuantas palabras")));
+                makeReview(19000, true, "hablo una respuesta de unas cuantas palabras")).succeeded());
     }
 
     // The store works: an answer is saved and read back after reopening.
     void expectWorkingStore() {
         {
             TProgressStore store;
-            ASSERT_EQ(store.open(path_).state, tState::Saving);
+            ASSERT_EQ(store.open(path_).kind, tState::Saving);
             EXPECT_TRUE(store.saveReview(
                 makeCard("comer", TENSE_FUTURE, SUBJECT_TU, tPracticeDirection::Produce, 1, 1),
-                makeReview(19001, true)));
+                makeReview(19001, true)).succeeded());
         }
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
-        EXPECT_EQ(opening.state, tState::Saving);
-        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
+        EXPECT_EQ(opening.kind, tState::Saving);
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
         const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
         ASSERT_EQ(cards.size(), 1u);
         EXPECT_EQ(cards[0].key.infinitive, "comer");
@@ -201,22 +201,22 @@ TEST_F(ProgressStoreTest, CardsAndReviewsSurviveReopening) {
     {
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
-        EXPECT_EQ(opening.state, tState::Saving);
-        EXPECT_TRUE(opening.message.isEmpty());
-        EXPECT_TRUE(opening.backupPath.isEmpty());
+        EXPECT_EQ(opening.kind, tState::Saving);
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty());
+        EXPECT_TRUE(opening.result.backupPath.isEmpty());
         // An earlier state of the first card, then its present one.
         tStoredCard earlier = produce[0];
         earlier.answered = 3;
         earlier.state.stability = 1.0;
-        EXPECT_TRUE(store.saveReview(earlier, makeReview(19000, false, REIR)));
-        EXPECT_TRUE(store.saveReview(produce[0], makeReview(19002, true, "ri\xE1is")));
-        EXPECT_TRUE(store.saveReview(produce[1], makeReview(19002, true)));
-        EXPECT_TRUE(store.saveReview(recognise, makeReview(19003, false, "re\xEDr, Present, yo")));
+        EXPECT_TRUE(store.saveReview(earlier, makeReview(19000, false, REIR)).succeeded());
+        EXPECT_TRUE(store.saveReview(produce[0], makeReview(19002, true, "ri\xE1is")).succeeded());
+        EXPECT_TRUE(store.saveReview(produce[1], makeReview(19002, true)).succeeded());
+        EXPECT_TRUE(store.saveReview(recognise, makeReview(19003, false, "re\xEDr, Present, yo")).succeeded());
     }
     TProgressStore store;
     const TProgressStore::tOpening opening = store.open(path_);
-    EXPECT_EQ(opening.state, tState::Saving);
-    EXPECT_TRUE(opening.message.isEmpty());
+    EXPECT_EQ(opening.kind, tState::Saving);
+    EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty());
 
     std::vector<tStoredCard> got = store.storedCards(tPracticeDirection::Produce);
     ASSERT_EQ(got.size(), produce.size());
@@ -277,7 +277,7 @@ TEST_F(ProgressStoreTest, CardsAndReviewsSurviveReopening) {
 
 TEST_F(ProgressStoreTest, WeakestAreTheWorstAnsweredTwiceOrMore) {
     TProgressStore store;
-    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_EQ(store.open(path_).kind, tState::Saving);
     struct tCase {
         const char* infinitive;
         int answered;
@@ -295,7 +295,7 @@ TEST_F(ProgressStoreTest, WeakestAreTheWorstAnsweredTwiceOrMore) {
         tStoredCard card = makeCard(c.infinitive, TENSE_PRESENT, SUBJECT_YO,
                                     tPracticeDirection::Produce, c.answered, c.right);
         card.state.lapses = c.lapses;
-        ASSERT_TRUE(store.saveReview(card, makeReview(1, true)));
+        ASSERT_TRUE(store.saveReview(card, makeReview(1, true)).succeeded());
     }
     std::vector<std::string> order;
     for (const tFormAccuracy& form : store.statistics(0).weakest)
@@ -305,13 +305,13 @@ TEST_F(ProgressStoreTest, WeakestAreTheWorstAnsweredTwiceOrMore) {
 
 TEST_F(ProgressStoreTest, WeakestStopsAtTwenty) {
     TProgressStore store;
-    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_EQ(store.open(path_).kind, tState::Saving);
     std::vector<TProgressStore::tAnswerRecord> answers;
     for (int i = 0; i < 30; ++i)
         answers.push_back({makeCard("v" + std::to_string(i), TENSE_PRESENT, SUBJECT_YO,
                                     tPracticeDirection::Produce, 2, i % 3),
                            makeReview(1, true)});
-    ASSERT_TRUE(store.saveReviews(answers));
+    ASSERT_TRUE(store.saveReviews(answers).succeeded());
     const tPracticeStatistics stats = store.statistics(0);
     EXPECT_EQ(stats.weakest.size(), 20u);
     EXPECT_EQ(stats.weakest.front().accuracy.right, 0);
@@ -355,12 +355,12 @@ TEST_F(ProgressStoreTest, OlderOrEmptyFilesAreMigratedInPlace) {
         {
             TProgressStore store;
             const TProgressStore::tOpening opening = store.open(path_);
-            EXPECT_EQ(opening.state, tState::Saving);
-            EXPECT_TRUE(opening.message.isEmpty());
-            EXPECT_TRUE(opening.backupPath.isEmpty());
+            EXPECT_EQ(opening.kind, tState::Saving);
+            EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty());
+            EXPECT_TRUE(opening.result.backupPath.isEmpty());
             EXPECT_TRUE(store.saveReview(
                 makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(3, true)));
+                makeReview(3, true)).succeeded());
         }
         tRawDb raw(path_);
         EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(),
@@ -426,12 +426,12 @@ TEST_F(ProgressStoreTest, DamagedOrForeignFilesAreKeptAsideAndReplaced) {
         {
             TProgressStore store;
             const TProgressStore::tOpening opening = store.open(path_);
-            EXPECT_EQ(opening.state, tState::Saving);
-            ASSERT_FALSE(opening.backupPath.isEmpty());
-            const QString backup = QFileInfo(opening.backupPath).fileName();
+            EXPECT_EQ(opening.kind, tState::Saving);
+            ASSERT_FALSE(opening.result.backupPath.isEmpty());
+            const QString backup = QFileInfo(opening.result.backupPath).fileName();
             EXPECT_TRUE(backupName.match(backup).hasMatch()) << backup.toStdString();
-            EXPECT_TRUE(opening.message.contains(backup)) << opening.message.toStdString();
-            EXPECT_EQ(fileBytes(opening.backupPath), original);
+            EXPECT_TRUE(QString::fromStdString(opening.message).contains(backup)) << QString::fromStdString(opening.message).toStdString();
+            EXPECT_EQ(fileBytes(opening.result.backupPath), original);
             EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
         }
         expectWorkingStore();
@@ -443,7 +443,7 @@ TEST_F(ProgressStoreTest, BackupsWithinOneSecondGetTheirOwnNames) {
     for (int i = 0; i < 3; ++i) {
         writeBytes(path_, QByteArray(5000, 'x'));
         TProgressStore store;
-        backups << store.open(path_).backupPath;
+        backups << store.open(path_).result.backupPath;
     }
     backups.removeDuplicates();
     EXPECT_EQ(backups.size(), 3);
@@ -477,15 +477,15 @@ class ProgressStoreReadOnlyTest : public ProgressStoreTest {
         {
             TProgressStore store;
             const TProgressStore::tOpening opening = store.open(path_);
-            EXPECT_EQ(opening.state, tState::ReadOnly);
-            EXPECT_EQ(opening.message.toStdString(),
+            EXPECT_EQ(opening.kind, tState::ReadOnly);
+            EXPECT_EQ(QString::fromStdString(opening.message).toStdString(),
                       "progress.sqlite can't be written: practice works, but this session's "
                       "answers are not saved.");
             EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
             EXPECT_EQ(store.statistics(0).total.answered, 3);
             EXPECT_FALSE(store.saveReview(
                 makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(3, true)));
+                makeReview(3, true)).succeeded());
         }
         EXPECT_EQ(fileBytes(path_), before);
     }
@@ -532,14 +532,14 @@ TEST_F(ProgressStoreTest, NewerFileIsReadAndLeftUntouched) {
     {
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
-        EXPECT_EQ(opening.state, tState::ReadOnly);
-        EXPECT_TRUE(opening.message.contains(QStringLiteral("newer version")))
-            << opening.message.toStdString();
-        EXPECT_TRUE(opening.backupPath.isEmpty());
+        EXPECT_EQ(opening.kind, tState::ReadOnly);
+        EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("newer version")))
+            << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(opening.result.backupPath.isEmpty());
         EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
         EXPECT_FALSE(store.saveReview(
             makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-            makeReview(3, true)));
+            makeReview(3, true)).succeeded());
     }
     EXPECT_EQ(fileBytes(path_), before);
 }
@@ -548,11 +548,11 @@ TEST_F(ProgressStoreTest, FolderThatCannotHoldTheFileLeavesTheStoreUnsaved) {
     TProgressStore store;
     const TProgressStore::tOpening opening =
         store.open(dir_.filePath(QStringLiteral("missing/progress.sqlite")));
-    EXPECT_EQ(opening.state, tState::Unsaved);
-    EXPECT_TRUE(opening.message.contains(QStringLiteral("answers are not saved")));
+    EXPECT_EQ(opening.kind, tState::Unsaved);
+    EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("answers are not saved")));
     EXPECT_FALSE(store.saveReview(
         makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(3, true)));
+        makeReview(3, true)).succeeded());
     EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
     EXPECT_EQ(store.statistics(0).total.answered, 0);
 }
@@ -562,7 +562,7 @@ TEST_F(ProgressStoreTest, ClosedStoreSavesNothing) {
     EXPECT_EQ(store.state(), tState::Closed);
     EXPECT_FALSE(store.saveReview(
         makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(3, true)));
+        makeReview(3, true)).succeeded());
 }
 
 TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
@@ -584,9 +584,9 @@ TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
     {
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
-        EXPECT_EQ(opening.state, tState::Saving);
-        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
-        EXPECT_TRUE(opening.backupPath.isEmpty());
+        EXPECT_EQ(opening.kind, tState::Saving);
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(opening.result.backupPath.isEmpty());
         const tPracticeStatistics stats = store.statistics(0);
         EXPECT_GE(stats.total.answered, lines);
         int byDay = 0;
@@ -607,10 +607,10 @@ TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
 TEST_F(ProgressStoreTest, RenamedVerbKeepsItsOldCards) {
     makeStore();
     TProgressStore store;
-    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_EQ(store.open(path_).kind, tState::Saving);
     ASSERT_TRUE(store.saveReview(
         makeCard("hablarse", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(19001, true)));
+        makeReview(19001, true)).succeeded());
     const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
     EXPECT_EQ(cards.size(), 4u);
     const tPracticeStatistics stats = store.statistics(0);
@@ -635,7 +635,7 @@ TEST_F(ProgressStoreTest, FileMadeMeanwhileByAnotherWindowIsOpenedNotRemoved) {
                 return;
             raced = true;
             if (other == tOther::OpensItFully) {
-                EXPECT_EQ(first.open(path).state, tState::Saving);
+                EXPECT_EQ(first.open(path).kind, tState::Saving);
             } else {
                 writeBytes(path, {});
             }
@@ -644,22 +644,22 @@ TEST_F(ProgressStoreTest, FileMadeMeanwhileByAnotherWindowIsOpenedNotRemoved) {
         const TProgressStore::tOpening opening = second.open(path_);
         TProgressStore::beforeCreatingForTesting() = nullptr;
         ASSERT_TRUE(raced);
-        EXPECT_EQ(opening.state, tState::Saving);
-        EXPECT_TRUE(opening.message.isEmpty()) << opening.message.toStdString();
+        EXPECT_EQ(opening.kind, tState::Saving);
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
         ASSERT_TRUE(QFileInfo::exists(path_));
 
         if (other == tOther::OpensItFully) {
             EXPECT_TRUE(first.saveReview(
                 makeCard("comer", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(19000, true)));
+                makeReview(19000, true)).succeeded());
         }
         EXPECT_TRUE(second.saveReview(
             makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 0),
-            makeReview(19000, false)));
+            makeReview(19000, false)).succeeded());
         first.close();
         second.close();
         TProgressStore third;
-        ASSERT_EQ(third.open(path_).state, tState::Saving);
+        ASSERT_EQ(third.open(path_).kind, tState::Saving);
         EXPECT_EQ(third.storedCards(tPracticeDirection::Produce).size(),
                   other == tOther::OpensItFully ? 2u : 1u);
     }
@@ -678,10 +678,10 @@ TEST_F(ProgressStoreTest, DanglingLinkIsLeftAlone) {
         ASSERT_TRUE(QFile::link(target, path_));
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
-        EXPECT_EQ(opening.state, tState::Unsaved);
-        EXPECT_TRUE(opening.message.contains(QStringLiteral("link")))
-            << opening.message.toStdString();
-        EXPECT_TRUE(opening.message.contains(QStringLiteral("answers are not saved")));
+        EXPECT_EQ(opening.kind, tState::Unsaved);
+        EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("link")))
+            << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("answers are not saved")));
         store.close();
         EXPECT_TRUE(QFileInfo(path_).isSymLink());
         EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target);
@@ -703,12 +703,12 @@ TEST_F(ProgressStoreTest, TwoWindowsAnsweringOneCardBothCount) {
         SCOPED_TRACE(before.answered);
         removeFile();
         TProgressStore first;
-        ASSERT_EQ(first.open(path_).state, tState::Saving);
+        ASSERT_EQ(first.open(path_).kind, tState::Saving);
         if (before.answered > 0) {
-            ASSERT_TRUE(first.saveReview(before, makeReview(18999, true)));
+            ASSERT_TRUE(first.saveReview(before, makeReview(18999, true)).succeeded());
         }
         TProgressStore second;
-        ASSERT_EQ(second.open(path_).state, tState::Saving);
+        ASSERT_EQ(second.open(path_).kind, tState::Saving);
 
         const tReviewRecord right = makeReview(19000, true);
         tReviewRecord wrong = makeReview(19000, false);
@@ -721,8 +721,8 @@ TEST_F(ProgressStoreTest, TwoWindowsAnsweringOneCardBothCount) {
             return card;
         };
         const tStoredCard byFirst = answer(right);
-        ASSERT_TRUE(first.saveReview(byFirst, right));
-        ASSERT_TRUE(second.saveReview(answer(wrong), wrong));
+        ASSERT_TRUE(first.saveReview(byFirst, right).succeeded());
+        ASSERT_TRUE(second.saveReview(answer(wrong), wrong).succeeded());
 
         tStoredCard want = byFirst;
         want.state = scheduler.review(byFirst.state, wrong.rating, wrong.at);
@@ -810,11 +810,11 @@ TEST_F(ProgressStoreTest, SpecialFilesAreRefused) {
         const int result = runInChild([&] {
             TProgressStore store;
             const TProgressStore::tOpening opening = store.open(path_);
-            if (opening.state != tState::Unsaved)
+            if (opening.kind != tState::Unsaved)
                 return 1;
-            if (!opening.message.contains(words) || !opening.message.startsWith(sideName))
+            if (!QString::fromStdString(opening.message).contains(words) || !QString::fromStdString(opening.message).startsWith(sideName))
                 return 2;
-            if (store.saveReview(answerCard(0), makeReview(3, true)))
+            if (store.saveReview(answerCard(0), makeReview(3, true)).succeeded())
                 return 3;
             return 0;
         });
@@ -838,14 +838,14 @@ std::int64_t millisecondsSince(std::chrono::steady_clock::time_point start) {
 TEST_F(ProgressStoreTest, LockedFileRefusesAnAnswerBriefly) {
     makeStore();
     TProgressStore store;
-    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_EQ(store.open(path_).kind, tState::Saving);
     tWriteLock lock(path_, false);
     ASSERT_TRUE(lock.held());
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(store.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_FALSE(store.saveReview(answerCard(1), makeReview(19000, true)).succeeded());
     EXPECT_LT(millisecondsSince(start), 2000);
     lock.release();
-    EXPECT_TRUE(store.saveReview(answerCard(2), makeReview(19000, true)));
+    EXPECT_TRUE(store.saveReview(answerCard(2), makeReview(19000, true)).succeeded());
     EXPECT_EQ(store.statistics(0).total.answered, 3 + 1);
 }
 
@@ -860,10 +860,10 @@ TEST_F(ProgressStoreTest, FileLockedAtOpeningIsTriedAgain) {
         const auto start = std::chrono::steady_clock::now();
         const TProgressStore::tOpening opening = store.open(path_);
         EXPECT_LT(millisecondsSince(start), 2000);
-        EXPECT_NE(opening.state, tState::ReadOnly);
-        EXPECT_TRUE(opening.backupPath.isEmpty());
+        EXPECT_NE(opening.kind, tState::ReadOnly);
+        EXPECT_TRUE(opening.result.backupPath.isEmpty());
     }
-    EXPECT_TRUE(store.saveReview(answerCard(1), makeReview(19000, true)));
+    EXPECT_TRUE(store.saveReview(answerCard(1), makeReview(19000, true)).succeeded());
     EXPECT_EQ(store.state(), tState::Saving);
     store.close();
     tRawDb raw(path_);
@@ -879,7 +879,7 @@ int onFullDisk(const QString& path, qint64 size, const std::function<int(TProgre
     return runInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         TProgressStore store;
-        if (store.open(path).state != tState::Saving)
+        if (store.open(path).kind != tState::Saving)
             return 100;
         const rlimit limit{rlim_t(size + 3 * 4096), rlim_t(size + 3 * 4096)};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -898,7 +898,7 @@ TEST_F(ProgressStoreTest, FullDiskStoresWholeAnswersOrRefusesThem) {
         int stored = 0;
         for (int i = 0; i < answers; ++i)
             stored +=
-                store.saveReview(answerCard(i), makeReview(19000, true, std::string(3000, 'x')))
+                store.saveReview(answerCard(i), makeReview(19000, true, std::string(3000, 'x'))).succeeded()
                     ? 1
                     : 0;
         return stored;
@@ -971,7 +971,7 @@ TEST_F(ProgressStoreTest, SessionSummaryAgreesWithTheLog) {
             auto lock = std::make_unique<tWriteLock>(path_, atOpening);
             ASSERT_TRUE(lock->held());
             TProgressStore store;
-            store.open(path_);
+            static_cast<void>(store.open(path_)); // locked: tried again with the answers
             const tSessionSummary summary = practise(store, [&](int answer) {
                 if (answer == 4 && c.trouble != tTrouble::LockedThroughout)
                     lock->release();
@@ -980,7 +980,8 @@ TEST_F(ProgressStoreTest, SessionSummaryAgreesWithTheLog) {
             saved = summary.saved;
             unsaved = summary.unsaved;
             if (c.trouble == tTrouble::LockedThroughout) {
-                EXPECT_FALSE(store.saveProblem().isEmpty());
+                EXPECT_FALSE(
+                    store.saveReview(answerCard(1), makeReview(19000, true)).message.empty());
             }
         }
         if (c.saved >= 0) {
@@ -999,19 +1000,21 @@ TEST_F(ProgressStoreTest, SessionSummaryAgreesWithTheLog) {
 TEST_F(ProgressStoreTest, RefusedAnswerSaysWhy) {
     makeStore();
     TProgressStore store;
-    ASSERT_EQ(store.open(path_).state, tState::Saving);
+    ASSERT_EQ(store.open(path_).kind, tState::Saving);
     {
         tWriteLock lock(path_, false);
-        EXPECT_FALSE(store.saveReview(answerCard(1), makeReview(19000, true)));
-        EXPECT_EQ(store.saveProblem(),
-                  QStringLiteral("progress.sqlite is in use by another program"));
+        const tStoreOutcome refused = store.saveReview(answerCard(1), makeReview(19000, true));
+        EXPECT_EQ(refused.kind, tStoreKind::NotStored);
+        EXPECT_EQ(refused.message, "progress.sqlite is in use by another program");
     }
-    EXPECT_TRUE(store.saveReview(answerCard(1), makeReview(19000, true)));
-    EXPECT_TRUE(store.saveProblem().isEmpty());
+    const tStoreOutcome stored = store.saveReview(answerCard(1), makeReview(19000, true));
+    EXPECT_TRUE(stored.succeeded());
+    EXPECT_TRUE(stored.message.empty());
 
     TProgressStore unopened;
-    EXPECT_FALSE(unopened.saveReview(answerCard(1), makeReview(19000, true)));
-    EXPECT_FALSE(unopened.saveProblem().isEmpty());
+    const tStoreOutcome none = unopened.saveReview(answerCard(1), makeReview(19000, true));
+    EXPECT_EQ(none.kind, tStoreKind::NotStored);
+    EXPECT_EQ(none.message, "no progress file is open");
 }
 
 // Qt's warnings while a store opens, saves and lets go of its file.
@@ -1045,7 +1048,7 @@ TEST_F(ProgressStoreTest, LettingGoRemovesTheConnectionCleanly) {
         {"closed", [](std::unique_ptr<TProgressStore>& store, const QString&) { store->close(); }},
         {"opened anew",
          [](std::unique_ptr<TProgressStore>& store, const QString& path) {
-             ASSERT_EQ(store->open(path).state, tState::Saving);
+             ASSERT_EQ(store->open(path).kind, tState::Saving);
          }},
         {"destroyed",
          [](std::unique_ptr<TProgressStore>& store, const QString&) { store.reset(); }},
@@ -1055,8 +1058,8 @@ TEST_F(ProgressStoreTest, LettingGoRemovesTheConnectionCleanly) {
         tQtWarnings warnings;
         tQtWarnings::seen().clear();
         auto store = std::make_unique<TProgressStore>();
-        ASSERT_EQ(store->open(path_).state, tState::Saving) << test.name;
-        ASSERT_TRUE(store->saveReview(answerCard(1), makeReview(19000, true))) << test.name;
+        ASSERT_EQ(store->open(path_).kind, tState::Saving) << test.name;
+        ASSERT_TRUE(store->saveReview(answerCard(1), makeReview(19000, true)).succeeded()) << test.name;
         ASSERT_FALSE(store->storedCards(tPracticeDirection::Produce).empty()) << test.name;
         test.letGo(store, path_);
         const qsizetype open = store && store->state() != tState::Closed ? 1 : 0;

@@ -12,8 +12,7 @@
 // The result of an operation that produces nothing beyond its kind.
 struct tNothing {};
 
-template <typename Kind, typename Result = tNothing>
-struct [[nodiscard]] tOutcome {
+template <typename Kind, typename Result = tNothing> struct [[nodiscard]] tOutcome {
     Kind kind{};
     std::string message; // UTF-8, for the user; empty when there is nothing to say
     Result result{};

@@ -476,7 +476,8 @@ std::vector<tStoredCard> tMemoryProgressBook::storedCards(tPracticeDirection dir
     return cards;
 }
 
-tStoreOutcome tMemoryProgressBook::saveReview(const tStoredCard& card, const tReviewRecord& review) {
+tStoreOutcome tMemoryProgressBook::saveReview(const tStoredCard& card,
+                                              const tReviewRecord& review) {
     const auto found = index_.find(card.key);
     if (found != index_.end()) {
         cards_[found->second] = card;

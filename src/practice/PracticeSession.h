@@ -19,9 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Outcome.h"
 #include "conjugation/ConjugationPages.h"
 #include "conjugation/VerbRecord.h"
-#include "base/Outcome.h"
 #include "practice/AnswerCheck.h"
 #include "practice/Fsrs.h"
 #include "practice/PracticeCards.h"

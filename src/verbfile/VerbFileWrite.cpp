@@ -340,7 +340,7 @@ tSaveOutcome saveVerbFile(const std::string& fileName, const std::vector<tVerbCo
     if (target.targetName.empty() || target.targetName == oldTempName ||
         isTempName(target.targetName))
         return notSaved(tSaveKind::Failed, "The data file cannot be saved under the name \"" +
-                                                 target.targetName + "\".");
+                                               target.targetName + "\".");
     const std::string contents = formatVerbFile(verbs);
 
     // Where the file system offers no lock (some network file systems), the

@@ -333,8 +333,10 @@ void TestPractice::progressFileOfANewerVersionIsReadButNeverWritten() {
         card.state.stability = 3;
         card.state.difficulty = 5;
         card.answered = card.right = 1;
-        QVERIFY(store.saveReview(
-            card, {practiceTime - 86400, 0, tRating::Good, tVerdict::Right, "hablo"}).succeeded());
+        QVERIFY(store
+                    .saveReview(card,
+                                {practiceTime - 86400, 0, tRating::Good, tVerdict::Right, "hablo"})
+                    .succeeded());
     }
     column(progress,
            QStringLiteral("PRAGMA user_version = %1").arg(TProgressStore::SCHEMA_VERSION + 1));

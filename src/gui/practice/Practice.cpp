@@ -244,8 +244,8 @@ void TPractice::check() {
 // learner may want to give again another day.
 void TPractice::showUnsaved() {
     const std::size_t unsaved = session_ ? session_->unsavedCount() : 0;
-    question_->showUnsaved(unsaved, session_ ? QString::fromStdString(session_->saveProblem())
-                                                : QString());
+    question_->showUnsaved(unsaved,
+                           session_ ? QString::fromStdString(session_->saveProblem()) : QString());
     if (unsaved == 0)
         retryTimer_->stop();
     else if (!retryTimer_->isActive())

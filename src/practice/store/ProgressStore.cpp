@@ -561,8 +561,7 @@ void TProgressStore::close() {
 
 TProgressStore::tOpening TProgressStore::open(const QString& path) {
     const tOpening opening = openFile(path);
-    problem_ = opening.succeeded() ? QString()
-                                   : reasonOf(QString::fromStdString(opening.message));
+    problem_ = opening.succeeded() ? QString() : reasonOf(QString::fromStdString(opening.message));
     return opening;
 }
 

@@ -94,7 +94,7 @@ class TProgressStore : public tProgressBook {
     std::unique_ptr<tConnection> connection_; // null when closed
     tState state_ = tState::Closed;
     QString path_;
-    QString problem_; // why answers are not stored while the state is not Saving
+    QString problem_;           // why answers are not stored while the state is not Saving
     bool retryOpening_ = false; // locked or unreadable just now
     tScheduler scheduler_;
 };

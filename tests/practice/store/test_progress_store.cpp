@@ -154,10 +154,12 @@ class ProgressStoreTest : public ::testing::Test {
         TProgressStore store;
         ASSERT_EQ(store.open(path_).kind, tState::Saving);
         for (int i = 0; i < answers; ++i)
-            ASSERT_TRUE(store.saveReview(
-                makeCard("hablar", TENSE_PRESENT, std::int8_t(i % 6), tPracticeDirection::Produce,
-                         i / 6 + 1, i / 6 + 1),
-                makeReview(19000, true, "hablo una respuesta de unas cuantas palabras")).succeeded());
+            ASSERT_TRUE(store
+                            .saveReview(makeCard("hablar", TENSE_PRESENT, std::int8_t(i % 6),
+                                                 tPracticeDirection::Produce, i / 6 + 1, i / 6 + 1),
+                                        makeReview(19000, true,
+                                                   "hablo una respuesta de unas cuantas palabras"))
+                            .succeeded());
     }
 
     // The store works: an answer is saved and read back after reopening.
@@ -165,14 +167,17 @@ class ProgressStoreTest : public ::testing::Test {
         {
             TProgressStore store;
             ASSERT_EQ(store.open(path_).kind, tState::Saving);
-            EXPECT_TRUE(store.saveReview(
-                makeCard("comer", TENSE_FUTURE, SUBJECT_TU, tPracticeDirection::Produce, 1, 1),
-                makeReview(19001, true)).succeeded());
+            EXPECT_TRUE(store
+                            .saveReview(makeCard("comer", TENSE_FUTURE, SUBJECT_TU,
+                                                 tPracticeDirection::Produce, 1, 1),
+                                        makeReview(19001, true))
+                            .succeeded());
         }
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
         EXPECT_EQ(opening.kind, tState::Saving);
-        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty())
+            << QString::fromStdString(opening.message).toStdString();
         const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
         ASSERT_EQ(cards.size(), 1u);
         EXPECT_EQ(cards[0].key.infinitive, "comer");
@@ -211,7 +216,8 @@ TEST_F(ProgressStoreTest, CardsAndReviewsSurviveReopening) {
         EXPECT_TRUE(store.saveReview(earlier, makeReview(19000, false, REIR)).succeeded());
         EXPECT_TRUE(store.saveReview(produce[0], makeReview(19002, true, "ri\xE1is")).succeeded());
         EXPECT_TRUE(store.saveReview(produce[1], makeReview(19002, true)).succeeded());
-        EXPECT_TRUE(store.saveReview(recognise, makeReview(19003, false, "re\xEDr, Present, yo")).succeeded());
+        EXPECT_TRUE(store.saveReview(recognise, makeReview(19003, false, "re\xEDr, Present, yo"))
+                        .succeeded());
     }
     TProgressStore store;
     const TProgressStore::tOpening opening = store.open(path_);
@@ -358,9 +364,11 @@ TEST_F(ProgressStoreTest, OlderOrEmptyFilesAreMigratedInPlace) {
             EXPECT_EQ(opening.kind, tState::Saving);
             EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty());
             EXPECT_TRUE(opening.result.backupPath.isEmpty());
-            EXPECT_TRUE(store.saveReview(
-                makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(3, true)).succeeded());
+            EXPECT_TRUE(store
+                            .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                                 tPracticeDirection::Produce, 1, 1),
+                                        makeReview(3, true))
+                            .succeeded());
         }
         tRawDb raw(path_);
         EXPECT_EQ(raw.scalar(QStringLiteral("PRAGMA user_version")).toInt(),
@@ -430,7 +438,8 @@ TEST_F(ProgressStoreTest, DamagedOrForeignFilesAreKeptAsideAndReplaced) {
             ASSERT_FALSE(opening.result.backupPath.isEmpty());
             const QString backup = QFileInfo(opening.result.backupPath).fileName();
             EXPECT_TRUE(backupName.match(backup).hasMatch()) << backup.toStdString();
-            EXPECT_TRUE(QString::fromStdString(opening.message).contains(backup)) << QString::fromStdString(opening.message).toStdString();
+            EXPECT_TRUE(QString::fromStdString(opening.message).contains(backup))
+                << QString::fromStdString(opening.message).toStdString();
             EXPECT_EQ(fileBytes(opening.result.backupPath), original);
             EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
         }
@@ -483,9 +492,11 @@ class ProgressStoreReadOnlyTest : public ProgressStoreTest {
                       "answers are not saved.");
             EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
             EXPECT_EQ(store.statistics(0).total.answered, 3);
-            EXPECT_FALSE(store.saveReview(
-                makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(3, true)).succeeded());
+            EXPECT_FALSE(store
+                             .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                                  tPracticeDirection::Produce, 1, 1),
+                                         makeReview(3, true))
+                             .succeeded());
         }
         EXPECT_EQ(fileBytes(path_), before);
     }
@@ -533,13 +544,16 @@ TEST_F(ProgressStoreTest, NewerFileIsReadAndLeftUntouched) {
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
         EXPECT_EQ(opening.kind, tState::ReadOnly);
-        EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("newer version")))
+        EXPECT_TRUE(
+            QString::fromStdString(opening.message).contains(QStringLiteral("newer version")))
             << QString::fromStdString(opening.message).toStdString();
         EXPECT_TRUE(opening.result.backupPath.isEmpty());
         EXPECT_EQ(store.storedCards(tPracticeDirection::Produce).size(), 3u);
-        EXPECT_FALSE(store.saveReview(
-            makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-            makeReview(3, true)).succeeded());
+        EXPECT_FALSE(store
+                         .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                              tPracticeDirection::Produce, 1, 1),
+                                     makeReview(3, true))
+                         .succeeded());
     }
     EXPECT_EQ(fileBytes(path_), before);
 }
@@ -549,10 +563,13 @@ TEST_F(ProgressStoreTest, FolderThatCannotHoldTheFileLeavesTheStoreUnsaved) {
     const TProgressStore::tOpening opening =
         store.open(dir_.filePath(QStringLiteral("missing/progress.sqlite")));
     EXPECT_EQ(opening.kind, tState::Unsaved);
-    EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("answers are not saved")));
-    EXPECT_FALSE(store.saveReview(
-        makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(3, true)).succeeded());
+    EXPECT_TRUE(
+        QString::fromStdString(opening.message).contains(QStringLiteral("answers are not saved")));
+    EXPECT_FALSE(store
+                     .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                          tPracticeDirection::Produce, 1, 1),
+                                 makeReview(3, true))
+                     .succeeded());
     EXPECT_TRUE(store.storedCards(tPracticeDirection::Produce).empty());
     EXPECT_EQ(store.statistics(0).total.answered, 0);
 }
@@ -560,9 +577,11 @@ TEST_F(ProgressStoreTest, FolderThatCannotHoldTheFileLeavesTheStoreUnsaved) {
 TEST_F(ProgressStoreTest, ClosedStoreSavesNothing) {
     TProgressStore store;
     EXPECT_EQ(store.state(), tState::Closed);
-    EXPECT_FALSE(store.saveReview(
-        makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(3, true)).succeeded());
+    EXPECT_FALSE(store
+                     .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                          tPracticeDirection::Produce, 1, 1),
+                                 makeReview(3, true))
+                     .succeeded());
 }
 
 TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
@@ -585,7 +604,8 @@ TEST_F(ProgressStoreTest, KilledWriterLosesNoCommittedAnswer) {
         TProgressStore store;
         const TProgressStore::tOpening opening = store.open(path_);
         EXPECT_EQ(opening.kind, tState::Saving);
-        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty())
+            << QString::fromStdString(opening.message).toStdString();
         EXPECT_TRUE(opening.result.backupPath.isEmpty());
         const tPracticeStatistics stats = store.statistics(0);
         EXPECT_GE(stats.total.answered, lines);
@@ -608,9 +628,11 @@ TEST_F(ProgressStoreTest, RenamedVerbKeepsItsOldCards) {
     makeStore();
     TProgressStore store;
     ASSERT_EQ(store.open(path_).kind, tState::Saving);
-    ASSERT_TRUE(store.saveReview(
-        makeCard("hablarse", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-        makeReview(19001, true)).succeeded());
+    ASSERT_TRUE(store
+                    .saveReview(makeCard("hablarse", TENSE_PRESENT, SUBJECT_YO,
+                                         tPracticeDirection::Produce, 1, 1),
+                                makeReview(19001, true))
+                    .succeeded());
     const std::vector<tStoredCard> cards = store.storedCards(tPracticeDirection::Produce);
     EXPECT_EQ(cards.size(), 4u);
     const tPracticeStatistics stats = store.statistics(0);
@@ -645,17 +667,22 @@ TEST_F(ProgressStoreTest, FileMadeMeanwhileByAnotherWindowIsOpenedNotRemoved) {
         TProgressStore::beforeCreatingForTesting() = nullptr;
         ASSERT_TRUE(raced);
         EXPECT_EQ(opening.kind, tState::Saving);
-        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty()) << QString::fromStdString(opening.message).toStdString();
+        EXPECT_TRUE(QString::fromStdString(opening.message).isEmpty())
+            << QString::fromStdString(opening.message).toStdString();
         ASSERT_TRUE(QFileInfo::exists(path_));
 
         if (other == tOther::OpensItFully) {
-            EXPECT_TRUE(first.saveReview(
-                makeCard("comer", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 1),
-                makeReview(19000, true)).succeeded());
+            EXPECT_TRUE(first
+                            .saveReview(makeCard("comer", TENSE_PRESENT, SUBJECT_YO,
+                                                 tPracticeDirection::Produce, 1, 1),
+                                        makeReview(19000, true))
+                            .succeeded());
         }
-        EXPECT_TRUE(second.saveReview(
-            makeCard("vivir", TENSE_PRESENT, SUBJECT_YO, tPracticeDirection::Produce, 1, 0),
-            makeReview(19000, false)).succeeded());
+        EXPECT_TRUE(second
+                        .saveReview(makeCard("vivir", TENSE_PRESENT, SUBJECT_YO,
+                                             tPracticeDirection::Produce, 1, 0),
+                                    makeReview(19000, false))
+                        .succeeded());
         first.close();
         second.close();
         TProgressStore third;
@@ -681,7 +708,8 @@ TEST_F(ProgressStoreTest, DanglingLinkIsLeftAlone) {
         EXPECT_EQ(opening.kind, tState::Unsaved);
         EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("link")))
             << QString::fromStdString(opening.message).toStdString();
-        EXPECT_TRUE(QString::fromStdString(opening.message).contains(QStringLiteral("answers are not saved")));
+        EXPECT_TRUE(QString::fromStdString(opening.message)
+                        .contains(QStringLiteral("answers are not saved")));
         store.close();
         EXPECT_TRUE(QFileInfo(path_).isSymLink());
         EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target);
@@ -812,7 +840,8 @@ TEST_F(ProgressStoreTest, SpecialFilesAreRefused) {
             const TProgressStore::tOpening opening = store.open(path_);
             if (opening.kind != tState::Unsaved)
                 return 1;
-            if (!QString::fromStdString(opening.message).contains(words) || !QString::fromStdString(opening.message).startsWith(sideName))
+            if (!QString::fromStdString(opening.message).contains(words) ||
+                !QString::fromStdString(opening.message).startsWith(sideName))
                 return 2;
             if (store.saveReview(answerCard(0), makeReview(3, true)).succeeded())
                 return 3;
@@ -898,7 +927,8 @@ TEST_F(ProgressStoreTest, FullDiskStoresWholeAnswersOrRefusesThem) {
         int stored = 0;
         for (int i = 0; i < answers; ++i)
             stored +=
-                store.saveReview(answerCard(i), makeReview(19000, true, std::string(3000, 'x'))).succeeded()
+                store.saveReview(answerCard(i), makeReview(19000, true, std::string(3000, 'x')))
+                        .succeeded()
                     ? 1
                     : 0;
         return stored;
@@ -1059,7 +1089,8 @@ TEST_F(ProgressStoreTest, LettingGoRemovesTheConnectionCleanly) {
         tQtWarnings::seen().clear();
         auto store = std::make_unique<TProgressStore>();
         ASSERT_EQ(store->open(path_).kind, tState::Saving) << test.name;
-        ASSERT_TRUE(store->saveReview(answerCard(1), makeReview(19000, true)).succeeded()) << test.name;
+        ASSERT_TRUE(store->saveReview(answerCard(1), makeReview(19000, true)).succeeded())
+            << test.name;
         ASSERT_FALSE(store->storedCards(tPracticeDirection::Produce).empty()) << test.name;
         test.letGo(store, path_);
         const qsizetype open = store && store->state() != tState::Closed ? 1 : 0;

@@ -27,6 +27,7 @@
 #include <algorithm>
 
 #include "gui/common/FileDialogs.h"
+#include "gui/common/IndexSlot.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
 #include "gui/common/UiText.h"
@@ -88,7 +89,7 @@ QWidget* TExportDialog::buildGroups() {
         layout->addWidget(
             new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box), 0,
             page);
-        rows[page] = 1;
+        rows[slotOf(page)] = 1;
     }
     for (int index = 0; index < TENSE_GROUP_COUNT; ++index) {
         const tTenseGroupSpec& group = tenseGroups[index];
@@ -96,16 +97,17 @@ QWidget* TExportDialog::buildGroups() {
                              uiText(group.caption), group.tense == TENSE_PRESENT, box);
         connect(chosen, &QCheckBox::toggled, this, &TExportDialog::showProblem);
         const int page = conjugationPageIndex(group);
-        layout->addWidget(chosen, rows[page]++, page);
+        layout->addWidget(chosen, rows[slotOf(page)]++, page);
         groupBoxes_.emplace_back(chosen, index);
     }
     auto* persons = new QHBoxLayout;
     persons->addWidget(new QLabel(tr("Persons:"), box));
     for (int person = 0; person < SUBJECT_COUNT; ++person) {
-        personBoxes_[person] = check(QLatin1String(personBoxNames[person]),
-                                     fromCp1252(subjectNames[person]), true, box);
-        connect(personBoxes_[person], &QCheckBox::toggled, this, &TExportDialog::showProblem);
-        persons->addWidget(personBoxes_[person]);
+        QCheckBox*& personBox = personBoxes_[subjectSlot(person)];
+        personBox = check(QLatin1String(personBoxNames[person]), fromCp1252(subjectNames[person]),
+                          true, box);
+        connect(personBox, &QCheckBox::toggled, this, &TExportDialog::showProblem);
+        persons->addWidget(personBox);
     }
     persons->addStretch(1);
     layout->addLayout(persons, 7, 0, 1, CONJUGATION_PAGE_COUNT);
@@ -193,7 +195,7 @@ tHandoutChoice TExportDialog::choice() const {
         if (box->isChecked())
             choice.groups.push_back(group);
     for (int person = 0; person < SUBJECT_COUNT; ++person)
-        choice.persons[person] = personBoxes_[person]->isChecked();
+        choice.persons[subjectSlot(person)] = personBoxes_[subjectSlot(person)]->isChecked();
     choice.english = cbEnglish_->isChecked();
     choice.boldIrregular = cbBold_->isChecked();
     choice.worksheet = static_cast<tWorksheet>(cbWorksheet_->currentData().toInt());

@@ -14,6 +14,7 @@
 #include "conjugation/StemChanges.h"
 #include "conjugation/VerbForms.h"
 #include "conjugation/VerbRecord.h"
+#include "gui/common/IndexSlot.h"
 #include "gui/common/TextCodec.h"
 #include "lexicon/Lexicon.h"
 #include "lexicon/search/FormSearch.h"
@@ -93,13 +94,14 @@ int compareRows(const TVerbListModel::tRow& a, const TVerbListModel::tRow& b, st
     if (!a.hasTexts || !b.hasTexts || order < 0 || order >= SORT_COUNT)
         return 0;
     const tSortKey& key = sortKeys[order];
-    const std::string& first = a.texts[key.column];
-    const std::string& second = b.texts[key.column];
+    const std::string& first = a.texts[slotOf(key.column)];
+    const std::string& second = b.texts[slotOf(key.column)];
     const int result =
         key.bySuffix ? compareSuffix(first, second) : compareColumn(key.column, first, second);
     if (result != 0 || key.tieColumn < 0)
         return result;
-    return compareColumn(key.tieColumn, a.texts[key.tieColumn], b.texts[key.tieColumn]);
+    return compareColumn(key.tieColumn, a.texts[slotOf(key.tieColumn)],
+                         b.texts[slotOf(key.tieColumn)]);
 }
 
 namespace {
@@ -139,7 +141,7 @@ QVariant TVerbListModel::data(const QModelIndex& index, int role) const {
         return {};
     // A column too narrow for its text shows it whole as a tool tip.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return fromCp1252(rows_[index.row()]->texts[index.column()]);
+        return fromCp1252(rows_[slotOf(index.row())]->texts[slotOf(index.column())]);
     if (role == Qt::TextAlignmentRole)
         return columnAlignment(index.column(), spanishRightAligned_);
     return {};
@@ -221,7 +223,7 @@ void TVerbListModel::insertRecords(int row, std::vector<std::unique_ptr<tVerbCon
 // The row loses its record before it goes, so that whatever hears of the
 // removal finds no record there.
 std::unique_ptr<tVerbContainer> TVerbListModel::takeRecord(int row) {
-    std::unique_ptr<tVerbContainer> record = std::move(rows_[row]->record);
+    std::unique_ptr<tVerbContainer> record = std::move(rows_[slotOf(row)]->record);
     removeRowAt(row);
     return record;
 }
@@ -234,8 +236,9 @@ TVerbListModel::takeRecords(const std::vector<const tVerbContainer*>& records) {
     std::vector<std::unique_ptr<tVerbContainer>> taken(records.size());
     std::vector<int> emptied;
     for (int row = 0; row < rowCount(); ++row)
-        if (const auto found = wanted.find(rows_[row]->record.get()); found != wanted.end()) {
-            taken[found->second] = std::move(rows_[row]->record);
+        if (const auto found = wanted.find(rows_[slotOf(row)]->record.get());
+            found != wanted.end()) {
+            taken[found->second] = std::move(rows_[slotOf(row)]->record);
             emptied.push_back(row);
         }
     if (emptied.empty())
@@ -296,11 +299,11 @@ int TVerbListModel::rowOf(const tVerbContainer* record) const {
 tVerbContainer* TVerbListModel::record(int row) const {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    return rows_[row]->record.get();
+    return rows_[slotOf(row)]->record.get();
 }
 
 void TVerbListModel::updateRow(int row) {
-    tRow& target = *rows_[row];
+    tRow& target = *rows_[slotOf(row)];
     if (!target.record)
         return;
     setTexts(target, rowTextsOf(*target.record));
@@ -308,7 +311,7 @@ void TVerbListModel::updateRow(int row) {
 }
 
 const tRowTexts& TVerbListModel::rowTexts(int row) const {
-    return rows_[row]->texts;
+    return rows_[slotOf(row)]->texts;
 }
 
 void TVerbListModel::setTexts(tRow& row, tRowTexts texts) {
@@ -328,8 +331,8 @@ std::size_t TVerbListModel::unindexedRows() const {
 void TVerbListModel::forgetIndexed(int row) {
     if (row < 0 || row >= rowCount())
         return;
-    rows_[row]->serial = nextSerial();
-    rows_[row]->indexed = -1;
+    rows_[slotOf(row)]->serial = nextSerial();
+    rows_[slotOf(row)]->indexed = -1;
 }
 
 std::vector<tFinderRow> TVerbListModel::finderRows() const {
@@ -422,12 +425,12 @@ void TVerbListModel::sortRows(std::int8_t order) {
         const tRowTexts& texts = row.texts;
         if ((collatePrimary || collateTie) && !row.spanishKey)
             row.spanishKey = spanishCollator().sortKey(fromCp1252(texts[COLUMN_SPANISH]));
-        const std::string& primary = texts[sortKey.column];
+        const std::string& primary = texts[slotOf(sortKey.column)];
         entries[i].key = sortKey.bySuffix ? suffixOrderKey(primary) : fileOrderKey(primary);
         if (collatePrimary)
             entries[i].collated = &*row.spanishKey;
         if (sortKey.tieColumn >= 0)
-            entries[i].tie = fileOrderKey(texts[sortKey.tieColumn]);
+            entries[i].tie = fileOrderKey(texts[slotOf(sortKey.tieColumn)]);
         if (collateTie)
             entries[i].tieCollated = &*row.spanishKey;
         entries[i].row = static_cast<int>(i);
@@ -442,14 +445,14 @@ void TVerbListModel::sortRows(std::int8_t order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<const tRow*> persistentRows;
-    persistentRows.reserve(before.size());
+    persistentRows.reserve(slotOf(before.size()));
     for (const QModelIndex& index : before)
-        persistentRows.push_back(rows_[index.row()].get());
+        persistentRows.push_back(rows_[slotOf(index.row())].get());
 
     std::vector<std::unique_ptr<tRow>> sorted;
     sorted.reserve(rows_.size());
     for (const tSortEntry& entry : entries) {
-        sorted.push_back(std::move(rows_[entry.row]));
+        sorted.push_back(std::move(rows_[slotOf(entry.row)]));
         sorted.back()->position = static_cast<int>(sorted.size()) - 1;
     }
     rows_.swap(sorted);
@@ -457,7 +460,7 @@ void TVerbListModel::sortRows(std::int8_t order) {
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
-        after.push_back(index(persistentRows[i]->position, before[i].column()));
+        after.push_back(index(persistentRows[slotOf(i)]->position, before[i].column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

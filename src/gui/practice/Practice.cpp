@@ -15,6 +15,7 @@
 #include <random>
 #include <unordered_set>
 
+#include "gui/common/IndexSlot.h"
 #include "gui/common/SpanishEdit.h"
 #include "gui/common/TextCodec.h"
 #include "gui/practice/PracticeQuestionPage.h"
@@ -182,7 +183,7 @@ std::vector<tVerbContainer> TPractice::chosenVerbs() const {
             rows.push_back({record, -1});
         for (const tFoundRow& found :
              tVerbFinder().find(rows, tSearchQuery(""), setup_->filters(), false))
-            records.push_back(all[found.row]);
+            records.push_back(all[slotOf(found.row)]);
         break;
     }
     }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/common/IndexSlot.h"
 #include "gui/common/SpanishEdit.h"
 #include "gui/common/TextCodec.h"
 #include "gui/practice/PracticeTenseName.h"
@@ -244,7 +245,7 @@ void TPracticeQuestionPage::showOutcome(const tPracticeQuestion& question,
 
     QStringList lines;
     for (int i = 0; i < static_cast<int>(question.tenseLines.size()); ++i) {
-        const QString line = escaped(question.tenseLines[i]);
+        const QString line = escaped(question.tenseLines[slotOf(i)]);
         lines << (i == question.answerLine ? QStringLiteral("<b>%1</b>").arg(line) : line);
     }
     laTenseLines_->setText(

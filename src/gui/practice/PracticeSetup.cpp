@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/FilterChoices.h"
+#include "gui/common/IndexSlot.h"
 #include "gui/common/RadioGroup.h"
 #include "gui/common/TextCodec.h"
 #include "gui/common/UiText.h"
@@ -97,14 +98,14 @@ QWidget* TPracticeSetup::buildTenses() {
         auto* caption =
             new QLabel(QStringLiteral("<b>%1</b>").arg(uiText(conjugationPages[page])), box);
         layout->addWidget(caption, 0, page);
-        rows[page] = 1;
+        rows[slotOf(page)] = 1;
     }
     for (const tPracticeTense& tense : practiceTenses) {
         auto* check = new QCheckBox(uiText(tense.caption), box);
         check->setObjectName(tenseBoxName(tense));
         check->setChecked(tense.tense == TENSE_PRESENT);
         connect(check, &QCheckBox::toggled, this, &TPracticeSetup::showProblem);
-        layout->addWidget(check, rows[tense.page]++, tense.page);
+        layout->addWidget(check, rows[slotOf(tense.page)]++, tense.page);
         tenseBoxes_.emplace_back(check, tense.tense);
     }
     layout->setRowStretch(7, 1);
@@ -121,7 +122,7 @@ QWidget* TPracticeSetup::buildPersons() {
         check->setChecked(person != PERSON_VOS);
         connect(check, &QCheckBox::toggled, this, &TPracticeSetup::showProblem);
         layout->addWidget(check, person % 3, person / 3);
-        personBoxes_[person] = check;
+        personBoxes_[slotOf(person)] = check;
     }
     personBoxes_[PERSON_VOS]->setToolTip(
         tr("The vos forms of the present and the affirmative command"));
@@ -233,7 +234,7 @@ tPracticeChoice TPracticeSetup::choice() const {
         if (check->isChecked())
             choice.tenses.push_back(tense);
     for (std::int8_t person = 0; person < PERSON_COUNT; ++person)
-        if (personBoxes_[person]->isChecked() && (person != PERSON_VOS || voseo_))
+        if (personBoxes_[slotOf(person)]->isChecked() && (person != PERSON_VOS || voseo_))
             choice.persons.push_back(person);
     choice.direction =
         rbRecognise_->isChecked() ? tPracticeDirection::Recognise : tPracticeDirection::Produce;
@@ -304,8 +305,8 @@ void TPracticeSetup::restore() {
     const QList<QVariant> filterValues = settings.value(QStringLiteral("filters")).toList();
     for (int i = 0; i < filterValues.size() && i < static_cast<int>(filterBoxes_.size()); ++i) {
         const int index = filterValues[i].toInt();
-        if (index >= 0 && index < filterBoxes_[i]->count())
-            filterBoxes_[i]->setCurrentIndex(index);
+        if (index >= 0 && index < filterBoxes_[slotOf(i)]->count())
+            filterBoxes_[slotOf(i)]->setCurrentIndex(index);
     }
     const QStringList tenses = settings.value(QStringLiteral("tenses")).toStringList();
     for (const auto& [check, tense] : tenseBoxes_)

@@ -90,7 +90,7 @@ QString lineText(const tConjugationLine& line) {
 QString selectableColumn(const tGroupLines& lines, int firstSubject) {
     QStringList column;
     for (int subject = firstSubject; subject < firstSubject + 3; ++subject) {
-        const tConjugationLine& line = lines[subject];
+        const tConjugationLine& line = lines[subjectSlot(subject)];
         const QString text = line.shown ? lineText(line).toHtmlEscaped() : QString();
         column << (line.bold && line.used ? QStringLiteral("<b>%1</b>").arg(text) : text);
     }
@@ -104,7 +104,7 @@ QString selectableColumn(const tGroupLines& lines, int firstSubject) {
 QString columnText(const tGroupLines& lines, int firstSubject, tLineStyle style) {
     QStringList column;
     for (int subject = firstSubject; subject < firstSubject + 3; ++subject) {
-        const tConjugationLine& line = lines[subject];
+        const tConjugationLine& line = lines[subjectSlot(subject)];
         const tLineStyle lineStyle = !line.used  ? tLineStyle::Unused
                                      : line.bold ? tLineStyle::Bold
                                                  : tLineStyle::Plain;

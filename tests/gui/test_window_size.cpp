@@ -251,9 +251,14 @@ void TestWindowSize::controlsHaveNames() {
     for (const QWidget* control : main.centralWidget()->findChildren<QWidget*>()) {
         const bool named = !control->objectName().isEmpty() &&
                            !control->objectName().startsWith(QLatin1String("qt_"));
+        // Text a user can select (the page's columns) is a control as well.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool selectable =
+            label != nullptr && (label->textInteractionFlags() & Qt::TextSelectableByMouse);
         if (!named ||
             !(qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
-              qobject_cast<const QTreeView*>(control) || qobject_cast<const QTabWidget*>(control)))
+              qobject_cast<const QTreeView*>(control) || qobject_cast<const QTabWidget*>(control) ||
+              selectable))
             continue;
         QVERIFY2(!control->accessibleName().isEmpty() || labelled.contains(control),
                  qPrintable(control->objectName()));

@@ -159,6 +159,10 @@ TConjugationPage::TConjugationPage(const char* page, const char* objectName, QWi
         group.pluralUnused = makeColumnLabel(box, labelName + "P3", tLineStyle::Unused);
         group.singularText = makeSelectionLabel(box, labelName + "TextS");
         group.pluralText = makeSelectionLabel(box, labelName + "TextP");
+        // A screen reader reads a column by its tense and number; the three
+        // layers under it only draw the same lines.
+        group.singularText->setAccessibleName(tr("%1, singular").arg(box->title()));
+        group.pluralText->setAccessibleName(tr("%1, plural").arg(box->title()));
         // The labels of a column lie over one another in one cell.
         auto* columns = new QGridLayout(box);
         columns->setContentsMargins(columnMargins);

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
 #include "conjugation/Texts.h"
 #include "gui/common/UiText.h"
+#include "gui/main/SearchBar.h"
 #include "gui/practice/PracticeSetup.h"
 #include "support/GuiTestSupport.h"
 
@@ -25,6 +27,22 @@ class TMarkingTranslator : public QTranslator {
     bool isEmpty() const override { return false; }
 };
 
+// Translates only the texts of one context, the way a real translation
+// finds a text only under the context it was marked in.
+class TContextTranslator : public QTranslator {
+  public:
+    explicit TContextTranslator(const char* context) : context_(context) {}
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, context_) != 0)
+            return {};
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    const char* context_;
+};
+
 } // namespace
 
 class TestTranslation : public QObject {
@@ -36,6 +54,7 @@ class TestTranslation : public QObject {
     void tableTextsAreTranslatedForTheWindowOnly();
     void filledTextTranslatesItsTextsButNotItsWords();
     void practiceChoicesShowTranslatedTexts();
+    void filterMenuTitlesUseTheirOwnContext();
 
   private:
     TMarkingTranslator translator_;
@@ -87,6 +106,24 @@ void TestTranslation::practiceChoicesShowTranslatedTexts() {
     auto* stem = setup.findChild<QComboBox*>(QStringLiteral("cbFilterStem"));
     QVERIFY(stem != nullptr);
     QVERIFY(!stem->accessibleName().isEmpty());
+}
+
+// The search bar's filter menu names each group with the text the filter
+// choices marked, so one translation serves it and the practice set-up.
+void TestTranslation::filterMenuTitlesUseTheirOwnContext() {
+    TContextTranslator filterChoices("FilterChoices");
+    QVERIFY(QCoreApplication::installTranslator(&filterChoices));
+    TSearchBar bar;
+    auto* menu = bar.findChild<QMenu*>(QStringLiteral("mnFilters"));
+    QVERIFY(menu != nullptr);
+    QStringList titles;
+    for (const QAction* action : menu->actions())
+        if (action->menu() != nullptr)
+            titles << action->menu()->title();
+    QCoreApplication::removeTranslator(&filterChoices);
+    QVERIFY(!titles.isEmpty());
+    for (const QString& title : titles)
+        QVERIFY2(title.startsWith(QLatin1String("[FilterChoices] ")), qPrintable(title));
 }
 
 QUELVORA_GUI_TEST_MAIN(TestTranslation)

@@ -45,9 +45,11 @@ TSearchBar::TSearchBar(QWidget* parent) : QWidget(parent) {
     showFilterCount();
 }
 
-QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const char* title, const char* name,
-                                         const std::vector<std::pair<QString, int>>& choices) {
-    QMenu* submenu = menu.addMenu(tr(title));
+QActionGroup* TSearchBar::addFilterGroup(QMenu& menu, const tFilterGroup& filter) {
+    // The title is translated where the filter choices mark it.
+    QMenu* submenu = menu.addMenu(filterGroupTitle(filter));
+    const char* const name = filter.name;
+    const std::vector<std::pair<QString, int>>& choices = filter.choices;
     auto* group = new QActionGroup(submenu);
     group->setExclusive(true);
     auto add = [&](const QString& caption, int value, const QString& objectName) {
@@ -73,8 +75,7 @@ void TSearchBar::buildFilterMenu() {
     auto* menu = new QMenu(btFilters_);
     menu->setObjectName(QStringLiteral("mnFilters"));
     for (const tFilterGroup& group : filterGroups())
-        filterGroups_.emplace_back(addFilterGroup(*menu, group.title, group.name, group.choices),
-                                   group.member);
+        filterGroups_.emplace_back(addFilterGroup(*menu, group), group.member);
     menu->addSeparator();
     QAction* clear = menu->addAction(tr("Clear Filters"));
     clear->setObjectName(QStringLiteral("acClearFilters"));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/common/FilterChoices.h"
 #include "lexicon/search/VerbFinder.h"
 
 class QAction;
@@ -44,8 +45,7 @@ class TSearchBar : public QWidget {
 
   private:
     void buildFilterMenu();
-    QActionGroup* addFilterGroup(QMenu& menu, const char* title, const char* name,
-                                 const std::vector<std::pair<QString, int>>& choices);
+    QActionGroup* addFilterGroup(QMenu& menu, const tFilterGroup& filter);
     void readFilters();
     void showFilterCount();
 

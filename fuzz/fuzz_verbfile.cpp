@@ -33,7 +33,7 @@ bool indistinguishableFromUtf8(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::vector<tVerbContainer> verbs;
-    static_cast<void>(parseVerbFile(bytes, verbs));
+    parseVerbFile(bytes, verbs);
 
     const std::string written = formatVerbFile(verbs);
     if (indistinguishableFromUtf8(written))

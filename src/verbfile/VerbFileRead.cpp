@@ -55,7 +55,7 @@ std::string replacementWarning(int lineNumber, const std::vector<std::string>& n
 
 // Converts one line of a UTF-8 file to Windows-1252. A character the code
 // page cannot hold becomes '?', and the line gets one warning naming them.
-std::string lineFromUtf8(const std::string& line, int lineNumber, tReadReport* report) {
+std::string lineFromUtf8(const std::string& line, int lineNumber, tReadReport& report) {
     std::string converted;
     if (utf8ToCp1252(line, converted))
         return converted;
@@ -73,8 +73,7 @@ std::string lineFromUtf8(const std::string& line, int lineNumber, tReadReport* r
         }
         i += length;
     }
-    if (report)
-        report->warnings.push_back(replacementWarning(lineNumber, replaced));
+    report.warnings.push_back(replacementWarning(lineNumber, replaced));
     return converted;
 }
 
@@ -233,7 +232,7 @@ std::vector<tLineSpan> splitLines(const std::string& text, std::size_t start, tL
 // The file as Windows-1252 lines, whatever its encoding and line ends.
 class tTextLines {
   public:
-    tTextLines(const std::string& bytes, tReadReport* report) : text_(&bytes) {
+    tTextLines(const std::string& bytes, tReadReport& report) : text_(&bytes) {
         const tFileForm form = fileFormOf(bytes);
         if (form.encoding == tEncoding::Windows1252) {
             lines_ = splitLines(bytes, form.start, noteLineEnd(bytes, form.start, report));
@@ -258,12 +257,9 @@ class tTextLines {
     }
 
   private:
-    static void note(tReadReport* report, const char* text) {
-        if (report)
-            report->warnings.emplace_back(text);
-    }
+    static void note(tReadReport& report, const char* text) { report.warnings.emplace_back(text); }
 
-    static tLineEnd noteLineEnd(const std::string& text, std::size_t start, tReadReport* report) {
+    static tLineEnd noteLineEnd(const std::string& text, std::size_t start, tReadReport& report) {
         const tLineEnd lineEnd = lineEndOf(text, start);
         if (lineEnd == tLineEnd::CrCrLf)
             note(report, "The lines of the file end in CR CR LF (line ends converted twice); "
@@ -274,7 +270,7 @@ class tTextLines {
     }
 
     void convertFromUtf8(const std::string& source, const std::vector<tLineSpan>& spans,
-                         tReadReport* report) {
+                         tReadReport& report) {
         converted_.reserve(source.size());
         lines_.reserve(spans.size());
         for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -416,7 +412,7 @@ std::string linesText(std::size_t first, std::size_t last) {
 // record alone, and everything left out is named for the user.
 class tRecordReader {
   public:
-    tRecordReader(const tTextLines& lines, std::vector<tVerbContainer>& verbs, tReadReport* report)
+    tRecordReader(const tTextLines& lines, std::vector<tVerbContainer>& verbs, tReadReport& report)
         : lines_(lines), verbs_(verbs), report_(report), lastText_(lastNonBlank(lines)) {}
 
     void readAll() {
@@ -536,8 +532,6 @@ class tRecordReader {
     // A record kept although some of its values were not in the file: the
     // user must learn which values came from the record before it.
     void noteCompleted(std::size_t p, std::size_t end) {
-        if (!report_)
-            return;
         std::vector<std::string> kept;
         for (std::size_t k : verbfile::numberLines)
             if (p + k < end && !isNumber(p + k))
@@ -554,10 +548,10 @@ class tRecordReader {
                                         : " lines take their default values"));
         if (kept.empty())
             return;
-        report_->warnings.push_back("Line " + std::to_string(p + 1) + ": the verb \"" +
-                                    printableText(lines_[p]) +
-                                    "\" was completed: " + joinedNames(kept) + ".");
-        ++report_->recordsCompleted;
+        report_.warnings.push_back("Line " + std::to_string(p + 1) + ": the verb \"" +
+                                   printableText(lines_[p]) +
+                                   "\" was completed: " + joinedNames(kept) + ".");
+        ++report_.recordsCompleted;
     }
 
     bool isBlankRecord(std::size_t p, std::size_t end) const {
@@ -569,15 +563,13 @@ class tRecordReader {
     }
 
     void leaveOut(std::string warning) {
-        if (!report_)
-            return;
-        report_->warnings.push_back(std::move(warning));
-        ++report_->recordsLeftOut;
+        report_.warnings.push_back(std::move(warning));
+        ++report_.recordsLeftOut;
     }
 
     const tTextLines& lines_;
     std::vector<tVerbContainer>& verbs_;
-    tReadReport* report_;
+    tReadReport& report_;
     const std::size_t lastText_;
     tVerbContainer working_;
     bool recordRead_ = false; // working_ holds a record of the file, not the defaults
@@ -588,8 +580,8 @@ class tRecordReader {
 
 tReadReport parseVerbFile(const std::string& bytes, std::vector<tVerbContainer>& verbs) {
     tReadReport report;
-    const tTextLines lines(bytes, &report);
-    tRecordReader(lines, verbs, &report).readAll();
+    const tTextLines lines(bytes, report);
+    tRecordReader(lines, verbs, report).readAll();
     return report;
 }
 
